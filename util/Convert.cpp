@@ -1,0 +1,232 @@
+#include "util/Convert.h"
+
+#include "util/NumberText.h"
+#include "util/StringUtil.h"
+#include "util/Utf8.h"
+
+#include <boost/lexical_cast.hpp>
+
+#include <charconv>
+#include <ios>
+#include <locale>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+
+namespace tarq::util {
+
+namespace {
+
+// Every stream of these conversions is fixed to the classic locale, so that the global locale
+// never changes what is written into documents and keys.
+std::ostringstream classicStream() {
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out.exceptions(std::ios::badbit);
+    return out;
+}
+
+template <typename T> std::string integerText(T value) {
+    auto out = classicStream();
+    out << value;
+    return out.str();
+}
+
+template <typename T> std::string floatingText(T value, int precision) {
+    auto out = classicStream();
+    out.precision(precision);
+    out << value;
+    return replaceAll(out.str(), ".", ",");
+}
+
+template <typename T> std::string hexText(T value, std::size_t digits, bool upperCase) {
+    const char* alphabet = upperCase ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string out(digits, '0');
+    for (std::size_t i = digits; i-- > 0; value >>= 4) {
+        out[i] = alphabet[value & 0x0F];
+    }
+    return out;
+}
+
+template <typename T> [[noreturn]] void failReading() {
+    throw boost::bad_lexical_cast(typeid(std::string), typeid(T));
+}
+
+// Checked here so that the locale's digit grouping can never let "1.000" through as 1000.
+bool isPlainIntegerText(const std::string& text) {
+    std::size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
+    if (i == text.size()) {
+        return false;
+    }
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <typename T> T readInteger(const std::string& text) {
+    if (!isPlainIntegerText(text)) {
+        failReading<T>();
+    }
+    return boost::lexical_cast<T>(text);
+}
+
+// An unsigned conversion would wrap a negative text round to a large value.
+template <typename T> T readUnsigned(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first != std::string::npos && text[first] == '-') {
+        failReading<T>();
+    }
+    return readInteger<T>(text);
+}
+
+template <typename T> T readFloating(const std::string& text) {
+    const std::string number = replaceAll(normaliseNumberText(text), ",", ".");
+    if (number.empty()) {
+        failReading<T>();
+    }
+    T value{};
+    const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec != std::errc() || ptr != number.data() + number.size()) {
+        failReading<T>();
+    }
+    return value;
+}
+
+template <typename T, typename F> T withDefault(F read, const std::string& text, T defaultValue) {
+    try {
+        return read(text);
+    } catch (const std::bad_cast&) {
+        return defaultValue;
+    }
+}
+
+} // namespace
+
+std::string toString(short value) {
+    return integerText(value);
+}
+std::string toString(unsigned short value) {
+    return integerText(value);
+}
+std::string toString(int value) {
+    return integerText(value);
+}
+std::string toString(unsigned int value) {
+    return integerText(value);
+}
+std::string toString(long value) {
+    return integerText(value);
+}
+std::string toString(unsigned long value) {
+    return integerText(value);
+}
+std::string toString(long long value) {
+    return integerText(value);
+}
+std::string toString(unsigned long long value) {
+    return integerText(value);
+}
+
+std::string toString(bool value) {
+    auto out = classicStream();
+    out << std::boolalpha << value;
+    return out.str();
+}
+
+std::string toString(float value) {
+    return floatingText(value, 4);
+}
+
+std::string toString(double value) {
+    return floatingText(value, 13);
+}
+
+std::string toString(const void* value) {
+    auto out = classicStream();
+    out << std::hex << value;
+    return out.str();
+}
+
+std::string toHexString(std::uint8_t value, bool upperCase) {
+    return hexText(value, 2, upperCase);
+}
+std::string toHexString(std::uint16_t value, bool upperCase) {
+    return hexText(value, 4, upperCase);
+}
+std::string toHexString(std::uint32_t value, bool upperCase) {
+    return hexText(value, 8, upperCase);
+}
+std::string toHexString(unsigned long value, bool upperCase) {
+    return hexText(value, 2 * sizeof value, upperCase);
+}
+std::string toHexString(unsigned long long value, bool upperCase) {
+    return hexText(value, 16, upperCase);
+}
+
+int toInt(const std::string& text) {
+    return readInteger<int>(text);
+}
+int toInt(const std::string& text, int defaultValue) {
+    return withDefault<int>(readInteger<int>, text, defaultValue);
+}
+
+std::int32_t toLong(const std::string& text) {
+    return readInteger<std::int32_t>(text);
+}
+std::int32_t toLong(const std::string& text, std::int32_t defaultValue) {
+    return withDefault<std::int32_t>(readInteger<std::int32_t>, text, defaultValue);
+}
+
+std::int64_t toInt64(const std::string& text) {
+    return readInteger<std::int64_t>(text);
+}
+std::int64_t toInt64(const std::string& text, std::int64_t defaultValue) {
+    return withDefault<std::int64_t>(readInteger<std::int64_t>, text, defaultValue);
+}
+
+unsigned int toUInt(const std::string& text) {
+    return readUnsigned<unsigned int>(text);
+}
+unsigned int toUInt(const std::string& text, unsigned int defaultValue) {
+    return withDefault<unsigned int>(readUnsigned<unsigned int>, text, defaultValue);
+}
+
+std::uint32_t toULong(const std::string& text) {
+    return readUnsigned<std::uint32_t>(text);
+}
+std::uint32_t toULong(const std::string& text, std::uint32_t defaultValue) {
+    return withDefault<std::uint32_t>(readUnsigned<std::uint32_t>, text, defaultValue);
+}
+
+float toFloat(const std::string& text) {
+    return readFloating<float>(text);
+}
+float toFloat(const std::string& text, float defaultValue) {
+    return withDefault<float>(readFloating<float>, text, defaultValue);
+}
+
+double toDouble(const std::string& text) {
+    return readFloating<double>(text);
+}
+double toDouble(const std::string& text, double defaultValue) {
+    return withDefault<double>(readFloating<double>, text, defaultValue);
+}
+
+bool toBool(const std::string& text) {
+    const std::string lower = toLower(text);
+    if (lower == "true" || lower == "yes" || lower == "ja" || lower == "ok" || lower == "1") {
+        return true;
+    }
+    if (lower == "false" || lower == "no" || lower == "nein" || lower == "0") {
+        return false;
+    }
+    failReading<bool>();
+}
+bool toBool(const std::string& text, bool defaultValue) {
+    return withDefault<bool>(static_cast<bool (*)(const std::string&)>(toBool), text, defaultValue);
+}
+
+} // namespace tarq::util
