@@ -1,0 +1,311 @@
+#include "util/xml/XmlStreamWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <xercesc/dom/DOM.hpp>
+#include <xercesc/framework/MemBufInputSource.hpp>
+#include <xercesc/parsers/XercesDOMParser.hpp>
+#include <xercesc/sax/HandlerBase.hpp>
+#include <xercesc/util/TransService.hpp>
+#include <xercesc/util/XMLString.hpp>
+
+#include <memory>
+#include <string>
+
+using tarq::util::xml::XmlStreamWriter;
+using tarq::util::xml::XmlStreamWriterException;
+
+namespace {
+
+const std::string NS = "http://example.org/tarq";
+const std::string DECLARATION = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+// The message of the writer exception that a call throws, or "" when it throws none.
+template <typename F> std::string failureOf(F&& call) {
+    try {
+        call();
+    } catch (const XmlStreamWriterException& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// The document of the brief example: a root with a text element and an empty element with an
+// attribute.
+std::string smallDocument(bool indent) {
+    std::string out;
+    XmlStreamWriter w(&out, "UTF-8", indent);
+    w.setDefaultNamespace(NS);
+    w.writeStartDocument();
+    w.writeStartElement("R");
+    w.writeTextElement("A", "x");
+    w.writeEmptyElement("B");
+    w.writeAttribute("k", "1");
+    w.writeEndDocument();
+    return out;
+}
+
+std::string utf8(const XMLCh* text) {
+    const xercesc::TranscodeToStr bytes(text, "UTF-8");
+    return std::string(reinterpret_cast<const char*>(bytes.str()), bytes.length());
+}
+
+// A parser-side copy of a text, released with the object.
+class X {
+public:
+    explicit X(const char* text) : value(xercesc::XMLString::transcode(text)) {}
+    ~X() { xercesc::XMLString::release(&value); }
+    X(const X&) = delete;
+    X& operator=(const X&) = delete;
+    operator const XMLCh*() const { return value; }
+
+private:
+    XMLCh* value;
+};
+
+// Parses a document with Xerces (namespaces on); null when it is not well-formed.
+class Parsed {
+public:
+    explicit Parsed(const std::string& document) : parser(std::make_unique<xercesc::XercesDOMParser>()) {
+        parser->setDoNamespaces(true);
+        parser->setValidationScheme(xercesc::XercesDOMParser::Val_Never);
+        parser->setErrorHandler(&errors);
+        xercesc::MemBufInputSource source(reinterpret_cast<const XMLByte*>(document.data()), document.size(),
+                                          "test");
+        try {
+            parser->parse(source);
+            wellFormed = parser->getErrorCount() == 0;
+        } catch (const xercesc::SAXParseException&) {
+            wellFormed = false;
+        }
+    }
+    bool ok() const { return wellFormed; }
+    xercesc::DOMElement* root() const { return parser->getDocument()->getDocumentElement(); }
+
+private:
+    xercesc::HandlerBase errors; // throws on fatal errors
+    std::unique_ptr<xercesc::XercesDOMParser> parser;
+    bool wellFormed = false;
+};
+
+} // namespace
+
+TEST(XmlStreamWriter, SmallDocumentIsExactToTheByte) {
+    EXPECT_EQ(smallDocument(true),
+              DECLARATION + "\r\n<R xmlns=\"" + NS + "\">\r\n\t<A>x</A>\r\n\t<B k=\"1\"/>\r\n</R>");
+    EXPECT_EQ(smallDocument(false), DECLARATION + "<R xmlns=\"" + NS + "\"><A>x</A><B k=\"1\"/></R>");
+}
+
+TEST(XmlStreamWriter, NestedEndTagsStandOnTheirOwnLines) {
+    std::string out;
+    XmlStreamWriter w(&out, "UTF-8", true);
+    w.writeStartElement("a");
+    w.writeStartElement("b");
+    w.writeEmptyElement("c");
+    w.writeEndElement();
+    w.writeStartElement("d");
+    w.writeTextElement("e", "t");
+    w.writeEndElement();
+    w.writeStartElement("f");
+    w.writeCharacters("only text");
+    w.writeEndElement();
+    w.writeEndElement();
+    EXPECT_EQ(out, "<a>\r\n\t<b>\r\n\t\t<c/>\r\n\t</b>\r\n\t<d>\r\n\t\t<e>t</e>\r\n\t</d>\r\n\t<f>only "
+                   "text</f>\r\n</a>");
+}
+
+TEST(XmlStreamWriter, AppendsToWhatTheTargetHolds) {
+    std::string out = "kept";
+    XmlStreamWriter w(&out, "ISO-8859-15", true);
+    w.writeStartDocument("1.1");
+    w.writeStartElement("a");
+    w.writeEndElement();
+    // Something was in the target, but this writer had not written yet: no leading line break.
+    EXPECT_EQ(out, "kept<?xml version=\"1.1\" encoding=\"ISO-8859-15\"?>\r\n<a></a>");
+    EXPECT_THROW(XmlStreamWriter(nullptr, "UTF-8", true), std::invalid_argument);
+}
+
+TEST(XmlStreamWriter, PendingTagsAndTextElements) {
+    std::string out;
+    XmlStreamWriter w(&out, "UTF-8", false);
+    w.writeStartElement("r");
+    w.writeStartElement("a");
+    w.writeEndElement();
+    w.writeTextElement("b", "");
+    EXPECT_EQ(out, "<r><a></a><b");
+    w.writeTextElementIfNotEmpty("c", "");
+    w.writeTextElementIfNotEmpty("d", "x");
+    w.writeEndDocument();
+    EXPECT_EQ(out, "<r><a></a><b/><d>x</d></r>");
+}
+
+TEST(XmlStreamWriter, EscapesTextAndAttributes) {
+    std::string out;
+    XmlStreamWriter w(&out, "UTF-8", false);
+    w.writeStartElement("a");
+    w.writeAttribute("v", "say \"hi\" & 'bye' <now>");
+    w.writeCharacters("a<b & 'd' > \"e\" &amp; \xC3\xA4");
+    w.writeEndElement();
+    EXPECT_EQ(out,
+              "<a v=\"say &quot;hi&quot; &amp; 'bye' &lt;now&gt;\">a&lt;b &amp; 'd' &gt; \"e\" &amp;amp; "
+              "\xC3\xA4</a>");
+}
+
+TEST(XmlStreamWriter, LineBreaksAndTabsSurviveAReadingParser) {
+    std::string out;
+    XmlStreamWriter w(&out, "UTF-8", false);
+    w.writeStartElement("a");
+    w.writeAttribute("v", "1\t2\n3\r\n4");
+    w.writeCharacters(std::string("x\ty\nz\r\nw"));
+    w.writeEndElement();
+    // A parser turns tab, LF and CR in attribute values into blanks and CR in text into LF;
+    // references keep them.
+    EXPECT_EQ(out, "<a v=\"1&#9;2&#10;3&#13;&#10;4\">x\ty\nz&#13;\nw</a>");
+    // Other control characters pass unchanged.
+    std::string raw;
+    XmlStreamWriter r(&raw, "UTF-8", false);
+    r.writeTextElement("c", std::string("\x01\x1F", 2));
+    EXPECT_EQ(raw, "<c>\x01\x1F</c>");
+}
+
+TEST(XmlStreamWriter, CallerMistakesThrowAndKeepTheOutput) {
+    std::string out;
+    XmlStreamWriter w(&out, "UTF-8", false);
+    EXPECT_EQ(failureOf([&] { w.writeAttribute("k", "v"); }), XmlStreamWriterException::NO_OPEN_TAG);
+    w.writeStartElement("a");
+    w.writeCharacters("t");
+    EXPECT_EQ(failureOf([&] { w.writeAttribute("k", "v"); }),
+              "Kann Attribut nicht schreiben, weil kein aktuelles Element vorhanden ist");
+    w.writeEndElement();
+    EXPECT_EQ(failureOf([&] { w.writeAttribute("k", "v"); }), XmlStreamWriterException::NO_OPEN_TAG);
+    w.writeEmptyElement("e");
+    EXPECT_EQ(failureOf([&] { w.writeEndElement(); }),
+              "Fehler beim schreiben eines Elementendes: Es gibt kein offenes Element.");
+    // The empty element had been closed before the failure.
+    EXPECT_EQ(out, "<a>t</a><e/>");
+    const std::runtime_error& asRuntimeError = XmlStreamWriterException("m");
+    EXPECT_STREQ(asRuntimeError.what(), "m");
+}
+
+TEST(XmlStreamWriter, DefaultNamespaceIsDeclaredOnceOrNever) {
+    std::string out;
+    XmlStreamWriter w(&out, "UTF-8", false);
+    w.setDefaultNamespace(NS);
+    w.writeEmptyElement(NS, "a");
+    w.writeStartElement(NS, "b");
+    w.writeEndElement();
+    w.setDefaultNamespace("urn:later");
+    w.writeEmptyElement("urn:later", "c");
+    w.writeEndDocument();
+    EXPECT_EQ(out, "<a xmlns=\"" + NS + "\"/><b></b><c/>");
+
+    std::string nds;
+    XmlStreamWriter n(&nds, "UTF-8", false);
+    n.setDefaultNamespace(NS);
+    n.setDefaultNamespaceWritten(true);
+    n.writeStartElement(NS, "E");
+    n.writeTextElement(NS, "F", "1");
+    n.writeTextElement(NS, "G", "");
+    n.writeEndDocument();
+    EXPECT_EQ(nds, "<E><F>1</F><G/></E>");
+}
+
+TEST(XmlStreamWriter, PrefixedNamespaces) {
+    std::string out;
+    XmlStreamWriter w(&out, "UTF-8", false);
+    w.setDefaultNamespace(NS);
+    w.writeStartElement("r");
+    w.writeNamespace("p", "urn:p");
+    EXPECT_EQ(failureOf([&] { w.writeStartElement("urn:p", "x"); }),
+              XmlStreamWriterException::NAMESPACE_NOT_FOUND);
+    // Nothing written, the start tag of r still open.
+    EXPECT_EQ(out, "<r xmlns=\"" + NS + "\" xmlns:p=\"urn:p\"");
+    w.setPrefix("p", "urn:p");
+    EXPECT_EQ(w.getPrefix("urn:p"), "p");
+    EXPECT_EQ(w.getPrefix("urn:none"), "");
+    w.writeStartElement("urn:p", "x");
+    w.writeAttribute("urn:p", "k", "1");
+    w.writeAttribute(NS, "plain", "2");
+    w.writeEndElement();
+    w.writeEmptyElement("p", "urn:p", "y");
+    w.writeEndElement();
+    EXPECT_EQ(out, "<r xmlns=\"" + NS + "\" xmlns:p=\"urn:p\"><p:x p:k=\"1\" plain=\"2\"></p:x><p:y/></r>");
+
+    // An unknown namespace of an empty element fails after the pending tag was closed.
+    std::string other;
+    XmlStreamWriter o(&other, "UTF-8", false);
+    o.writeStartElement("r");
+    o.setPrefix("", "urn:empty");
+    EXPECT_EQ(failureOf([&] { o.writeEmptyElement("urn:empty", "x"); }),
+              XmlStreamWriterException::NAMESPACE_NOT_FOUND);
+    EXPECT_EQ(other, "<r>");
+    EXPECT_EQ(failureOf([&] { o.writeAttribute("urn:none", "k", "v"); }),
+              XmlStreamWriterException::NO_OPEN_TAG);
+}
+
+TEST(XmlStreamWriter, CommentsInstructionsCDataAndRaw) {
+    std::string out;
+    XmlStreamWriter w(&out, "UTF-8", true);
+    w.writeStartElement("r");
+    w.writeComment("a-->b");
+    w.writeProcessingInstruction("t", "x?>y");
+    w.writeProcessingInstruction("u");
+    w.writeCData("a]]>b");
+    w.writeCData("c\r\nd");
+    w.writeRaw("<raw/>");
+    w.writeEndElement();
+    EXPECT_EQ(out,
+              "<r><!--a- ->b-->\r\n\t<?t "
+              "x?&gt;y?>\r\n\t<?u?><![CDATA[a]]]]><![CDATA[>b]]><![CDATA[c]]>&#13;<![CDATA[\nd]]><raw/></r>");
+
+    std::string dtd;
+    XmlStreamWriter d(&dtd, "UTF-8", true);
+    d.writeDTD("r");
+    d.writeComment("--");
+    d.writeComment("x-");
+    EXPECT_EQ(dtd, "<!DOCTYPE r><!--- - --><!--x- -->");
+}
+
+// Whatever the texts hold (apart from control characters other than tab, CR and LF), a
+// conforming parser reads back exactly what was written.
+TEST(XmlStreamWriter, ParserReadsBackWhatWasWritten) {
+    const std::string texts[] = {
+        "plain",
+        "a<b & 'd' > \"e\" &amp; ]]> ]]]>",
+        "line\r\nbreaks\rand\ttabs\n",
+        "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F \xE2\x82\xAC",
+        "-- double -- hyphens ---",
+        "-",
+        "]]>",
+        "",
+    };
+    for (const std::string& text : texts) {
+        std::string out;
+        XmlStreamWriter w(&out, "UTF-8", true);
+        w.setDefaultNamespace(NS);
+        w.setPrefix("p", "urn:p");
+        w.writeStartDocument();
+        w.writeStartElement("r");
+        w.writeNamespace("p", "urn:p");
+        w.writeAttribute("v", text);
+        w.writeComment(text);
+        w.writeProcessingInstruction("pi", text + "?>");
+        w.writeTextElement("urn:p", "t", text);
+        w.writeStartElement("c");
+        w.writeCData(text);
+        w.writeEndDocument();
+
+        const Parsed doc(out);
+        ASSERT_TRUE(doc.ok()) << out;
+        xercesc::DOMElement* root = doc.root();
+        EXPECT_EQ(utf8(root->getNamespaceURI()), NS);
+        const XMLCh* v = root->getAttribute(X("v"));
+        EXPECT_EQ(utf8(v), text) << out;
+        xercesc::DOMNodeList* ts = root->getElementsByTagNameNS(X("urn:p"), X("t"));
+        ASSERT_EQ(ts->getLength(), 1u);
+        EXPECT_EQ(utf8(ts->item(0)->getTextContent()), text) << out;
+        xercesc::DOMNodeList* cs = root->getElementsByTagName(X("c"));
+        ASSERT_EQ(cs->getLength(), 1u);
+        EXPECT_EQ(utf8(cs->item(0)->getTextContent()), text) << out;
+    }
+}

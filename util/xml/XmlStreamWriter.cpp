@@ -1,0 +1,362 @@
+#include "util/xml/XmlStreamWriter.h"
+
+#include "util/StringUtil.h"
+
+#include <stdexcept>
+#include <string_view>
+
+namespace tarq::util::xml {
+namespace {
+
+// The characters that text content and attribute values replace. A carriage return is written
+// as a reference so that a parser reads it back instead of normalising it away; in attribute
+// values the same holds for tab and line feed, which a parser would turn into blanks.
+constexpr char TEXT_SPECIALS[] = "&<>\r";
+constexpr char ATTRIBUTE_SPECIALS[] = "&<>\"\t\n\r";
+
+const char* replacementOf(char c) {
+    switch (c) {
+    case '&':
+        return "&amp;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '"':
+        return "&quot;";
+    case '\t':
+        return "&#9;";
+    case '\n':
+        return "&#10;";
+    case '\r':
+        return "&#13;";
+    default:
+        return nullptr;
+    }
+}
+
+// The text with every special character replaced; a copy is built only when one occurs.
+void appendEscaped(std::string& out, const char* text, std::size_t length, const char* specials) {
+    const std::string_view view(text, length);
+    std::size_t start = 0;
+    std::size_t pos = view.find_first_of(specials);
+    if (pos == std::string_view::npos) {
+        out.append(text, length);
+        return;
+    }
+    std::string escaped;
+    escaped.reserve(length + 16);
+    while (pos != std::string_view::npos) {
+        escaped.append(view.substr(start, pos - start));
+        escaped.append(replacementOf(view[pos]));
+        start = pos + 1;
+        pos = view.find_first_of(specials, start);
+    }
+    escaped.append(view.substr(start));
+    out.append(escaped);
+}
+
+// A comment may hold neither "--" nor end with "-": a blank goes between two hyphens and after
+// a final one.
+std::string commentText(const std::string& text) {
+    if (text.find('-') == std::string::npos)
+        return text;
+    std::string result;
+    result.reserve(text.size() + 8);
+    for (char c : text) {
+        if (c == '-' && !result.empty() && result.back() == '-')
+            result.push_back(' ');
+        result.push_back(c);
+    }
+    if (result.back() == '-')
+        result.push_back(' ');
+    return result;
+}
+
+} // namespace
+
+XmlStreamWriter::XmlStreamWriter(std::string* target, const std::string& encoding, bool indent)
+    : encoding(encoding), target(target), indent(indent) {
+    if (target == nullptr)
+        throw std::invalid_argument("XmlStreamWriter: no target string");
+}
+
+void XmlStreamWriter::setDefaultNamespace(const std::string& uri) {
+    defaultNamespace = uri;
+}
+
+void XmlStreamWriter::setDefaultNamespaceWritten(bool written) {
+    defaultNamespaceWritten = written;
+}
+
+void XmlStreamWriter::setPrefix(const std::string& prefix, const std::string& uri) {
+    prefixes[uri] = prefix;
+}
+
+std::string XmlStreamWriter::getPrefix(const std::string& uri) const {
+    const auto it = prefixes.find(uri);
+    return it == prefixes.end() ? std::string() : it->second;
+}
+
+void XmlStreamWriter::append(const char* text, std::size_t length) {
+    target->append(text, length);
+    anythingWritten = true;
+}
+
+void XmlStreamWriter::closePendingTag() {
+    if (pendingTag == PendingTag::StartTag)
+        append(">", 1);
+    else if (pendingTag == PendingTag::EmptyElementTag)
+        append("/>", 2);
+    pendingTag = PendingTag::None;
+}
+
+void XmlStreamWriter::lineStart() {
+    if (!indent || !anythingWritten)
+        return;
+    append("\r\n", 2);
+    target->append(openElements.size(), '\t');
+}
+
+void XmlStreamWriter::declareDefaultNamespaceIfDue() {
+    if (defaultNamespaceWritten)
+        return;
+    if (!defaultNamespace.empty())
+        writeAttributeNamed("xmlns", defaultNamespace);
+    defaultNamespaceWritten = true;
+}
+
+void XmlStreamWriter::requireOpenTag() const {
+    if (pendingTag == PendingTag::None)
+        throw XmlStreamWriterException(XmlStreamWriterException::NO_OPEN_TAG);
+}
+
+std::string XmlStreamWriter::resolvePrefix(const std::string& namespaceUri) const {
+    if (namespaceUri == defaultNamespace)
+        return std::string();
+    const std::string prefix = getPrefix(namespaceUri);
+    if (prefix.empty())
+        throw XmlStreamWriterException(XmlStreamWriterException::NAMESPACE_NOT_FOUND);
+    return prefix;
+}
+
+void XmlStreamWriter::writeStartDocument() {
+    writeStartDocument("1.0");
+}
+
+void XmlStreamWriter::writeStartDocument(const std::string& version) {
+    writeProcessingInstruction("xml", "version=\"" + version + "\" encoding=\"" + encoding + "\"");
+}
+
+void XmlStreamWriter::writeStartElement(const std::string& name) {
+    closePendingTag();
+    lineStart();
+    append("<", 1);
+    append(name);
+    pendingTag = PendingTag::StartTag;
+    openElements.push_back(name);
+    declareDefaultNamespaceIfDue();
+    childElementWritten = false;
+}
+
+void XmlStreamWriter::writeStartElement(const std::string& namespaceUri, const std::string& name) {
+    const std::string prefix = resolvePrefix(namespaceUri);
+    if (prefix.empty())
+        writeStartElement(name);
+    else
+        writeStartElement(prefix, name, namespaceUri);
+}
+
+void XmlStreamWriter::writeStartElement(const std::string& prefix, const std::string& name,
+                                        const std::string& /*namespaceUri*/) {
+    writeStartElement(prefix + ":" + name);
+}
+
+void XmlStreamWriter::writeEmptyElementNamed(const std::string& qualifiedName) {
+    closePendingTag();
+    lineStart();
+    append("<", 1);
+    append(qualifiedName);
+    // The tag is open for the namespace declaration as for any attribute.
+    pendingTag = PendingTag::EmptyElementTag;
+    declareDefaultNamespaceIfDue();
+    childElementWritten = true;
+}
+
+void XmlStreamWriter::writeEmptyElement(const std::string& name) {
+    writeEmptyElementNamed(name);
+}
+
+void XmlStreamWriter::writeEmptyElement(const std::string& namespaceUri, const std::string& name) {
+    closePendingTag();
+    const std::string prefix = resolvePrefix(namespaceUri);
+    writeEmptyElementNamed(prefix.empty() ? name : prefix + ":" + name);
+}
+
+void XmlStreamWriter::writeEmptyElement(const std::string& prefix, const std::string& /*namespaceUri*/,
+                                        const std::string& name) {
+    writeEmptyElementNamed(prefix.empty() ? name : prefix + ":" + name);
+}
+
+void XmlStreamWriter::writeAttributeNamed(const std::string& qualifiedName, const std::string& value) {
+    requireOpenTag();
+    append(" ", 1);
+    append(qualifiedName);
+    append("=\"", 2);
+    appendEscaped(*target, value.data(), value.size(), ATTRIBUTE_SPECIALS);
+    append("\"", 1);
+}
+
+void XmlStreamWriter::writeAttribute(const std::string& name, const std::string& value) {
+    writeAttributeNamed(name, value);
+}
+
+void XmlStreamWriter::writeAttribute(const std::string& namespaceUri, const std::string& name,
+                                     const std::string& value) {
+    requireOpenTag();
+    const std::string prefix = resolvePrefix(namespaceUri);
+    writeAttributeNamed(prefix.empty() ? name : prefix + ":" + name, value);
+}
+
+void XmlStreamWriter::writeAttribute(const std::string& prefix, const std::string& /*namespaceUri*/,
+                                     const std::string& name, const std::string& value) {
+    writeAttributeNamed(prefix + ":" + name, value);
+}
+
+void XmlStreamWriter::writeDefaultNamespace(const std::string& uri) {
+    writeAttributeNamed("xmlns", uri);
+}
+
+void XmlStreamWriter::writeNamespace(const std::string& prefix, const std::string& uri) {
+    writeAttributeNamed("xmlns:" + prefix, uri);
+}
+
+void XmlStreamWriter::writeCharacters(const std::string& text) {
+    writeCharacters(text.data(), text.size());
+}
+
+void XmlStreamWriter::writeCharacters(const char* text, std::size_t length) {
+    closePendingTag();
+    if (text == nullptr || length == 0)
+        return;
+    appendEscaped(*target, text, length, TEXT_SPECIALS);
+    anythingWritten = true;
+}
+
+void XmlStreamWriter::writeTextElement(const std::string& name, const std::string& text) {
+    if (text.empty()) {
+        writeEmptyElement(name);
+        return;
+    }
+    writeStartElement(name);
+    writeCharacters(text);
+    writeEndElement();
+}
+
+void XmlStreamWriter::writeTextElement(const std::string& namespaceUri, const std::string& name,
+                                       const std::string& text) {
+    if (text.empty()) {
+        writeEmptyElement(namespaceUri, name);
+        return;
+    }
+    writeStartElement(namespaceUri, name);
+    writeCharacters(text);
+    writeEndElement();
+}
+
+void XmlStreamWriter::writeTextElementIfNotEmpty(const std::string& name, const std::string& text) {
+    if (!text.empty())
+        writeTextElement(name, text);
+}
+
+void XmlStreamWriter::writeTextElementIfNotEmpty(const std::string& namespaceUri, const std::string& name,
+                                                 const std::string& text) {
+    if (!text.empty())
+        writeTextElement(namespaceUri, name, text);
+}
+
+void XmlStreamWriter::writeEndElement() {
+    closePendingTag();
+    if (openElements.empty())
+        throw XmlStreamWriterException(XmlStreamWriterException::NO_OPEN_ELEMENT);
+    const std::string name = std::move(openElements.back());
+    openElements.pop_back();
+    if (childElementWritten)
+        lineStart();
+    append("</", 2);
+    append(name);
+    append(">", 1);
+    childElementWritten = true;
+}
+
+void XmlStreamWriter::writeEndDocument() {
+    closePendingTag();
+    while (!openElements.empty())
+        writeEndElement();
+}
+
+void XmlStreamWriter::writeComment(const std::string& text) {
+    closePendingTag();
+    append("<!--", 4);
+    append(commentText(text));
+    append("-->", 3);
+}
+
+void XmlStreamWriter::writeProcessingInstruction(const std::string& target) {
+    closePendingTag();
+    lineStart();
+    append("<?", 2);
+    append(target);
+    append("?>", 2);
+}
+
+void XmlStreamWriter::writeProcessingInstruction(const std::string& target, const std::string& data) {
+    closePendingTag();
+    lineStart();
+    append("<?", 2);
+    append(target);
+    append(" ", 1);
+    append(replaceAll(data, "?>", "?&gt;"));
+    append("?>", 2);
+}
+
+void XmlStreamWriter::writeCData(const std::string& text) {
+    closePendingTag();
+    append("<![CDATA[", 9);
+    // Each "]]>" ends one section after its "]]" and opens the next before its ">". A carriage
+    // return, which a parser would normalise inside the section, stands between two sections as
+    // a reference.
+    std::size_t start = 0;
+    std::size_t pos = text.find_first_of("]\r");
+    while (pos != std::string::npos) {
+        if (text[pos] == '\r') {
+            append(text.data() + start, pos - start);
+            append("]]>&#13;<![CDATA[", 17);
+            start = pos + 1;
+            pos = text.find_first_of("]\r", start);
+        } else if (text.compare(pos, 3, "]]>") == 0) {
+            append(text.data() + start, pos + 2 - start);
+            append("]]><![CDATA[", 12);
+            start = pos + 2;
+            pos = text.find_first_of("]\r", start);
+        } else {
+            pos = text.find_first_of("]\r", pos + 1);
+        }
+    }
+    append(text.data() + start, text.size() - start);
+    append("]]>", 3);
+}
+
+void XmlStreamWriter::writeDTD(const std::string& text) {
+    closePendingTag();
+    append("<!DOCTYPE ", 10);
+    append(text);
+    append(">", 1);
+}
+
+void XmlStreamWriter::writeRaw(const std::string& text) {
+    closePendingTag();
+    append(text);
+}
+
+} // namespace tarq::util::xml

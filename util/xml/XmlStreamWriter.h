@@ -1,0 +1,106 @@
+#pragma once
+
+#include "util/xml/XmlStreamWriterException.h"
+
+#include <cstddef>
+#include <deque>
+#include <map>
+#include <string>
+
+namespace tarq::util::xml {
+
+// Writes one XML document forward only by appending to the caller's string; it never clears or
+// rewrites what is already there and never transcodes (the texts are given in the document's
+// encoding). A start or empty-element tag stays open for attributes until the next write of any
+// kind. With indentation every start tag, empty-element tag and processing instruction begins a
+// line (CR LF and one tab per open element), and an end tag does so when its element had child
+// elements; nothing precedes the first output and nothing follows the last.
+//
+// The default namespace is declared as the first attribute of the first element unless
+// setDefaultNamespaceWritten(true) was called before it. Element and attribute names are not
+// checked. Caller mistakes throw XmlStreamWriterException; what was appended stays.
+class XmlStreamWriter {
+public:
+    // target must not be null (std::invalid_argument).
+    XmlStreamWriter(std::string* target, const std::string& encoding, bool indent);
+
+    void setDefaultNamespace(const std::string& uri);
+    void setDefaultNamespaceWritten(bool written);
+    void setPrefix(const std::string& prefix, const std::string& uri);
+    // The prefix entered for the URI, or an empty text.
+    std::string getPrefix(const std::string& uri) const;
+
+    // The XML declaration with the version ("1.0") and the encoding.
+    void writeStartDocument();
+    void writeStartDocument(const std::string& version);
+
+    void writeStartElement(const std::string& name);
+    // Without a prefix for the default namespace, else with the URI's prefix.
+    void writeStartElement(const std::string& namespaceUri, const std::string& name);
+    // prefix:name, the ":" also when the prefix is empty; the URI is not used.
+    void writeStartElement(const std::string& prefix, const std::string& name,
+                           const std::string& namespaceUri);
+
+    void writeEmptyElement(const std::string& name);
+    void writeEmptyElement(const std::string& namespaceUri, const std::string& name);
+    // prefix:name, without ":" when the prefix is empty; the URI is not used.
+    void writeEmptyElement(const std::string& prefix, const std::string& namespaceUri,
+                           const std::string& name);
+
+    void writeAttribute(const std::string& name, const std::string& value);
+    void writeAttribute(const std::string& namespaceUri, const std::string& name, const std::string& value);
+    // prefix:name, the ":" also when the prefix is empty; the URI is not used.
+    void writeAttribute(const std::string& prefix, const std::string& namespaceUri, const std::string& name,
+                        const std::string& value);
+    void writeDefaultNamespace(const std::string& uri);
+    void writeNamespace(const std::string& prefix, const std::string& uri);
+
+    void writeCharacters(const std::string& text);
+    void writeCharacters(const char* text, std::size_t length);
+    // An empty text gives an empty element.
+    void writeTextElement(const std::string& name, const std::string& text);
+    void writeTextElement(const std::string& namespaceUri, const std::string& name, const std::string& text);
+    // Nothing for an empty text.
+    void writeTextElementIfNotEmpty(const std::string& name, const std::string& text);
+    void writeTextElementIfNotEmpty(const std::string& namespaceUri, const std::string& name,
+                                    const std::string& text);
+
+    void writeEndElement();
+    // Ends every element still open.
+    void writeEndDocument();
+
+    void writeComment(const std::string& text);
+    void writeProcessingInstruction(const std::string& target);
+    void writeProcessingInstruction(const std::string& target, const std::string& data);
+    void writeCData(const std::string& text);
+    void writeDTD(const std::string& text);
+    // Appended unchanged.
+    void writeRaw(const std::string& text);
+
+private:
+    enum class PendingTag { None, StartTag, EmptyElementTag };
+
+    void append(const char* text, std::size_t length);
+    void append(const std::string& text) { append(text.data(), text.size()); }
+    void closePendingTag();
+    void lineStart();
+    void declareDefaultNamespaceIfDue();
+    void requireOpenTag() const;
+    // The prefix of a namespace URI; throws when the URI is neither the default nor entered.
+    std::string resolvePrefix(const std::string& namespaceUri) const;
+    void writeAttributeNamed(const std::string& qualifiedName, const std::string& value);
+    void writeEmptyElementNamed(const std::string& qualifiedName);
+
+    std::string encoding;
+    std::string* target;
+    std::deque<std::string> openElements;
+    std::map<std::string, std::string> prefixes;
+    std::string defaultNamespace;
+    bool defaultNamespaceWritten = false;
+    PendingTag pendingTag = PendingTag::None;
+    bool indent;
+    bool anythingWritten = false;
+    bool childElementWritten = false;
+};
+
+} // namespace tarq::util::xml
