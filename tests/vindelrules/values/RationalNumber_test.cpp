@@ -1,0 +1,252 @@
+#include "vindelrules/values/RationalNumber.h"
+
+#include "vindelrules/common/VindelRulesExceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+using namespace vindelrules_39_0;
+
+namespace {
+
+constexpr std::int64_t MAX64 = std::numeric_limits<std::int64_t>::max();
+
+RationalNumber r(const char* text) {
+    return RationalNumber(std::string_view(text));
+}
+
+struct Lesefall {
+    const char* text;
+    const char* bruch;
+};
+
+TEST(RationalNumber, ReadsDecimalTextsLeniently) {
+    const Lesefall faelle[] = {
+        {"0.19", "19/100"},
+        {"1,5", "3/2"},
+        {"-0,5", "-1/2"},
+        {"1.2.3", "123/100"},
+        {"12a3", "123"},
+        {"5-", "-5"},
+        {"", "0"},
+        {"abc", "0"},
+        {"0.00", "0/100"},
+        {"10000", "10000"},
+        {"0.083", "83/1000"},
+        {"-0", "0"},
+        {"007", "7"},
+        // Trailing zeros beyond 18 digits still reduce to a 64-bit value.
+        {"0.190000000000000000000000", "19/100"},
+    };
+    for (const auto& fall : faelle) {
+        const RationalNumber wert = r(fall.text);
+        EXPECT_FALSE(wert.istUngueltig()) << fall.text;
+        EXPECT_EQ(wert.toBruchString(), fall.bruch) << fall.text;
+    }
+}
+
+TEST(RationalNumber, TextBeyondSixtyFourBitsIsInvalid) {
+    EXPECT_TRUE(r("123456789012345678901234567890").istUngueltig());
+    EXPECT_TRUE(r("1234567890123456789012345678901234567890123456789").istUngueltig());
+    EXPECT_TRUE(r("0.0000000000000000000001").istUngueltig());
+    EXPECT_EQ(r("9223372036854775807").toBruchString(), "9223372036854775807");
+}
+
+TEST(RationalNumber, ConstructionFromIntegers) {
+    EXPECT_EQ(RationalNumber(6, -4).toBruchString(), "-3/2");
+    EXPECT_EQ(RationalNumber(-6, -4).toBruchString(), "3/2");
+    EXPECT_EQ(RationalNumber(std::int64_t{-7}).toBruchString(), "-7");
+    EXPECT_EQ(RationalNumber(std::uint32_t{4000000000u}).toBruchString(), "4000000000");
+
+    const RationalNumber nullNenner(1, 0);
+    EXPECT_TRUE(nullNenner.istUngueltig());
+    EXPECT_EQ(nullNenner.getZaehler(), 1);
+    EXPECT_EQ(nullNenner.getNenner(), 0);
+    EXPECT_TRUE(nullNenner.istGekuerzt());
+
+    EXPECT_TRUE(RationalNumber(5, 0, false, false).istUngueltig());
+    // Copies reduce unless the source is marked as reduced.
+    const RationalNumber unreduziert(2, 4, false, false);
+    EXPECT_EQ(unreduziert.toBruchString(), "2/4");
+    EXPECT_EQ(RationalNumber(unreduziert).toBruchString(), "1/2");
+    const RationalNumber roh(2, 4, true, false);
+    EXPECT_EQ(RationalNumber(roh).toBruchString(), "2/4");
+    EXPECT_TRUE(roh == RationalNumber(1, 2));
+}
+
+TEST(RationalNumber, ExactArithmetic) {
+    EXPECT_EQ((r("0.19") * 100).toBruchString(), "19");
+    EXPECT_EQ((r("0.07") + r("0.19")).toBruchString(), "13/50");
+    EXPECT_EQ((RationalNumber(1, 3) + RationalNumber(1, 6)).toBruchString(), "1/2");
+    // A zero numerator keeps its denominator.
+    EXPECT_EQ((RationalNumber(3, 4) - RationalNumber(3, 4)).toBruchString(), "0/4");
+    EXPECT_EQ((RationalNumber(1, 2) - RationalNumber(2, 3)).toBruchString(), "-1/6");
+    EXPECT_EQ((RationalNumber(2, 3) * RationalNumber(-3, 4)).toBruchString(), "-1/2");
+    EXPECT_EQ((RationalNumber(1) / RationalNumber(-2)).toBruchString(), "-1/2");
+    EXPECT_EQ((RationalNumber(-3, 4) / RationalNumber(-3, 8)).toBruchString(), "2");
+    EXPECT_EQ((-RationalNumber(3, 4)).toBruchString(), "-3/4");
+    EXPECT_EQ(abs(RationalNumber(-3, 4)).toBruchString(), "3/4");
+
+    RationalNumber summe(1, 2);
+    summe += summe;
+    EXPECT_EQ(summe.toBruchString(), "1");
+}
+
+TEST(RationalNumber, InvalidOperandsPropagate) {
+    const RationalNumber ungueltig = RationalNumber(1) / RationalNumber(0);
+    EXPECT_TRUE(ungueltig.istUngueltig());
+    EXPECT_TRUE((ungueltig + 1).istUngueltig());
+    EXPECT_TRUE((RationalNumber(1) - ungueltig).istUngueltig());
+    EXPECT_TRUE((ungueltig * 0).istUngueltig());
+    EXPECT_TRUE((RationalNumber(2) / ungueltig).istUngueltig());
+    EXPECT_TRUE(RationalNumber(0).kehrwert().istUngueltig());
+    EXPECT_EQ(RationalNumber(-2, 3).kehrwert().toBruchString(), "-3/2");
+    EXPECT_EQ(ungueltig.toString(2, 0), "Ungueltiger Wert");
+    EXPECT_EQ(ungueltig.toBruchString(), "Ungueltiger Wert");
+}
+
+TEST(RationalNumber, EveryComparisonWithAnInvalidOperandIsFalse) {
+    const RationalNumber ungueltig(1, 0);
+    const RationalNumber werte[] = {RationalNumber(0), RationalNumber(-5), RationalNumber(1, 0)};
+    for (const RationalNumber& w : werte) {
+        EXPECT_FALSE(ungueltig == w);
+        EXPECT_FALSE(ungueltig != w);
+        EXPECT_FALSE(ungueltig < w);
+        EXPECT_FALSE(ungueltig <= w);
+        EXPECT_FALSE(ungueltig > w);
+        EXPECT_FALSE(ungueltig >= w);
+        EXPECT_FALSE(w == ungueltig);
+        EXPECT_FALSE(w != ungueltig);
+        EXPECT_FALSE(w < ungueltig);
+        EXPECT_FALSE(w <= ungueltig);
+        EXPECT_FALSE(w > ungueltig);
+        EXPECT_FALSE(w >= ungueltig);
+    }
+    EXPECT_FALSE(ungueltig == ungueltig);
+    EXPECT_FALSE(ungueltig <= ungueltig);
+}
+
+TEST(RationalNumber, ComparesExactlyEvenWhereCrossProductsExceedSixtyFourBits) {
+    EXPECT_TRUE(r("0.00") == 0);
+    EXPECT_TRUE(RationalNumber(1, 3) < RationalNumber(1, 2));
+    EXPECT_TRUE(RationalNumber(-1, 2) < RationalNumber(-1, 3));
+    EXPECT_TRUE(RationalNumber(2) >= 2);
+    EXPECT_TRUE(RationalNumber(2) <= 2);
+    EXPECT_FALSE(RationalNumber(2) != 2);
+    // (n-1)/n grows with n; the cross products do not fit into 64 bits.
+    const RationalNumber a(MAX64 - 1, MAX64, false, false);
+    const RationalNumber b(MAX64 - 2, MAX64 - 1, false, false);
+    EXPECT_TRUE(a > b);
+    EXPECT_TRUE(b < a);
+    EXPECT_FALSE(a == b);
+}
+
+TEST(RationalNumber, OverflowGivesInvalidValueUnlessTheReducedResultFits) {
+    EXPECT_TRUE((RationalNumber(MAX64) + 1).istUngueltig());
+    EXPECT_TRUE((RationalNumber(MAX64) * 2).istUngueltig());
+    EXPECT_TRUE((RationalNumber(-MAX64) - 2).istUngueltig());
+    EXPECT_TRUE((RationalNumber(1, 2147483647) / RationalNumber(MAX64)).istUngueltig());
+    // 2 * MAX64 / 2 overflows on the way but reduces to MAX64.
+    const RationalNumber halb(MAX64, 2, false, false);
+    EXPECT_EQ((halb + halb).toBruchString(), std::to_string(MAX64));
+    const RationalNumber gross(std::int64_t{1} << 62, 3, false, false);
+    EXPECT_EQ((gross * gross.kehrwert()).toBruchString(), "1");
+}
+
+struct Rundungsfall {
+    const char* wert;
+    int kommastellen;
+    int art;
+    const char* ergebnis;
+};
+
+TEST(RationalNumber, RoundsInEachMode) {
+    const Rundungsfall faelle[] = {
+        {"2.5", 0, 0, "3"},          {"-2.5", 0, 0, "-3"},
+        {"2.4", 0, 0, "2"},          {"-0.4", 0, 0, "0"},
+        {"2.5", 0, 7, "3"},          {"2.1", 0, 1, "3"},
+        {"-2.9", 0, 1, "-2"},        {"2.9", 0, 2, "2"},
+        {"-2.1", 0, 2, "-3"},        {"2.5", 0, 1, "3"},
+        {"2.5", 0, 2, "2"},          {"-2.5", 0, 1, "-2"},
+        {"-2.5", 0, 2, "-3"},        {"3", 0, 1, "3"},
+        {"-3", 0, 2, "-3"},          {"0.125", 2, 0, "13/100"},
+        {"-0.125", 2, 0, "-13/100"}, {"0.125", 2, 1, "13/100"},
+        {"0.125", 2, 2, "3/25"},     {"-0.125", 2, 1, "-3/25"},
+        {"-0.125", 2, 2, "-13/100"}, {"0.124", 2, 0, "3/25"},
+        {"1.005", 2, 0, "101/100"},  {"0.004", 2, 0, "0/100"},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(r(fall.wert).runde(fall.kommastellen, fall.art).toBruchString(), fall.ergebnis)
+            << fall.wert << " " << fall.kommastellen << " " << fall.art;
+    }
+    EXPECT_EQ(RationalNumber(1, 3).runde(2, 0).toBruchString(), "33/100");
+    EXPECT_EQ(RationalNumber(1, 200).runde(2, 0).toBruchString(), "1/100");
+    EXPECT_TRUE(RationalNumber(1, 0).runde(2, 0).istUngueltig());
+}
+
+TEST(RationalNumber, WritesDecimalText) {
+    EXPECT_EQ(RationalNumber(1, 3).toString(2, 0), "0,33");
+    EXPECT_EQ(RationalNumber(2, 3).toString(2, 0), "0,67");
+    EXPECT_EQ(RationalNumber(-2, 3).toString(2, 0), "-0,67");
+    EXPECT_EQ(RationalNumber(5).toString(2, 0), "5,00");
+    EXPECT_EQ(r("0.00").toString(2, 0), "0,00");
+    EXPECT_EQ(RationalNumber(5, 2).toString(0, 0), "3");
+    EXPECT_EQ(RationalNumber(-1, 1000).toString(2, 0), "0,00");
+    EXPECT_EQ(RationalNumber(-1, 200).toString(2, 0), "-0,01");
+    EXPECT_EQ(r("12345.678").toString(2, 2), "12345,67");
+    EXPECT_EQ(r("1234567890.5").toString(3, 0), "1234567890,500");
+}
+
+TEST(RationalNumber, NegativePlacesAndOverflowThrow) {
+    for (const RationalNumber& wert : {RationalNumber(1, 3), RationalNumber(1, 0)}) {
+        try {
+            (void)wert.runde(-1, 0);
+            ADD_FAILURE() << "runde(-1) did not throw";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(),
+                         "Fehlerhafter Aufruf: die Methode RationalNumber::runde darf nicht mit einem "
+                         "negativen Wert fuer 'kommastellen' aufgerufen werden.");
+        }
+        try {
+            (void)wert.toString(-1, 0);
+            ADD_FAILURE() << "toString(-1) did not throw";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(),
+                         "Fehlerhafter Aufruf: die Methode RationalNumber::toString darf nicht mit einem "
+                         "negativen Wert fuer 'kommastellen' aufgerufen werden.");
+        }
+    }
+    EXPECT_THROW((void)RationalNumber(MAX64).runde(18, 0), std::overflow_error);
+    EXPECT_THROW((void)RationalNumber(1).runde(19, 0), std::overflow_error);
+    EXPECT_EQ(RationalNumber(1, 3).runde(18, 0).toBruchString(), "333333333333333333/1000000000000000000");
+}
+
+TEST(RationalNumber, ToLong) {
+    EXPECT_EQ(RationalNumber(-7, 2).toLong(), -3);
+    EXPECT_EQ(RationalNumber(7, 2).toLong(), 3);
+    EXPECT_EQ(r("2020").toLong(), 2020);
+    try {
+        (void)RationalNumber(1, 0).toLong();
+        ADD_FAILURE() << "toLong did not throw";
+    } catch (const DivisionByZero& e) {
+        EXPECT_STREQ(e.what(), "In Class RationalNumber. [Zaehler=1, Nenner=0, Gekuerzt=1, WertUngueltig=1]");
+    }
+}
+
+TEST(RationalNumber, GgTAndZehnHoch) {
+    EXPECT_EQ(RationalNumber::ggT(12, 18), 6);
+    EXPECT_EQ(RationalNumber::ggT(-12, 18), 6);
+    EXPECT_EQ(RationalNumber::ggT(17, 5), 1);
+    EXPECT_EQ(RationalNumber::ggT(0, 5), 0);
+    EXPECT_EQ(RationalNumber::ggT(1071, 462), 21);
+    EXPECT_EQ(RationalNumber::zehnHoch(0), 1);
+    EXPECT_EQ(RationalNumber::zehnHoch(-3), 1000);
+    EXPECT_EQ(RationalNumber::zehnHoch(18), 1000000000000000000);
+    EXPECT_THROW(RationalNumber::zehnHoch(19), std::overflow_error);
+}
+
+} // namespace

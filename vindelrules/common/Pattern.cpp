@@ -1,0 +1,145 @@
+#include "vindelrules/common/Pattern.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include <new>
+#include <stdexcept>
+#include <utility>
+
+namespace vindelrules_39_0 {
+
+Pattern::Pattern(const std::string& text, std::uint32_t optionen) : text(text) {
+    int fehler = 0;
+    PCRE2_SIZE fehlerPosition = 0;
+    // The text is passed with its length, so a NUL inside it is a literal and
+    // does not cut the pattern short.
+    code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(),
+                         optionen | PCRE2_ANCHORED | PCRE2_ENDANCHORED | PCRE2_UTF, &fehler, &fehlerPosition,
+                         nullptr);
+    if (code == nullptr) {
+        throw std::runtime_error("Pattern " + text + " nicht valide");
+    }
+}
+
+Pattern::Pattern(const Pattern& other) : text(other.text) {
+    if (other.code != nullptr) {
+        code = pcre2_code_copy(other.code);
+        if (code == nullptr) {
+            throw std::bad_alloc();
+        }
+    }
+}
+
+Pattern& Pattern::operator=(const Pattern& other) {
+    if (this != &other) {
+        Pattern kopie(other);
+        *this = std::move(kopie);
+    }
+    return *this;
+}
+
+Pattern::Pattern(Pattern&& other) noexcept
+    : text(std::move(other.text)), code(std::exchange(other.code, nullptr)) {}
+
+Pattern& Pattern::operator=(Pattern&& other) noexcept {
+    Pattern temporaer(std::move(other));
+    std::swap(text, temporaer.text);
+    std::swap(code, temporaer.code);
+    return *this;
+}
+
+Pattern::~Pattern() {
+    pcre2_code_free(code);
+}
+
+bool Pattern::fullMatch(std::string_view subject) const {
+    if (code == nullptr) {
+        return false;
+    }
+    pcre2_match_data* daten = pcre2_match_data_create_from_pattern(code, nullptr);
+    if (daten == nullptr) {
+        throw std::bad_alloc();
+    }
+    // No PCRE2_NO_UTF_CHECK: a subject that is not valid UTF-8 is an error
+    // result, that is no match.
+    const int rc =
+        pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0, 0, daten, nullptr);
+    bool ganz = false;
+    if (rc > 0) {
+        const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(daten);
+        ganz = ovector[0] == 0 && ovector[1] == subject.size();
+    }
+    pcre2_match_data_free(daten);
+    return ganz;
+}
+
+PatternMatcher::PatternMatcher(const Pattern& pattern, const std::string& subject)
+    : subject(&subject), pattern(&pattern), matchData(nullptr) {
+    if (pattern.getCode() != nullptr) {
+        matchData = pcre2_match_data_create_from_pattern(pattern.getCode(), nullptr);
+        if (matchData == nullptr) {
+            throw std::bad_alloc();
+        }
+    }
+}
+
+PatternMatcher::~PatternMatcher() {
+    pcre2_match_data_free(matchData);
+}
+
+bool PatternMatcher::find() {
+    if (matchData == nullptr) {
+        return false;
+    }
+    const int rc = pcre2_match(pattern->getCode(), reinterpret_cast<PCRE2_SPTR>(subject->data()),
+                               subject->size(), nextOffset, 0, matchData, nullptr);
+    if (rc <= 0) {
+        // The match data may have been overwritten by the failed attempt.
+        matched = false;
+        return false;
+    }
+    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData);
+    prefixBegin = nextOffset;
+    prefixEnd = ovector[0];
+    suffixBegin = ovector[1];
+    nextOffset = ovector[1];
+    matched = true;
+    return true;
+}
+
+bool PatternMatcher::fullMatch() {
+    nextOffset = 0;
+    if (!find()) {
+        return false;
+    }
+    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData);
+    return ovector[0] == 0 && ovector[1] == subject->size();
+}
+
+std::string PatternMatcher::group(int i) const {
+    if (!matched || i < 0 || i >= groupCount()) {
+        return std::string();
+    }
+    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData);
+    const PCRE2_SIZE anfang = ovector[2 * i];
+    const PCRE2_SIZE ende = ovector[2 * i + 1];
+    if (anfang == PCRE2_UNSET || ende == PCRE2_UNSET || ende < anfang) {
+        return std::string();
+    }
+    return subject->substr(anfang, ende - anfang);
+}
+
+int PatternMatcher::groupCount() const {
+    return matchData == nullptr ? 0 : static_cast<int>(pcre2_get_ovector_count(matchData));
+}
+
+std::string_view PatternMatcher::prefix() const {
+    return std::string_view(*subject).substr(prefixBegin, prefixEnd - prefixBegin);
+}
+
+std::string_view PatternMatcher::suffix() const {
+    return std::string_view(*subject).substr(suffixBegin);
+}
+
+} // namespace vindelrules_39_0
