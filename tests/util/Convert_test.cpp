@@ -3,6 +3,8 @@
 #include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
 
+#include "tests/util/TestSupport.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,25 +15,9 @@
 using namespace tarq::util;
 using boost::bad_lexical_cast;
 
-namespace {
+using namespace tarq::util::test;
 
-// A German-style number format: "," as decimal point and "." between groups of three.
-struct GermanPunct : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
-class GlobalLocale {
-public:
-    explicit GlobalLocale(const std::locale& loc) : previous(std::locale::global(loc)) {}
-    ~GlobalLocale() { std::locale::global(previous); }
-
-private:
-    std::locale previous;
-};
-
-} // namespace
+namespace {} // namespace
 
 TEST(Convert, WritesIntegersAndTruthValues) {
     EXPECT_EQ(toString(-5), "-5");

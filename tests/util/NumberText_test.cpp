@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/util/TestSupport.h"
+
 #include <cmath>
 #include <limits>
 #include <locale>
@@ -10,25 +12,9 @@
 
 using namespace tarq::util;
 
-namespace {
+using namespace tarq::util::test;
 
-// A German-style number format: "," as decimal point and "." between groups of three.
-struct GermanPunct : std::numpunct<char> {
-    char do_decimal_point() const override { return ','; }
-    char do_thousands_sep() const override { return '.'; }
-    std::string do_grouping() const override { return "\3"; }
-};
-
-class GlobalLocale {
-public:
-    explicit GlobalLocale(const std::locale& loc) : previous(std::locale::global(loc)) {}
-    ~GlobalLocale() { std::locale::global(previous); }
-
-private:
-    std::locale previous;
-};
-
-} // namespace
+namespace {} // namespace
 
 TEST(NumberText, Tests) {
     struct Case {

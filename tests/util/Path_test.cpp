@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/util/TestSupport.h"
+
 #include <cstdlib>
 #include <dlfcn.h>
 #include <filesystem>
@@ -14,18 +16,11 @@
 using tarq::exception::TarqException;
 using tarq::util::Path;
 
+using namespace tarq::util::test;
+
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string backslashed(std::string text) {
-    for (char& c : text) {
-        if (c == '/') {
-            c = '\\';
-        }
-    }
-    return text;
-}
 
 // Runs the call and returns the TarqException it throws.
 template <typename Call> std::optional<TarqException> thrown(Call call) {
@@ -41,11 +36,9 @@ template <typename Call> std::optional<TarqException> thrown(Call call) {
 class PathFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tarq-path-XXXXXX").string();
-        ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-        root = pattern;
+        ASSERT_TRUE(dir.created());
+        root = dir.path();
     }
-    void TearDown() override { fs::remove_all(root); }
 
     fs::path touch(const fs::path& file) {
         fs::create_directories(file.parent_path());
@@ -53,6 +46,7 @@ protected:
         return file;
     }
 
+    TempDirectory dir{"tarq-path"};
     fs::path root;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/util/TestSupport.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,30 +15,22 @@
 
 namespace platform = tarq::util::platform;
 
+using namespace tarq::util::test;
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string backslashed(std::string text) {
-    for (char& c : text) {
-        if (c == '/') {
-            c = '\\';
-        }
-    }
-    return text;
-}
-
 class PlatformFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "tarq-platform-XXXXXX").string();
-        ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-        root = pattern;
+        ASSERT_TRUE(dir.created());
+        root = dir.path();
         file = root / "ausgabe.pdf";
         std::ofstream(file) << "%PDF";
     }
-    void TearDown() override { fs::remove_all(root); }
 
+    TempDirectory dir{"tarq-platform"};
     fs::path root;
     fs::path file;
 };
