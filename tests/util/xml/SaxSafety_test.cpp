@@ -100,11 +100,25 @@ TEST(SaxSafetyTest, EntityExpansionIsBounded) {
     EXPECT_TRUE(content.failed);
     EXPECT_LT(content.text.size(), 3 * maxEntityExpansions + 1);
     EXPECT_TRUE(parseSafely(billionLaughs() + "]><l a='&l9;'/>").failed);
+}
 
-    // A few expansions are still fine.
-    const ParseOutcome few = parseSafely("<!DOCTYPE a [<!ENTITY e 'xy'>]><a>&e;&e;</a>");
-    EXPECT_FALSE(few.failed);
-    EXPECT_EQ(u"xyxy", few.text);
+TEST(SaxSafetyTest, EntityDeclarationsAreRefused) {
+    // One large entity referenced many times in an attribute value stays within any expansion
+    // count yet multiplies the document: a declaration alone ends the parse.
+    const std::string big(100000, 'A');
+    std::string refs;
+    for (int i = 0; i < 90; ++i) {
+        refs += "&e;";
+    }
+    const ParseOutcome outcome = parseSafely("<!DOCTYPE a [<!ENTITY e '" + big + "'>]><a x='" + refs + "'/>");
+    EXPECT_TRUE(outcome.failed);
+    EXPECT_TRUE(parseSafely("<!DOCTYPE a [<!ENTITY e 'xy'>]><a>&e;</a>").failed);
+    EXPECT_TRUE(parseSafely("<!DOCTYPE a [<!ENTITY e SYSTEM 'x.txt'>]><a/>").failed);
+
+    // A DOCTYPE without entity declarations and the predefined entities stay fine.
+    const ParseOutcome plain = parseSafely("<!DOCTYPE a [<!ELEMENT a (#PCDATA)>]><a>x&amp;y</a>");
+    EXPECT_FALSE(plain.failed);
+    EXPECT_EQ(u"x&y", plain.text);
 }
 
 TEST(SaxSafetyTest, ReaderRefusesExternalAndExpandingEntities) {

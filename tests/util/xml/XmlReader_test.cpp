@@ -311,8 +311,9 @@ TEST(XmlReaderTest, DeclaredEntitiesAreRefused) {
     // The values are cut from the document's bytes; an entity's replacement text has none.
     const std::string document = "<!DOCTYPE r [<!ENTITY e '<b>x</b>'>]><r>a&e;</r>";
     const XmlResultSet result = read(document, XmlQuery("/r"));
-    EXPECT_EQ(4, result.getErrorCode());
-    EXPECT_EQ("Die XML-Daten enthalten die nicht unterstuetzte Entitaet \"e\"", result.getErrorMessage());
+    EXPECT_EQ(3, result.getErrorCode());
+    EXPECT_EQ("Fehler beim Einlesen der XML-Daten. Nachricht: \"Entitaetsdeklarationen sind nicht erlaubt\"",
+              result.getErrorMessage());
 
     // A DOCTYPE without entities is fine; a defaulted attribute has no bytes and is not recorded.
     const std::string withDefaults = "<!DOCTYPE r [<!ATTLIST r d CDATA 'dflt'>]><r a='1'>v</r>";

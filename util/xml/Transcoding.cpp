@@ -1,0 +1,139 @@
+#include "util/xml/Transcoding.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include <xercesc/util/OutOfMemoryException.hpp>
+#include <xercesc/util/PlatformUtils.hpp>
+#include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLString.hpp>
+
+#include "util/Convert.h"
+
+XERCES_CPP_NAMESPACE_USE
+
+namespace tarq::util::xml {
+
+namespace {
+
+XMLTranscoder* makeTranscoder(const char* encodingName) {
+    XMLTranscoder* transcoder = nullptr;
+    try {
+        XMLTransService::Codes result = XMLTransService::Ok;
+        transcoder = XMLPlatformUtils::fgTransService->makeNewTranscoderFor(
+            encodingName, result, 4096, XMLPlatformUtils::fgMemoryManager);
+        if (result != XMLTransService::Ok) {
+            delete transcoder;
+            transcoder = nullptr;
+        }
+    } catch (const OutOfMemoryException&) {
+        transcoder = nullptr;
+    }
+    return transcoder;
+}
+
+std::size_t countCharacters(const XMLCh* text) {
+    std::size_t count = 0;
+    if (text != nullptr) {
+        while (text[count] != 0) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+// The fallback of the Replace mode: ASCII characters as they are, everything else as "?".
+std::string replaceNonAscii(const XMLCh* text, std::size_t count) {
+    std::string result;
+    result.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        result.push_back(text[i] < 128 ? static_cast<char>(text[i]) : '?');
+    }
+    return result;
+}
+
+} // namespace
+
+SharedTranscoder::SharedTranscoder(bool emptyEncodingName)
+    : SharedTranscoder(makeTranscoder(emptyEncodingName ? "" : "UTF-8")) {}
+
+SharedTranscoder::SharedTranscoder(XMLTranscoder* adopted) : std::shared_ptr<XMLTranscoder>(adopted) {}
+
+XmlChBuffer& XmlChBuffer::operator=(XmlChBuffer&& other) noexcept {
+    if (this != &other) {
+        if (buffer != nullptr) {
+            XMLString::release(&buffer, XMLPlatformUtils::fgMemoryManager);
+        }
+        buffer = other.buffer;
+        other.buffer = nullptr;
+    }
+    return *this;
+}
+
+XmlChBuffer::~XmlChBuffer() {
+    if (buffer != nullptr) {
+        XMLString::release(&buffer, XMLPlatformUtils::fgMemoryManager);
+    }
+}
+
+std::string transcodeToString(const XMLCh* text, int count, const SharedTranscoder& transcoder,
+                              TranscodeErrorMode mode) {
+    if (text == nullptr || count == 0 || (count == -1 && text[0] == 0)) {
+        return std::string();
+    }
+    if (count < -1) {
+        throw std::invalid_argument("transcodeToString: negative character count");
+    }
+    try {
+        if (count == -1) {
+            TranscodeToStr bytes(text, transcoder.get(), XMLPlatformUtils::fgMemoryManager);
+            return std::string(reinterpret_cast<const char*>(bytes.str()));
+        }
+        TranscodeToStr bytes(text, static_cast<XMLSize_t>(count), transcoder.get(),
+                             XMLPlatformUtils::fgMemoryManager);
+        return std::string(reinterpret_cast<const char*>(bytes.str()));
+    } catch (const OutOfMemoryException&) {
+        return std::string();
+    } catch (const XMLException& e) {
+        switch (mode) {
+        case Replace:
+            return replaceNonAscii(text,
+                                   count == -1 ? countCharacters(text) : static_cast<std::size_t>(count));
+        case Throw:
+            throw std::runtime_error("Fehler beim Transkodieren von Unicode: \"" +
+                                     transcodeToString(e.getMessage(), -1, transcoder, Empty) +
+                                     "\" Fehlercode: " + toString(static_cast<int>(e.getCode())));
+        default:
+            return std::string();
+        }
+    }
+}
+
+std::string transcodeToString(const XMLCh* text, const SharedTranscoder& transcoder,
+                              TranscodeErrorMode mode) {
+    return transcodeToString(text, static_cast<int>(countCharacters(text)), transcoder, mode);
+}
+
+XmlChBuffer transcodeFromString(const std::string& text, const SharedTranscoder& transcoder) {
+    const XMLSize_t length = text.size();
+    // One character more than transcodeFrom may write, for the terminating 0.
+    XmlChBuffer result(
+        static_cast<XMLCh*>(XMLPlatformUtils::fgMemoryManager->allocate((length + 2) * sizeof(XMLCh))));
+    XMLCh* buffer = const_cast<XMLCh*>(result.get());
+    XMLSize_t written = 0;
+    if (length > 0) {
+        std::vector<unsigned char> charSizes(length + 2, 0);
+        XMLSize_t bytesEaten = 0;
+        written = transcoder.get()->transcodeFrom(reinterpret_cast<const XMLByte*>(text.data()), length,
+                                                  buffer, length + 1, bytesEaten, charSizes.data());
+    }
+    buffer[written] = 0;
+    return result;
+}
+
+XmlChBuffer transcodeFromString(const char* text, const SharedTranscoder& transcoder) {
+    return transcodeFromString(text == nullptr ? std::string() : std::string(text), transcoder);
+}
+
+} // namespace tarq::util::xml
