@@ -1,0 +1,15 @@
+#pragma once
+
+#include "vindelrules/verifiers/IUstIdNrValidator.h"
+#include "vindelrules/verifiers/UstIdNrValidatorBase.h"
+
+namespace vindelrules_39_0 {
+
+// Check of the national part of VAT identification numbers of Latvia ("LV").
+class LettlandValidator : public IUstIdNrValidator, public UstIdNrValidatorBase {
+public:
+    bool validate(const std::string& nummer) const override;
+    std::string getLaenderkuerzel() const override { return "LV"; }
+};
+
+} // namespace vindelrules_39_0

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "vindelrules/verifiers/IUstIdNrValidator.h"
+#include "vindelrules/verifiers/UstIdNrValidatorBase.h"
+
+namespace vindelrules_39_0 {
+
+// Check of the national part of VAT identification numbers of Malta ("MT").
+class MaltaValidator : public IUstIdNrValidator, public UstIdNrValidatorBase {
+public:
+    bool validate(const std::string& nummer) const override;
+    std::string getLaenderkuerzel() const override { return "MT"; }
+};
+
+} // namespace vindelrules_39_0
