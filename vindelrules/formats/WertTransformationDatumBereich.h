@@ -1,0 +1,26 @@
+#pragma once
+
+#include "vindelrules/formats/WertTransformationDatum.h"
+
+#include <set>
+#include <string>
+
+namespace vindelrules_39_0 {
+
+// Date ranges ("DatumBereich"): KONSTANTE_ZUORDNUNG, NONE. Into a "DatumBereich" target each of
+// the two dates is converted by its half of the formats (a format of odd length has one
+// separator character in its middle, which the target's format supplies); any other target gets
+// the value unchanged.
+class WertTransformationDatumBereich : public WertTransformationDatum {
+public:
+    WertTransformationDatumBereich();
+
+    std::string transformiereWert(const std::string& wert, const KonvertierungsInformation& info,
+                                  const IMetaFeld& quelle, const IMetaFeld& ziel) const override;
+    const std::set<int>& erlaubteArten() const override { return bereichsArten; }
+
+private:
+    std::set<int> bereichsArten;
+};
+
+} // namespace vindelrules_39_0

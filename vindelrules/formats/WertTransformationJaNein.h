@@ -1,0 +1,24 @@
+#pragma once
+
+#include "vindelrules/formats/WertTransformation.h"
+
+#include <set>
+#include <string>
+
+namespace vindelrules_39_0 {
+
+// Yes/no values ("JaNein"): KONSTANTE_ZUORDNUNG, NONE. Only into a "JaNein" target the source's
+// "WertWahr" and "WertFalsch" become the target's; everything else passes unchanged.
+class WertTransformationJaNein : public WertTransformation {
+public:
+    WertTransformationJaNein();
+
+    std::string transformiereWert(const std::string& wert, const KonvertierungsInformation& info,
+                                  const IMetaFeld& quelle, const IMetaFeld& ziel) const override;
+    const std::set<int>& erlaubteArten() const override { return arten; }
+
+private:
+    std::set<int> arten;
+};
+
+} // namespace vindelrules_39_0
