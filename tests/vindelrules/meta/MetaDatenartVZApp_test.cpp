@@ -1,0 +1,294 @@
+#include "TestModul.h"
+
+#include "vindelrules/common/VindelRulesExceptions.h"
+#include "vindelrules/identifiers/RtExternalIdentifier.h"
+#include "vindelrules/interfaces/IDaten.h"
+#include "vindelrules/interfaces/IErgebnis.h"
+#include "vindelrules/interfaces/ILogger.h"
+
+#include <gtest/gtest.h>
+
+namespace vindelrules_39_0 {
+namespace {
+
+using testmodul::baue;
+using testmodul::deskriptor;
+
+template <typename T> T wert(const IMetaEntity& entitaet, const std::string& schluessel) {
+    return boost::any_cast<T>(entitaet.getWert(schluessel));
+}
+
+std::string meldung(const std::function<void()>& aufruf) {
+    try {
+        aufruf();
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "keine Ausnahme";
+}
+
+TEST(MetaDatenartVZApp, EigenschaftenDesDeskriptorsMitIhrenTypen) {
+    const auto modul = baue();
+    EXPECT_EQ(modul->getName(), "Produkt_50_2020_39.0.0");
+    EXPECT_EQ(wert<std::string>(*modul, "Datenart"), "50");
+    EXPECT_EQ(wert<std::string>(*modul, "VZ"), "2020");
+    EXPECT_EQ(wert<char>(*modul, "Dezimaltrenner"), ',');
+    EXPECT_TRUE(wert<bool>(*modul, "VZbasiert"));
+    EXPECT_TRUE(wert<bool>(*modul, "Feldnamen_Eindeutig"));
+    EXPECT_TRUE(wert<bool>(*modul, "IndexFields"));
+    EXPECT_EQ(wert<boost::posix_time::ptime>(*modul, "VZFuerDatumsErgaenzung"),
+              boost::posix_time::ptime(boost::gregorian::date(2020, 1, 1)));
+    EXPECT_EQ(wert<std::set<std::string>>(*modul, "ApplikationsBedingungen"),
+              (std::set<std::string>{"B1", "B2"}));
+    const auto formulare = wert<std::vector<const IMetaContainer*>>(*modul, "ContainerListe");
+    ASSERT_EQ(formulare.size(), 2u);
+    EXPECT_EQ(formulare[1]->getName(), "F2");
+    const auto sortInfo = wert<SortInfo>(*modul, "SortInfo");
+    ASSERT_EQ(sortInfo.at("/F1/Tab").size(), 2u);
+    EXPECT_EQ(sortInfo.at("/F1/Tab")[0].first, "Art");
+    EXPECT_EQ(sortInfo.at("/F1/Tab")[0].second.wert(), 1);
+    EXPECT_EQ(wert<IXMLReader*>(*modul, "XMLReader"), nullptr);
+    EXPECT_EQ(wert<std::string>(*modul, "AnhaengeVersion"), "1");
+    EXPECT_TRUE(modul->getWert("AppVersion").empty());
+    EXPECT_TRUE(modul->getWert("MaxAnzahlUSB").empty());
+    EXPECT_FALSE(modul->istZusammengesetzt());
+}
+
+TEST(MetaDatenartVZApp, SchluesselmengeOhneQuelldatenartschluessel) {
+    const auto modul = baue();
+    EXPECT_EQ(modul->getSchluessel().size(), 38u);
+    for (const char* schluessel : {"ZuordnungReferenzierteQuellfelder", "ZuordnungBenoetigteZielFelder",
+                                   "QuellDatenarten", "ZielDatenart", "ZuordnungEinfuelldaten"})
+        EXPECT_EQ(modul->getSchluessel().count(schluessel), 0u) << schluessel;
+    // Still defined keys: they answer empty.
+    EXPECT_TRUE(modul->getWert("QuellDatenarten").empty());
+
+    auto zweite = deskriptor();
+    zweite.zweiteDatenartKennung = 1;
+    EXPECT_EQ(baue(zweite)->getSchluessel().size(), 41u);
+    auto quelle = deskriptor();
+    quelle.quelldatenart = 1;
+    EXPECT_EQ(baue(quelle)->getSchluessel().size(), 43u);
+}
+
+TEST(MetaDatenartVZApp, DeskriptorVarianten) {
+    auto d = deskriptor();
+    d.vz = 0;
+    d.vzBasiert = 0;
+    d.appVersion = "7";
+    d.maxAnzahlUSB = 4;
+    const auto modul = baue(d);
+    EXPECT_TRUE(modul->getWert("VZ").empty());
+    EXPECT_EQ(modul->getName(), "Produkt_50_7_39.0.0");
+    EXPECT_EQ(wert<std::string>(*modul, "AppVersion"), "7");
+    EXPECT_EQ(wert<long>(*modul, "MaxAnzahlUSB"), 4L);
+
+    d.vzFuerDatumsErgaenzung = 12000;
+    EXPECT_THROW(baue(d), std::out_of_range);
+}
+
+TEST(MetaDatenartVZApp, LeereTabellenWerdenUebersprungen) {
+    const MetaDatenartVZApp modul(deskriptor(), nullptr, nullptr, nullptr);
+    EXPECT_FALSE(wert<bool>(modul, "IndexFields"));
+    EXPECT_TRUE(wert<std::vector<const IMetaContainer*>>(modul, "ContainerListe").empty());
+    EXPECT_EQ(boost::any_cast<const IMetaFeld*>(modul.getWertParams("MetaFeld", {std::string("1001")})),
+              nullptr);
+}
+
+TEST(MetaDatenartVZApp, UnstimmigeTabellenScheiternDeutlich) {
+    const MetaContainerDaten ohneEltern[] = {{"/A/B", 0, "", -1, ""}, {nullptr, -1, nullptr, -1, nullptr}};
+    EXPECT_THROW(MetaDatenartVZApp(deskriptor(), nullptr, nullptr, ohneEltern), std::runtime_error);
+    const MetaFeldDaten felder[] = {testmodul::feld(0, "X", "/G/X", 1, 1, &testmodul::TEXT), MetaFeldDaten{}};
+    const MetaFeldDaten* const tabellen[] = {felder, nullptr};
+    EXPECT_THROW(MetaDatenartVZApp(deskriptor(), tabellen, nullptr, testmodul::CONTAINER),
+                 std::runtime_error);
+}
+
+TEST(MetaDatenartVZApp, SuchschluesselFindenFelderContainerUndRegeln) {
+    const auto modul = baue();
+    const auto feld = [&](const std::string& schluessel, const std::string& name) {
+        return boost::any_cast<const IMetaFeld*>(modul->getWertParams(schluessel, {name}));
+    };
+    const IMetaFeld* art = modul->getFeldZuUniqueName("Art");
+    EXPECT_EQ(feld("MetaFeld", "/F1/Tab/Art"), art);
+    EXPECT_EQ(feld("MetaFeld", "Art"), art);
+    EXPECT_EQ(feld("MetaFeld", "Keins"), nullptr);
+    EXPECT_EQ(feld("MetaFeld", "/F1/Tab"), nullptr);
+    EXPECT_EQ(feld("MetaFeldEindeutig", "Art"), art);
+    EXPECT_EQ(feld("MetaFeldEindeutig", "/F1/Tab/Art"), nullptr);
+    EXPECT_EQ(boost::any_cast<const IMetaContainer*>(
+                  modul->getWertParams("MetaContainer", {std::string("/F1/Tab")})),
+              modul->getContainer("/F1/Tab"));
+    EXPECT_EQ(boost::any_cast<const IMetaRegel*>(modul->getWertParams("MetaRegel", {std::string("R1")})),
+              modul->getRegel("/F1/R1"));
+    EXPECT_EQ(boost::any_cast<const IMetaRegel*>(modul->getWertParams("MetaRegel", {std::string("R2")})),
+              nullptr);
+    EXPECT_EQ(boost::any_cast<std::string>(modul->getWertParams("Datenart", {boost::any(1), boost::any(2)})),
+              "50");
+}
+
+TEST(MetaDatenartVZApp, FalscheAufrufeDerSuchschluessel) {
+    const auto modul = baue();
+    const std::pair<const char*, const char*> faelle[] = {
+        {"MetaFeld", "Falscher Datentyp fuer Parameter (erwartet: std::string als Feldpfad)."},
+        {"MetaRegel", "Falscher Datentyp fuer Parameter (erwartet: std::string als Regelpfad)."},
+        {"MetaContainer", "Falscher Datentyp fuer Parameter (erwartet: std::string als Pfadname)."},
+        {"MetaFeldEindeutig", "Falscher Datentyp fuer Parameter (erwartet: std::string als UniqueName)."}};
+    for (const auto& [schluessel, falscherTyp] : faelle) {
+        EXPECT_EQ(meldung([&] { modul->getWertParams(schluessel, {}); }), "Anzahl der Parameter muss 1 sein");
+        EXPECT_EQ(meldung([&] {
+                      modul->getWertParams(schluessel, {std::string("a"), std::string("b")});
+                  }),
+                  "Anzahl der Parameter muss 1 sein");
+        // A C string is not a std::string.
+        EXPECT_EQ(meldung([&] { modul->getWertParams(schluessel, {boost::any("Art")}); }), falscherTyp);
+    }
+    const std::pair<const char*, const char*> ohneParameter[] = {{"MetaContainer", "KEY_MetaContainer"},
+                                                                 {"MetaRegel", "KEY_MetaRegel"},
+                                                                 {"MetaFeld", "KEY_MetaFeld"},
+                                                                 {"MetaFeldEindeutig", "KEY_MetaFeldUnique"},
+                                                                 {"SortedData", "KEY_SortedData"}};
+    for (const auto& [schluessel, konstante] : ohneParameter)
+        EXPECT_EQ(meldung([&] { modul->getWert(schluessel); }),
+                  std::string("Fuer den Schluessel '") + konstante +
+                      "' muss ein Parameter angegeben werden. Dies erfolgt mit getWertParams().");
+    EXPECT_THROW(modul->getWert("Unbekannt"), SchluesselNichtDefiniertException);
+}
+
+TEST(MetaDatenartVZApp, QuelldatenartschluesselScheiternAnDerQuellpruefung) {
+    const auto modul = baue();
+    for (const char* schluessel : {"ZuordnungEinfuelldaten", "ZuordnungBenoetigteZielFelder"})
+        EXPECT_EQ(
+            meldung([&] { modul->getWertParams(schluessel, {}); }),
+            std::string("Der Schluessel '") + schluessel +
+                "' darf nur fuer Quelldatenarten und nur auf den Quelldatenartmetadaten aufgerufen werden.");
+    EXPECT_EQ(
+        meldung([&] { modul->getWert("ZuordnungReferenzierteQuellfelder"); }),
+        "Der Schluessel 'ZuordnungReferenzierteQuellfelder' darf nur fuer Quelldatenarten und nur auf den "
+        "Quelldatenartmetadaten aufgerufen werden.");
+}
+
+class LeereDaten : public IDaten {
+public:
+    std::string getWert(const IIdentifier&) const override { return {}; }
+    std::string getPfadName(const IIdentifier&) const override { return {}; }
+    IDatenIterator* createIterator() const override { return nullptr; }
+};
+
+TEST(MetaDatenartVZApp, SortedDataPrueftSeineParameter) {
+    auto modul = baue();
+    LeereDaten daten;
+    IDaten* datenZeiger = &daten;
+    IErgebnis* ergebnis = nullptr;
+    const std::pair<MetaParameter, const char*> faelle[] = {
+        {{boost::any(datenZeiger)},
+         "To sort data, at least 2 parameters have to be specified (IDaten *, IErgebnis *). Additionally an "
+         "optional Logger can be specified."},
+        {{std::string("x"), ergebnis}, "The first parameter for sorting must be the data to sort (IDaten*)."},
+        {{datenZeiger, std::string("x")},
+         "The second parameter for sorting must be an IErgebnis* taking possible errors."},
+        {{datenZeiger, ergebnis, 3}, "The third parameter for sorting must be a logger (ILogger*)."}};
+    for (const auto& [parameter, text] : faelle)
+        EXPECT_EQ(meldung([&] { modul->getWertParams("SortedData", parameter); }), text);
+
+    const IMetaDataValidierung* gesehen = nullptr;
+    modul->setDatenSortierer([&](const IMetaDataValidierung& meta, IDaten* d, IErgebnis*, ILogger* logger) {
+        gesehen = &meta;
+        EXPECT_EQ(logger, nullptr);
+        return d;
+    });
+    EXPECT_EQ(boost::any_cast<IDaten*>(modul->getWertParams("SortedData", {datenZeiger, ergebnis})), &daten);
+    EXPECT_EQ(gesehen, &modul->getMetaDataValidierung());
+}
+
+class ProtokollLogger : public ILogger {
+public:
+    std::vector<std::string> fehler;
+    void debug(const std::string&) override {}
+    void info(const std::string&) override {}
+    void trace(const std::string&) override {}
+    void warn(const std::string&) override {}
+    void error(const std::string& text) override { fehler.push_back(text); }
+    void fatal(const std::string&) override {}
+    bool isDebugEnabled() const override { return false; }
+    bool isInfoEnabled() const override { return false; }
+    bool isTraceEnabled() const override { return false; }
+    bool isWarnEnabled() const override { return true; }
+    bool isErrorEnabled() const override { return true; }
+    bool isFatalEnabled() const override { return true; }
+};
+
+class PflichtFelderTest : public ::testing::Test {
+protected:
+    void SetUp() override { modul->setLogger(&logger); }
+    void TearDown() override {
+        for (const IIdentifier* id : besitz)
+            delete id;
+    }
+
+    // The answer as (name, indices, USB) triples; empty optional for an empty value.
+    std::optional<std::set<std::tuple<std::string, std::vector<int>, int>>>
+    pflicht(const std::vector<RtExternalIdentifier>& vorhanden) {
+        IdentifierMenge menge;
+        for (const auto& id : vorhanden)
+            menge.insert(&id);
+        const boost::any antwort = modul->getWertParams("PflichtFelder", {menge});
+        if (antwort.empty())
+            return std::nullopt;
+        std::set<std::tuple<std::string, std::vector<int>, int>> ergebnis;
+        for (const IIdentifier* id : boost::any_cast<IdentifierMenge>(antwort)) {
+            besitz.push_back(id);
+            ergebnis.emplace(id->getName(), id->getIndices(), id->getUsb());
+        }
+        return ergebnis;
+    }
+
+    std::unique_ptr<MetaDatenartVZApp> modul = baue();
+    ProtokollLogger logger;
+    std::vector<const IIdentifier*> besitz;
+};
+
+TEST_F(PflichtFelderTest, EinVordruckMitGemeinsamemErstenIndex) {
+    // Fields of form F1 at first index 1: Name ([0]) once at [1, 0]; Art ([1, 2]) holds 1.
+    const auto antwort =
+        pflicht({RtExternalIdentifier("/F1/Allg/1001", {1, 1}, -2), RtExternalIdentifier("Art", {1, 4}, -2)});
+    ASSERT_TRUE(antwort);
+    EXPECT_EQ(*antwort, (std::set<std::tuple<std::string, std::vector<int>, int>>{{"Name", {1, 0}, -2},
+                                                                                  {"Art", {1, 0}, -2}}));
+}
+
+TEST_F(PflichtFelderTest, EinVordruckOhneGemeinsamenIndexNimmtJedenEintrag) {
+    const auto antwort =
+        pflicht({RtExternalIdentifier("1001", {1, 1}, 3), RtExternalIdentifier("Art", {2, 1}, -2)});
+    ASSERT_TRUE(antwort);
+    EXPECT_EQ(*antwort, (std::set<std::tuple<std::string, std::vector<int>, int>>{
+                            {"Name", {0, 0}, 3}, {"Art", {1, 0}, 3}, {"Art", {2, 0}, 3}}));
+}
+
+TEST_F(PflichtFelderTest, MehrereVordruckeNehmenDieGlobalenPflichtfelder) {
+    const auto antwort =
+        pflicht({RtExternalIdentifier("1001", {1, 1}, -2), RtExternalIdentifier("2002", {1, 1}, -2)});
+    ASSERT_TRUE(antwort);
+    EXPECT_EQ(*antwort, (std::set<std::tuple<std::string, std::vector<int>, int>>{
+                            {"1001", {0, 0}, -2}, {"2003", {1, 0}, -2}, {"2003", {2, 0}, -2}}));
+    EXPECT_TRUE(logger.fehler.empty());
+}
+
+TEST_F(PflichtFelderTest, LeereAntwortenOhneFehler) {
+    EXPECT_FALSE(pflicht({}));
+    EXPECT_FALSE(pflicht({RtExternalIdentifier("1001", {1, 1}, 1), RtExternalIdentifier("Art", {1, 1}, 2)}));
+    EXPECT_TRUE(logger.fehler.empty());
+}
+
+TEST_F(PflichtFelderTest, FehlschlagWirdProtokolliertStattVerschwiegen) {
+    EXPECT_FALSE(pflicht({RtExternalIdentifier("Unbekannt", {1, 1}, -2)}));
+    ASSERT_EQ(logger.fehler.size(), 1u);
+    EXPECT_NE(logger.fehler[0].find("Feld <Unbekannt> in Regelmenge nicht definiert"), std::string::npos);
+
+    EXPECT_TRUE(modul->getWertParams("PflichtFelder", {}).empty());
+    EXPECT_TRUE(modul->getWertParams("PflichtFelder", {std::string("1001")}).empty());
+    EXPECT_EQ(logger.fehler.size(), 3u);
+}
+
+} // namespace
+} // namespace vindelrules_39_0

@@ -1,0 +1,66 @@
+#include "vindelrules/run/LegalCharTester.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace vindelrules_39_0 {
+namespace {
+
+struct Fall {
+    const char* name;
+    const char* wert;
+    bool erlaubt;
+};
+
+class LegalCharTesterTest : public ::testing::TestWithParam<Fall> {
+protected:
+    // a, b, c, the blank, U+00E4 and U+20AC.
+    ErlaubteZeichenMenge zeichen{'a', 'b', 'c', ' ', 0x00E4, 0x20AC};
+};
+
+const Fall FAELLE[] = {
+    {"leer", "", true},
+    {"ascii", "abc cba", true},
+    {"zweiUndDreiByte", "a\xC3\xA4\xE2\x82\xAC", true},
+    {"letztesZeichenFremd", "abcd", false},
+    {"erstesZeichenFremd", "dabc", false},
+    {"fremdesZweiByteZeichen", "a\xC3\xB6", false},
+    {"vierByteZeichen", "a\xF0\x9F\x98\x80", false},
+    {"folgebyteAlsAnfang", "a\x80", false},
+    {"abgeschnitten", "a\xE2\x82", false},
+    {"falschesFolgebyte", "\xC3\x41", false},
+};
+
+TEST_P(LegalCharTesterTest, AcceptsOnlyCharactersOfTheSet) {
+    const LegalCharTester tester(&zeichen);
+    EXPECT_EQ(tester.pruefeZeichen(GetParam().wert), GetParam().erlaubt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Werte, LegalCharTesterTest, ::testing::ValuesIn(FAELLE),
+                         [](const ::testing::TestParamInfo<Fall>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The marker of an undecodable sequence must not make the walk stand still.
+TEST(LegalCharTesterGrenzen, BrokenBytesAreRefusedEvenIfTheSetHoldsTheMarker) {
+    ErlaubteZeichenMenge mitMarker{'a', 0xFFFF};
+    const LegalCharTester tester(&mitMarker);
+    EXPECT_FALSE(tester.pruefeZeichen("a\xFF"));
+}
+
+TEST(LegalCharTesterGrenzen, CopiesShareTheSet) {
+    ErlaubteZeichenMenge zeichen{'a'};
+    const LegalCharTester tester(&zeichen);
+    const LegalCharTester kopie = tester;
+    zeichen.insert('b');
+    EXPECT_TRUE(kopie.pruefeZeichen("ab"));
+}
+
+TEST(LegalCharTesterGrenzen, NullSetIsRefused) {
+    EXPECT_THROW(LegalCharTester(nullptr), std::invalid_argument);
+}
+
+} // namespace
+} // namespace vindelrules_39_0

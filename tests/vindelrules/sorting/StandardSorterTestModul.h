@@ -1,0 +1,153 @@
+#pragma once
+
+// A synthetic data kind with sorted groups: the form /A, its rows /A/B (sorted
+// by the number N, ascending) and below each row the unsorted group /A/B/C.
+
+#include "vindelrules/interfaces/IErgebnis.h"
+#include "vindelrules/meta/MetaDatenartVZApp.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vindelrules_39_0::sortiertestmodul {
+
+inline const FormatDefinitionDaten ZAHL = FormatDatenZahl{.vorzeichen = true,
+                                                          .nullErlaubt = true,
+                                                          .fuehrendeNullen = false,
+                                                          .vorkommastellen = 10,
+                                                          .nachkommastellen = -1,
+                                                          .maxNachkommastellen = 2,
+                                                          .minLaengePruefung = -1,
+                                                          .minLaenge = 1,
+                                                          .maxLaengePruefung = -1,
+                                                          .maxLaenge = 13,
+                                                          .geldBetrag = 0,
+                                                          .minWert = "",
+                                                          .maxWert = ""};
+inline const FormatDefinitionDaten TEXT = FormatDatenString{.minLaenge = 1,
+                                                            .maxLaenge = 30,
+                                                            .metaMinLaenge = 1,
+                                                            .metaMaxLaenge = 30,
+                                                            .muster = "",
+                                                            .fehlertext = "",
+                                                            .zeilenumbruch = false,
+                                                            .noValueValidation = false};
+
+inline MetaFeldDaten feld(std::int32_t nr, const char* unique, const char* pfad, std::int32_t maxZeile,
+                          std::int32_t formatTyp, const FormatDefinitionDaten* format) {
+    return MetaFeldDaten{.interneNr = nr,
+                         .anzahlVordruckPflicht = 0,
+                         .vordruckPflicht = nullptr,
+                         .anzahlPflicht = 0,
+                         .pflicht = nullptr,
+                         .uniqueName = unique,
+                         .pfad = pfad,
+                         .maxZeile = maxZeile,
+                         .pflichtfeld = 0,
+                         .formatTyp = formatTyp,
+                         .formatDaten = format,
+                         .formatKennzeichen = "",
+                         .sonderdruck = "",
+                         .eingefuegtKennzeichen = "",
+                         .ersteSeiteFeld = 0,
+                         .vordruckZeilennummer = "1",
+                         .globalesFeld = 0,
+                         .transientField = 0,
+                         .druckText = "",
+                         .oberflaechenText = "",
+                         .explicitlyMandatory = 0,
+                         .indexFieldRequired4SbKzQuery = nullptr,
+                         .indexField = 0,
+                         .anzahlSbKzRepetition1 = 0,
+                         .sbKzRepetition1 = nullptr,
+                         .anzahlSbKz = 0,
+                         .sbKz = nullptr};
+}
+
+inline const MetaFeldDaten* felder() {
+    static const MetaFeldDaten tabelle[] = {feld(0, "N", "/A/B/N", 1, 0, &ZAHL),
+                                            feld(1, "T", "/A/B/T", 3, 1, &TEXT),
+                                            feld(2, "X", "/A/B/C/X", 1, 1, &TEXT), MetaFeldDaten{}};
+    return tabelle;
+}
+
+inline const MetaContainerDaten CONTAINER[] = {{"/A", 1, "", -1, ""},
+                                               {"/A/B", 9, "", -1, ""},
+                                               {"/A/B/C", 9, "", -1, ""},
+                                               {nullptr, -1, nullptr, -1, nullptr}};
+
+inline const SortFeldDaten SORT_B[] = {{"N", 0}, {nullptr, 0}};
+inline const SortInfoDaten SORTINFO[] = {{"/A/B", SORT_B}, {nullptr, nullptr}};
+inline const SortInfoDaten KEINE_SORTIERUNG[] = {{nullptr, nullptr}};
+
+inline MetaDatenartVZAppDaten deskriptor(const SortInfoDaten* sortInfo) {
+    return MetaDatenartVZAppDaten{.vrVersion = "39.0.0",
+                                  .dezimaltrenner = ',',
+                                  .zweiteDatenartKennung = 0,
+                                  .quelldatenart = 0,
+                                  .applikationsBedingungen = nullptr,
+                                  .sortInfo = sortInfo,
+                                  .datenart = "99",
+                                  .langName = "99",
+                                  .vz = 2020,
+                                  .vzFuerDatumsErgaenzung = 2020,
+                                  .appVersion = "",
+                                  .anwendung = "Test",
+                                  .version = "1",
+                                  .branchUrsprung = "",
+                                  .vzBasiert = 1,
+                                  .maxAnzahlUSB = -1,
+                                  .vrServletname = "",
+                                  .vrHostname = "",
+                                  .feldnamenEindeutig = 0,
+                                  .teilgenerierung = 0,
+                                  .mitOberflaeche = 0,
+                                  .jahressteuer = 0,
+                                  .vXMLRootGroupLevelAsRoot = 0,
+                                  .vXMLRootElementName = "",
+                                  .vXMLSchemaSpecificationVersion = "",
+                                  .dvlNamespace = "",
+                                  .anhaengeVersion = "",
+                                  .anhaengeNamespace = ""};
+}
+
+inline std::unique_ptr<MetaDatenartVZApp> baue(const SortInfoDaten* sortInfo = SORTINFO) {
+    static const MetaFeldDaten* const feldTabellen[] = {felder(), nullptr};
+    auto modul = std::make_unique<MetaDatenartVZApp>(deskriptor(sortInfo), feldTabellen, nullptr, CONTAINER);
+    ErlaubteZeichenMenge zeichen;
+    for (char c : std::string("0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ ,.-"))
+        zeichen.insert(static_cast<std::uint16_t>(c));
+    modul->getMetaDataValidierung().setErlaubteZeichen(zeichen);
+    return modul;
+}
+
+// Keeps the rule name and id of every finding.
+class SammelErgebnis : public IErgebnis {
+public:
+    std::vector<std::string> befunde;
+    int fehler[2] = {0, 0};
+
+    void addHinweis(const std::string& regel, const std::string& id, const IIdentifier&, const std::string&,
+                    int kategorie, const IdentifierMenge&, const IdentifierMenge&,
+                    const IdentifierMenge&) override {
+        merke(regel, id, kategorie);
+    }
+    void addFehler(const std::string& regel, const std::string& id, const IIdentifier&, const std::string&,
+                   int kategorie, const IdentifierMenge&, const IdentifierMenge&,
+                   const IdentifierMenge&) override {
+        merke(regel, id, kategorie);
+    }
+    int getAnzahl(int kategorie) const override {
+        return kategorie == 0 || kategorie == 1 ? fehler[kategorie] : 0;
+    }
+
+private:
+    void merke(const std::string& regel, const std::string& id, int kategorie) {
+        befunde.push_back(regel + ":" + id);
+        if (kategorie == 0 || kategorie == 1)
+            ++fehler[kategorie];
+    }
+};
+
+} // namespace vindelrules_39_0::sortiertestmodul

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vindelrules_39_0 {
+
+// A writer of declarations in the data kind's own XML form. A module may hand
+// one to its metadata, which then owns it; no module of this system has one.
+class IXMLWriter {
+public:
+    virtual ~IXMLWriter() = default;
+};
+
+} // namespace vindelrules_39_0

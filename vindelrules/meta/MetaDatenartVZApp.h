@@ -1,0 +1,163 @@
+#pragma once
+
+#include "vindelrules/identifiers/MetaLokalePflichtInfo.h"
+#include "vindelrules/interfaces/IMetaDataValidierung.h"
+#include "vindelrules/interfaces/IMetaDatenartVZApp.h"
+#include "vindelrules/interfaces/SortInfo.h"
+#include "vindelrules/meta/IXMLReader.h"
+#include "vindelrules/meta/IXMLWriter.h"
+#include "vindelrules/meta/MetaContainer.h"
+#include "vindelrules/meta/MetaEntity.h"
+#include "vindelrules/meta/MetaFeld.h"
+#include "vindelrules/meta/MetaRegel.h"
+#include "vindelrules/meta/MetaSchluessel.h"
+#include "vindelrules/meta/MetaTabellen.h"
+
+#include <boost/date_time/posix_time/posix_time_types.hpp>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vindelrules_39_0 {
+
+class IDaten;
+class IErgebnis;
+class IIdentifier;
+class ILogger;
+class MetaDataValidierungIntern;
+
+// Value assignments of one field value (target text to text).
+using WertZuordnungen = std::map<std::string, std::string>;
+
+// The metadata of one data kind and tax year, built once from a rule module's
+// generated tables and read-only afterwards (the three setters are called right
+// after construction). It owns its containers, fields, rules and the metadata
+// provider of a run, and answers the module's keys.
+//
+// Value types: "Datenart", "LangName", "VZ" (decimal text, unset for 0),
+// "AppVersion" (unset when empty), "Anwendung", "Version", "BranchUrsprung",
+// "VRVersion", "VRServletname", "VRHostname" and the vXML/Anhaenge texts
+// std::string; "VZFuerDatumsErgaenzung" boost::posix_time::ptime (midnight of
+// 1 January of the descriptor's year); "Dezimaltrenner" char; the flags bool;
+// "ContainerListe" std::vector<const IMetaContainer*> (the forms);
+// "ApplikationsBedingungen" std::set<std::string>; "SortInfo" SortInfo;
+// "MaxAnzahlUSB" long (unset for -1); "XMLReader" IXMLReader*, "XMLWriter"
+// IXMLWriter*; "AdditivPflichtfeld" std::vector<MetaLokalePflichtInfo>.
+// getWertParams: "MetaFeld", "MetaFeldEindeutig" const IMetaFeld*, "MetaContainer"
+// const IMetaContainer*, "MetaRegel" const IMetaRegel* (null when not found);
+// "PflichtFelder" IdentifierMenge of new RtExternalIdentifier objects that the
+// caller owns; "SortedData" IDaten*.
+class MetaDatenartVZApp : public IMetaDatenartVZApp, public MetaDatenartVZAppSchluessel {
+public:
+    // Sorts a data set for "SortedData"; the sorter lives above the metadata,
+    // so the rule module hands it in. The logger may be null.
+    using DatenSortierer = std::function<IDaten*(const IMetaDataValidierung& meta, IDaten* daten,
+                                                 IErgebnis* ergebnis, ILogger* logger)>;
+
+    // feldTabellen and regelTabellen are null-terminated lists of tables (each
+    // ending with a record whose pfad is null); any of the three may be null.
+    // The tables must be consistent (every parent path a container, every form
+    // name a form); exceptions of the steps (formats, the calendar) pass on.
+    MetaDatenartVZApp(const MetaDatenartVZAppDaten& deskriptor, const MetaFeldDaten* const* feldTabellen,
+                      const MetaRegelDaten* const* regelTabellen, const MetaContainerDaten* containerTabelle);
+    ~MetaDatenartVZApp() override;
+    MetaDatenartVZApp(const MetaDatenartVZApp&) = delete;
+    MetaDatenartVZApp& operator=(const MetaDatenartVZApp&) = delete;
+
+    void setAdditivPflichtfeld(std::vector<MetaLokalePflichtInfo> infos);
+    // Takes ownership; null is allowed.
+    void setXMLReader(IXMLReader* reader);
+    void setXMLWriter(IXMLWriter* writer);
+    void setDatenSortierer(DatenSortierer sortierer);
+    // Where failures that an answer cannot carry are logged (borrowed; without
+    // one they go to the standard error stream as "ERROR::" lines).
+    void setLogger(ILogger* logger);
+
+    const std::string& getName() const override { return name_; }
+    const std::set<std::string>& getSchluessel() const override { return schluesselMenge_; }
+    // The keys that need a parameter throw runtime_error naming the key's
+    // constant; "ZuordnungReferenzierteQuellfelder" passes the source check first.
+    const boost::any& getWert(const std::string& schluessel) const override;
+    boost::any getWertParams(const std::string& schluessel, const MetaParameter& parameter) const override;
+    bool istZusammengesetzt() const override { return false; }
+
+    IMetaDataValidierung& getMetaDataValidierung();
+    const IMetaDataValidierung& getMetaDataValidierung() const;
+
+    // Typed lookups; null when there is none.
+    const MetaFeld* getFeldZuNummer(int interneNr) const;
+    const MetaFeld* getFeldZuPfad(const std::string& pfad) const;
+    const MetaFeld* getFeldZuUniqueName(const std::string& uniqueName) const;
+    // A name beginning with "/" as path, any other as unique name.
+    const MetaFeld* getFeldZuName(const std::string& name) const;
+    const MetaContainer* getContainer(const std::string& pfad) const;
+    const MetaRegel* getRegel(const std::string& pfadOderName) const;
+    // Not owned by the caller.
+    const IFormatDefinition* getFormatDefinition(const std::string& uniqueName) const;
+
+    // The "Name" of the form container of the identifier's field (looked up
+    // by unique name, then by path); empty when there is no such field.
+    std::string getVordruckName(const IIdentifier& identifier) const;
+    std::string getVordruckName(const std::string& feldname) const;
+    // The assignments stored under pfad + ";" + wert; an empty map when none.
+    const WertZuordnungen& getWertZuordnungen(const std::string& pfad, const std::string& wert) const;
+
+    const std::vector<const MetaContainer*>& getVordrucke() const { return vordrucke_; }
+    const std::vector<const MetaFeld*>& getPflichtfelder() const { return pflichtfelder_; }
+    // The fields of the form with a form-mandatory list; empty for other names.
+    const std::vector<const MetaFeld*>& getVordruckPflichtfelder(const std::string& vordruck) const;
+    bool istQuelldatenart() const { return quelldatenart_; }
+
+private:
+    void baueContainer(const MetaContainerDaten* tabelle);
+    void baueFelder(const MetaFeldDaten* const* tabellen, bool feldnamenEindeutig);
+    void baueRegeln(const MetaRegelDaten* const* tabellen);
+    void setzeEigenschaften(const MetaDatenartVZAppDaten& deskriptor);
+    void pruefeQuelle(const std::string& schluessel) const;
+    boost::any pflichtFelder(const MetaParameter& parameter) const;
+    boost::any sortiereDaten(const MetaParameter& parameter) const;
+    MetaContainer* vordruckVon(const std::string& pfad) const;
+    void meldeFehler(const std::string& text) const;
+
+    std::string name_;
+    MetaEntity eigenschaften_;
+    // The source description of a derived data kind; no module of this system
+    // has one, so the source-data-kind keys always fail their check.
+    const void* quellBeschreibung_ = nullptr;
+    std::map<std::string, const IFormatDefinition*> formate_;
+    std::map<std::string, std::unique_ptr<MetaContainer>> containerZuPfad_;
+    std::vector<const MetaContainer*> vordrucke_;
+    std::map<std::string, MetaContainer*> vordruckZuName_;
+    std::map<std::string, std::vector<const MetaFeld*>> felderZuVordruck_;
+    std::set<std::string> applikationsBedingungen_;
+    bool hatIndexFelder_ = false;
+    std::vector<std::string> usbIndexFeldNamen_;
+    std::map<int, const MetaFeld*> felderZuNummer_;
+    std::map<std::string, std::unique_ptr<MetaFeld>> felderZuPfad_;
+    std::map<std::string, const MetaFeld*> felderZuUniqueName_;
+    std::map<std::string, std::unique_ptr<MetaRegel>> regelnZuPfad_;
+    std::map<std::string, const MetaRegel*> regelnZuName_;
+    std::map<std::string, std::string> pfadZuUniqueName_;
+    std::map<std::string, std::vector<const MetaFeld*>> vordruckPflichtfelder_;
+    std::vector<const MetaFeld*> pflichtfelder_;
+    bool quelldatenart_ = false;
+    bool zweiteDatenartKennung_ = false;
+    std::map<std::string, WertZuordnungen> wertZuordnungen_;
+    boost::posix_time::ptime vzFuerDatumsErgaenzung_;
+    std::map<std::string, int> maxUSB_;
+    std::map<std::string, int> maxZeile_;
+    std::set<std::string> schluesselMenge_;
+    SortInfo sortInfo_;
+    std::unique_ptr<IXMLReader> xmlReader_;
+    std::unique_ptr<IXMLWriter> xmlWriter_;
+    DatenSortierer sortierer_;
+    ILogger* logger_ = nullptr;
+    // Last, so that it goes first: it points into the members above.
+    std::unique_ptr<MetaDataValidierungIntern> provider_;
+};
+
+} // namespace vindelrules_39_0

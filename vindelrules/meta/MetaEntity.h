@@ -1,0 +1,42 @@
+#pragma once
+
+#include "vindelrules/interfaces/IMetaEntity.h"
+
+#include <boost/any.hpp>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace vindelrules_39_0 {
+
+// The reusable property bag of the metadata: a fixed set of defined keys and the
+// values stored under them. The field, container, rule and module classes embed
+// one and forward ordinary keys to it. Built once, read-only afterwards.
+class MetaEntity : public IMetaEntity {
+public:
+    // A null-terminated array of key texts; duplicates collapse, null defines none.
+    explicit MetaEntity(const char* const* schluessel);
+
+    const std::set<std::string>& getSchluessel() const override { return schluessel_; }
+    // The text "MetaEntity"; embedding classes answer their own name.
+    const std::string& getName() const override;
+    // An undefined key throws SchluesselNichtDefiniertException; a defined key
+    // without a value answers one shared empty value.
+    const boost::any& getWert(const std::string& schluessel) const override;
+    // Stores a copy under a defined key (undefined: the exception, nothing stored).
+    void setWert(const std::string& schluessel, const boost::any& wert);
+
+    bool istDefiniert(const std::string& schluessel) const { return schluessel_.count(schluessel) != 0; }
+
+    // The one empty value every unset key answers.
+    static const boost::any& leererWert();
+
+private:
+    void pruefeSchluessel(const std::string& schluessel) const;
+
+    std::set<std::string> schluessel_;
+    std::map<std::string, boost::any> werte_;
+};
+
+} // namespace vindelrules_39_0

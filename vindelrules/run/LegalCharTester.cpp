@@ -1,0 +1,29 @@
+#include "vindelrules/run/LegalCharTester.h"
+
+#include "vindelrules/common/RuntimeUtf8.h"
+
+#include <stdexcept>
+
+namespace vindelrules_39_0 {
+
+LegalCharTester::LegalCharTester(const ErlaubteZeichenMenge* zeichen) : erlaubt(zeichen) {
+    if (erlaubt == nullptr)
+        throw std::invalid_argument("LegalCharTester ohne Zeichenmenge");
+}
+
+bool LegalCharTester::pruefeZeichen(const std::string& wert) const {
+    // Byte positions are 32-bit; a longer text cannot be walked.
+    if (wert.size() >= POSITION_ENDE)
+        return false;
+    std::uint32_t position = 0;
+    while (position < wert.size()) {
+        const std::uint16_t zeichen = nextCodePoint(position, wert);
+        // An undecodable sequence leaves the position where it is, so it must end the walk even
+        // if a module's set happened to hold the marker.
+        if (zeichen == KEIN_CODEPOINT || erlaubt->find(zeichen) == erlaubt->end())
+            return false;
+    }
+    return true;
+}
+
+} // namespace vindelrules_39_0

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "vindelrules/run/RuntimeController.h"
+
+#include <exception>
+#include <string>
+
+namespace vindelrules_39_0 {
+
+class CheckCommand;
+
+// The controller a validation run builds and hands to every rule body: the
+// rule API of RuntimeController plus the rule that is running and how its
+// findings are reported. A rule body names its rule (setzeRegel), reports
+// every state where its condition holds (meldeFehler) and turns a runtime
+// error into one evaluation finding (meldeAuswertungsfehler). Reporting
+// resolves the placeholders of the message, builds the finding's occurrence
+// (with the delivered USB number) and its referenced fields, and hands the
+// finding to the result sink as an error (rule kind 0) or a hint (any other
+// kind). All pointers are borrowed from the run.
+class MainValidatorController : public RuntimeController {
+public:
+    MainValidatorController(IErgebnis* ergebnis, RunDataStore* daten, ValidationLogger* logger,
+                            const ValidierungsModus* modus, const IMetaDataValidierung* metaDaten,
+                            CheckCommand* command);
+    ~MainValidatorController() override;
+
+    // Logs "Regel <path> wird nicht ausgewertet. " + grund (with tracing on).
+    void regelNichtAusgewertet(const std::string& grund) override;
+
+    // regelPfad: container path + "/" + rule id; regelArt 0 Fehler, otherwise Hinweis.
+    void setzeRegel(const std::string& regelPfad, int regelArt, bool ohneUsbIndex);
+    // fuegeFehlerEin with category 1.
+    void meldeFehler(const std::string& feld, const IterationState& zustand, const std::string& regelNummer,
+                     const std::string& meldung);
+    // Reports "Es trat ein Fehler beim Auswerten der Datenprüfung auf: " + what, category 1, with the
+    // rule's kind. Never throws a runtime_error itself: it runs inside the handler of a rule body,
+    // and a failure there would end the whole run. The error text is taken literally ("$" in it is
+    // no placeholder).
+    void meldeAuswertungsfehler(const std::string& feld, const IterationState& zustand,
+                                const std::string& regelNummer, const std::exception& fehler);
+    // Reports one finding on the anchor field's occurrence at the state.
+    void fuegeFehlerEin(const std::string& feld, const IterationState& zustand,
+                        const std::string& regelNummer, int kategorie, const std::string& meldung);
+    // The message with every "$token$" resolved against the state. A placeholder that points
+    // outside the state or names an index that cannot be determined gives "?"; a token that is
+    // no placeholder and no field reference throws runtime_error.
+    std::string ersetzePlatzhalter(const IterationState& zustand, const std::string& meldung) const;
+    // 0 when the named application condition holds, 2 when not; ValidatorException when it is
+    // missing or fails.
+    BedingungsErgebnis pruefeApplikationsbedingung(const std::string& name,
+                                                   const RtInternalIdentifier& vorkommen);
+    // Reports a formal error of the field's occurrence at the state (text of the formal error
+    // number) and marks the occurrence as not evaluable for the later rules.
+    void meldeFormalfehler(const std::string& feld, const IterationState& zustand,
+                           const std::string& schluessel, int nummer, int kategorie);
+    // Trace "Regel '" + text + "' wird geprueft.".
+    void protokolliereRegelpruefung(const std::string& text);
+
+    const std::string& getRegelPfad() const { return regelPfad; }
+    int getRegelArt() const { return regelArt; }
+
+private:
+    std::string loeseAuf(const IterationState& zustand, const std::string& token) const;
+    std::string indexPlatzhalter(const IterationState& zustand, const std::string& token,
+                                 const std::string& feldname) const;
+    std::string referenzPlatzhalter(const IterationState& zustand, const std::string& token,
+                                    const std::string& referenz) const;
+    void melde(const std::string& feld, const IterationState& zustand, const std::string& regelNummer,
+               int kategorie, const std::string& text, bool mitReferenzen, bool& gemeldet);
+    [[noreturn]] void wirfValidatorException(const std::string& text) const;
+
+    std::string regelPfad;
+    bool ohneUsbIndex = false;
+    int regelArt = 0;
+    CheckCommand* command;
+};
+
+// The text that a string format's category table holds for a value and a category (the "->"
+// attribute of a placeholder or a template); an empty text, alive for the process, when the
+// field has no such format, the value no row or the row no such category. The run data store
+// looks attributes up through it.
+const std::string& formatAttributText(const std::string& uniqueName, const std::string& wert,
+                                      const std::string& attribut, const IMetaDataValidierung& meta);
+
+} // namespace vindelrules_39_0

@@ -1,0 +1,147 @@
+#include "vindelrules/run/RuntimeController.h"
+
+#include "vindelrules/formats/ValidierungsModus.h"
+#include "vindelrules/identifiers/InternalIdentifierErzeugung.h"
+#include "vindelrules/identifiers/TemplateIndexSpace.h"
+#include "vindelrules/interfaces/IMetaDataValidierung.h"
+#include "vindelrules/interfaces/ReservierteIndizes.h"
+#include "vindelrules/run/RunDataStore.h"
+
+#include <algorithm>
+
+namespace vindelrules_39_0 {
+
+namespace {
+
+const char* const GRUND_USB_INDEX_FEHLT =
+    "Regel wird nicht ausgewertet, da nicht alle USB Index Felder korrekt angegeben sind.";
+
+// Entry p of the list is above 1; a position beyond the list is no such entry.
+bool mehrfachAn(const std::vector<long>& maxIndices, std::size_t p) {
+    return p < maxIndices.size() && maxIndices[p] > 1;
+}
+
+} // namespace
+
+RuntimeController::RuntimeController(IErgebnis* ergebnis, RunDataStore* daten, ValidationLogger* logger,
+                                     const ValidierungsModus* modus, const IMetaDataValidierung* metaDaten)
+    : ergebnis(ergebnis), daten(daten), logger(logger), modus(modus), metaDaten(metaDaten),
+      aktuellesDatum(modus != nullptr ? modus->aktuellesDatumFuerTest : boost::posix_time::ptime()) {}
+
+RuntimeController::~RuntimeController() = default;
+
+bool RuntimeController::istAuswertbar(const RtInternalIdentifier& vorkommen, bool streng) const {
+    return daten->istAuswertbarSemantisch(vorkommen, streng && !metaDaten->sindFeldnamenEindeutig());
+}
+
+BedingungsErgebnis RuntimeController::belegungsStatus(const RtInternalIdentifier& vorkommen,
+                                                      bool streng) const {
+    if (!istAuswertbar(vorkommen, streng))
+        return NICHT_AUSWERTBAR;
+    return daten->hatWert(vorkommen) ? BELEGT : LEER;
+}
+
+RtInternalIdentifier RuntimeController::erzeugeInternalIdentifier(const IterationState& zustand,
+                                                                  const RtIdentifierTemplate& vorlage) const {
+    return vindelrules_39_0::erzeugeInternalIdentifier(vorlage, zustand);
+}
+
+std::string RuntimeController::topContainerVon(const std::string& name) const {
+    const std::string& pfad = !name.empty() && name.front() == '/' ? name : metaDaten->getPfadName(name);
+    if (pfad.size() < 2 || pfad.front() != '/')
+        return pfad;
+    const std::size_t ende = pfad.find('/', 1);
+    return pfad.substr(1, ende == std::string::npos ? std::string::npos : ende - 1);
+}
+
+bool RuntimeController::begrenzeAufDaten(TemplateIndexSpace& raum, bool teilpruefung) const {
+    if (teilpruefung)
+        return raum.restrictToData(*daten, teilpruefungsMaske, 0);
+    const std::size_t n = raum.dimensionCount();
+    if (n == 0)
+        return false;
+    bool geschnitten = false;
+    // The USB range only when it is open: finding the top container asks the metadata.
+    if (raum.firstSpansRange() &&
+        raum.restrictUpper(0, daten->getMaxUsbVon({topContainerVon(raum.getName())})))
+        geschnitten = true;
+    const std::size_t ende = raum.isField() ? n - 1 : n;
+    for (std::size_t d = 1; d < ende; ++d)
+        if (raum.restrictUpper(d, daten->getMaxIndex(static_cast<int>(d) - 1)))
+            geschnitten = true;
+    if (raum.isField() && n > 1 && raum.restrictUpper(n - 1, daten->getMaxZeile()))
+        geschnitten = true;
+    return geschnitten;
+}
+
+const IFormatDefinition* RuntimeController::formatVon(const std::string& name) const {
+    return metaDaten->getFormatDefinition(name);
+}
+
+bool RuntimeController::istZahlFeld(const std::string& name) const {
+    return BedingungsOperatorHelper::istZahlFormat(formatVon(name));
+}
+
+bool RuntimeController::pruefeUsbIndexFelder() {
+    if (!daten->fehltUsbIndexWert())
+        return true;
+    regelNichtAusgewertet(GRUND_USB_INDEX_FEHLT);
+    return false;
+}
+
+void RuntimeController::bereiteTeilpruefungVor() {
+    const RunDataStore::VorkommenMenge& relevante = daten->getRelevanteFelder();
+    std::size_t n = 2;
+    for (const RtInternalIdentifier& vorkommen : relevante) {
+        const bool eindeutig = metaDaten->istFeldEindeutig(vorkommen.getName());
+        n = std::max(n, vorkommen.getIndizes().size() + (eindeutig ? 0 : 1));
+    }
+    DimensionMaske maske(n + 1, true);
+    for (const RtInternalIdentifier& vorkommen : relevante) {
+        const std::string& name = vorkommen.getName();
+        const std::vector<int>& indizes = vorkommen.getIndizes();
+        const bool eindeutig = metaDaten->istFeldEindeutig(name);
+        const bool feld = metaDaten->istFeld(name);
+        if (feld) {
+            const std::vector<long>& maxIndices = metaDaten->getFeldMaxIndices(name);
+            const std::size_t k = eindeutig && !indizes.empty() ? indizes.size() - 1 : indizes.size();
+            for (std::size_t a = 1; a <= k; ++a)
+                if (maske[a] && mehrfachAn(maxIndices, a - 1) && indizes[a - 1] != 0)
+                    maske[a] = false;
+        }
+        if (eindeutig && metaDaten->getMaxZeile(name) > 1 && !indizes.empty() && indizes.back() != 0)
+            maske.back() = false;
+        if (vorkommen.getUsb() != 0 && metaDaten->getMaxUSB(name) != ReservierterIndex::KEIN_USB)
+            maske[0] = false;
+    }
+    teilpruefungsMaske = std::move(maske);
+    daten->setTeilpruefung();
+}
+
+int RuntimeController::getMaxZeile() const {
+    return daten->getMaxZeile();
+}
+
+int RuntimeController::getMaxUsb() const {
+    return daten->getMaxUsb();
+}
+
+int RuntimeController::getMaxIndex(int position) const {
+    return daten->getMaxIndex(position);
+}
+
+ValidationLogger::Startzeit RuntimeController::getStartzeit() const {
+    if (logger == nullptr)
+        return ValidationLogger::keineStartzeit();
+    ValidationLogger::Startzeit start;
+    logger->getStartzeit(start);
+    return start;
+}
+
+void RuntimeController::protokolliereRegeldauer(const std::string& regelId, int formularInstanz,
+                                                const ValidationLogger::Startzeit& start) const {
+    if (logger != nullptr)
+        logger->protokolliereRegeldauer(regelId, formularInstanz, start);
+}
+
+} // namespace vindelrules_39_0

@@ -1,0 +1,371 @@
+// The value-set operators of RuntimeController: values of a template list
+// against literal sets or against the values of another list, repeated values
+// and checks by predefined field type.
+
+#include "vindelrules/formats/ValidierungsModus.h"
+#include "vindelrules/identifiers/TemplateIndexSpace.h"
+#include "vindelrules/interfaces/IFeldtypVordefiniert.h"
+#include "vindelrules/run/RunDataStore.h"
+#include "vindelrules/run/RuntimeController.h"
+#include "vindelrules/run/VorkommenFolge.h"
+#include "vindelrules/verifiers/FeldtypVerifierFactory.h"
+
+#include <optional>
+
+namespace vindelrules_39_0 {
+
+namespace {
+
+using namespace Bedingung;
+
+bool hatFlag(const QOVRationalNumber& zahl) {
+    return zahl.istNichtAuswertbar() || zahl.istVielleichtGroesser() || zahl.istVielleichtKleiner();
+}
+
+BedingungsErgebnis mitUnsicherheit(BedingungsErgebnis ergebnis, bool unsicher) {
+    return unsicher && ergebnis == ERFUELLT ? ERFUELLT_UNSICHER : ergebnis;
+}
+
+} // namespace
+
+BedingungsErgebnis RuntimeController::istEinerVon(const RtInternalIdentifier& vorkommen,
+                                                  const ZahlenMenge& menge) const {
+    const std::string text = getText(vorkommen);
+    if (text.empty())
+        return NICHT_ERFUELLT;
+    const QOVRationalNumber wert(text);
+    for (const QOVRationalNumber& element : menge)
+        if (!hatFlag(element) && element == wert)
+            return ERFUELLT;
+    return NICHT_ERFUELLT;
+}
+
+BedingungsErgebnis RuntimeController::istEinerVon(const IterationState& zustand,
+                                                  const RtIdentifierTemplate& vorlage,
+                                                  const ZahlenMenge& menge) const {
+    return istEinerVon(erzeugeInternalIdentifier(zustand, vorlage), menge);
+}
+
+BedingungsErgebnis RuntimeController::istKeinerVon(const RtInternalIdentifier& vorkommen,
+                                                   const ZahlenMenge& menge) const {
+    const std::string text = getText(vorkommen);
+    if (text.empty())
+        return NICHT_ERFUELLT;
+    const QOVRationalNumber wert(text);
+    bool unsicher = false;
+    for (const QOVRationalNumber& element : menge) {
+        if (element.istNichtAuswertbar())
+            return NICHT_ERFUELLT;
+        if (element.istVielleichtGroesser() || element.istVielleichtKleiner()) {
+            unsicher = true;
+            continue;
+        }
+        if (element == wert)
+            return NICHT_ERFUELLT;
+    }
+    return unsicher ? ERFUELLT_UNSICHER : ERFUELLT;
+}
+
+BedingungsErgebnis RuntimeController::istKeinerVon(const IterationState& zustand,
+                                                   const RtIdentifierTemplate& vorlage,
+                                                   const ZahlenMenge& menge) const {
+    return istKeinerVon(erzeugeInternalIdentifier(zustand, vorlage), menge);
+}
+
+BedingungsErgebnis RuntimeController::istEinerVon(const RtInternalIdentifier& vorkommen,
+                                                  const QOVStringMenge& menge) const {
+    const QOVString s = getStringWert(vorkommen);
+    if (s.getWert().empty())
+        return NICHT_ERFUELLT;
+    return menge.count(s) != 0 ? ERFUELLT : NICHT_ERFUELLT;
+}
+
+BedingungsErgebnis RuntimeController::istEinerVon(const IterationState& zustand,
+                                                  const RtIdentifierTemplate& vorlage,
+                                                  const QOVStringMenge& menge) const {
+    return istEinerVon(erzeugeInternalIdentifier(zustand, vorlage), menge);
+}
+
+BedingungsErgebnis RuntimeController::istKeinerVon(const RtInternalIdentifier& vorkommen,
+                                                   const QOVStringMenge& menge) const {
+    const QOVString s = getStringWert(vorkommen);
+    if (s.getWert().empty() || menge.count(s) != 0)
+        return NICHT_ERFUELLT;
+    for (const QOVString& element : menge) {
+        if (element.istNichtAuswertbar())
+            return NICHT_ERFUELLT;
+        if (element.istLeer())
+            return ERFUELLT_UNSICHER;
+    }
+    return ERFUELLT;
+}
+
+BedingungsErgebnis RuntimeController::istKeinerVon(const IterationState& zustand,
+                                                   const RtIdentifierTemplate& vorlage,
+                                                   const QOVStringMenge& menge) const {
+    return istKeinerVon(erzeugeInternalIdentifier(zustand, vorlage), menge);
+}
+
+bool RuntimeController::istInMenge(const RtInternalIdentifier& vorkommen, const ZahlenMenge& zahlen,
+                                   const TextMenge& texte, bool zahlModus) const {
+    if (zahlModus)
+        return zahlen.count(getZahlWert(vorkommen)) != 0;
+    return texte.count(getText(vorkommen)) != 0;
+}
+
+bool RuntimeController::ersteTemplateIstZahlFeld(const TemplateListe& liste) const {
+    return !liste.empty() && istZahlFeld(liste.front().getName());
+}
+
+ZahlenMenge RuntimeController::zahlenMenge(const TextMenge& texte, bool zahlFeld) const {
+    ZahlenMenge zahlen;
+    if (zahlFeld)
+        for (const std::string& text : texte)
+            zahlen.insert(QOVRationalNumber(text));
+    return zahlen;
+}
+
+bool RuntimeController::begrenzeMengenRaum(VorkommenFolge& folge, bool& unsicher) const {
+    if (folge.getVorlage().getFilter() != nullptr)
+        unsicher = true;
+    if (!folge.istWiederholbar())
+        return true;
+    TemplateIndexSpace& raum = folge.raum();
+    if (raum.firstSpansRange() && istTeilpruefung() &&
+        !daten->getZeilenMarke(raum.getName(), teilpruefungsMaske))
+        return false;
+    const std::size_t n = raum.dimensionCount();
+    const std::size_t ende = raum.isField() && n > 0 ? n - 1 : n;
+    for (std::size_t d = 0; d < ende; ++d)
+        if (dimensionAktiv(teilpruefungsMaske, d) &&
+            raum.restrictUpper(d, daten->getMaxWert(static_cast<int>(d))))
+            unsicher = true;
+    return true;
+}
+
+BedingungsErgebnis RuntimeController::keinWertInMenge(const IterationState& zustand,
+                                                      const TemplateListe& liste, const TextMenge& literale) {
+    const bool zahlModus = ersteTemplateIstZahlFeld(liste);
+    return keinWertInMenge(zustand, liste, zahlenMenge(literale, zahlModus), literale, zahlModus, false);
+}
+
+BedingungsErgebnis RuntimeController::keinWertInMenge(const IterationState& zustand,
+                                                      const TemplateListe& liste, const ZahlenMenge& zahlen,
+                                                      const TextMenge& texte, bool zahlModus, bool unsicher,
+                                                      bool abbrechen) {
+    if (abbrechen)
+        return NICHT_ERFUELLT;
+    for (const RtIdentifierTemplate& vorlage : liste) {
+        VorkommenFolge folge(vorlage, zustand);
+        if (!begrenzeMengenRaum(folge, unsicher))
+            return NICHT_ERFUELLT;
+        while (folge.hatNaechstes()) {
+            const RtInternalIdentifier vorkommen = folge.naechstes();
+            const BedingungsErgebnis status = belegungsStatus(vorkommen, false);
+            if (status == NICHT_AUSWERTBAR)
+                return NICHT_ERFUELLT;
+            if (status == LEER)
+                unsicher = true;
+            else if (istInMenge(vorkommen, zahlen, texte, zahlModus))
+                return NICHT_ERFUELLT;
+        }
+    }
+    return unsicher ? ERFUELLT_UNSICHER : ERFUELLT;
+}
+
+BedingungsErgebnis RuntimeController::einWertInMenge(const IterationState& zustand,
+                                                     const TemplateListe& liste, const TextMenge& literale) {
+    const bool zahlModus = ersteTemplateIstZahlFeld(liste);
+    return einWertInMenge(zustand, liste, zahlenMenge(literale, zahlModus), literale, zahlModus, false);
+}
+
+BedingungsErgebnis RuntimeController::einWertInMenge(const IterationState& zustand,
+                                                     const TemplateListe& liste, const ZahlenMenge& zahlen,
+                                                     const TextMenge& texte, bool zahlModus, bool unsicher) {
+    if (texte.empty())
+        return NICHT_ERFUELLT;
+    for (const RtIdentifierTemplate& vorlage : liste) {
+        VorkommenFolge folge(vorlage, zustand);
+        if (folge.istWiederholbar()) {
+            begrenzeAufDaten(folge.raum(), false);
+            folge.raum().attachDimensionTable(*daten);
+        }
+        while (folge.hatNaechstes()) {
+            const RtInternalIdentifier vorkommen = folge.naechstes();
+            if (belegungsStatus(vorkommen, false) == BELEGT &&
+                istInMenge(vorkommen, zahlen, texte, zahlModus))
+                return mitUnsicherheit(folge.istGefiltert() ? ERFUELLT_UNSICHER : ERFUELLT, unsicher);
+        }
+    }
+    return NICHT_ERFUELLT;
+}
+
+BedingungsErgebnis RuntimeController::einWertNichtInMenge(const IterationState& zustand,
+                                                          const TemplateListe& liste,
+                                                          const TextMenge& literale) {
+    const bool zahlModus = ersteTemplateIstZahlFeld(liste);
+    return einWertNichtInMenge(zustand, liste, zahlenMenge(literale, zahlModus), literale, zahlModus, false);
+}
+
+BedingungsErgebnis RuntimeController::einWertNichtInMenge(const IterationState& zustand,
+                                                          const TemplateListe& liste,
+                                                          const ZahlenMenge& zahlen, const TextMenge& texte,
+                                                          bool zahlModus, bool unsicher, bool abbrechen) {
+    if (abbrechen)
+        return NICHT_ERFUELLT;
+    for (const RtIdentifierTemplate& vorlage : liste) {
+        VorkommenFolge folge(vorlage, zustand);
+        if (folge.istWiederholbar())
+            begrenzeAufDaten(folge.raum(), false);
+        while (folge.hatNaechstes()) {
+            const RtInternalIdentifier vorkommen = folge.naechstes();
+            if (belegungsStatus(vorkommen, false) == BELEGT &&
+                !istInMenge(vorkommen, zahlen, texte, zahlModus))
+                return mitUnsicherheit(folge.istGefiltert() ? ERFUELLT_UNSICHER : ERFUELLT, unsicher);
+        }
+    }
+    return NICHT_ERFUELLT;
+}
+
+bool RuntimeController::sammleWerte(const IterationState& zustand, const TemplateListe& liste,
+                                    TextMenge& werte, bool& unsicher) {
+    unsicher = false;
+    for (const RtIdentifierTemplate& vorlage : liste) {
+        VorkommenFolge folge(vorlage, zustand);
+        if (!begrenzeMengenRaum(folge, unsicher))
+            return false;
+        while (folge.hatNaechstes()) {
+            const RtInternalIdentifier vorkommen = folge.naechstes();
+            const BedingungsErgebnis status = belegungsStatus(vorkommen, false);
+            if (status == NICHT_AUSWERTBAR)
+                return false;
+            if (status == LEER)
+                unsicher = true;
+            else
+                werte.insert(getText(vorkommen));
+        }
+    }
+    return true;
+}
+
+bool RuntimeController::sammleBelegteWerte(const IterationState& zustand, const TemplateListe& liste,
+                                           TextMenge& werte) {
+    bool unsicher = false;
+    for (const RtIdentifierTemplate& vorlage : liste) {
+        VorkommenFolge folge(vorlage, zustand);
+        if (folge.istWiederholbar()) {
+            begrenzeAufDaten(folge.raum(), false);
+            folge.raum().attachDimensionTable(*daten);
+        }
+        while (folge.hatNaechstes()) {
+            const RtInternalIdentifier vorkommen = folge.naechstes();
+            if (belegungsStatus(vorkommen, false) != BELEGT)
+                continue;
+            werte.insert(getText(vorkommen));
+            unsicher = unsicher || vorlage.getFilter() != nullptr;
+        }
+    }
+    return unsicher;
+}
+
+bool RuntimeController::keinWertBelegt(const IterationState& zustand, const TemplateListe& liste) {
+    return einerBelegt(zustand, liste) == NICHT_ERFUELLT;
+}
+
+BedingungsErgebnis RuntimeController::keinWertInWertenVon(const IterationState& zustand,
+                                                          const TemplateListe& geprueft,
+                                                          const TemplateListe& werte) {
+    TextMenge texte;
+    bool unsicher = false;
+    if (!sammleWerte(zustand, werte, texte, unsicher))
+        return NICHT_ERFUELLT;
+    const bool zahlModus = ersteTemplateIstZahlFeld(geprueft);
+    return keinWertInMenge(zustand, geprueft, zahlenMenge(texte, zahlModus), texte, zahlModus, unsicher);
+}
+
+BedingungsErgebnis RuntimeController::einWertInWertenVon(const IterationState& zustand,
+                                                         const TemplateListe& geprueft,
+                                                         const TemplateListe& werte) {
+    TextMenge texte;
+    const bool unsicher = sammleBelegteWerte(zustand, werte, texte);
+    const bool zahlModus = ersteTemplateIstZahlFeld(geprueft);
+    const BedingungsErgebnis ergebnis =
+        einWertInMenge(zustand, geprueft, zahlenMenge(texte, zahlModus), texte, zahlModus, false);
+    return unsicher && ergebnis != NICHT_ERFUELLT ? ERFUELLT_UNSICHER : ergebnis;
+}
+
+BedingungsErgebnis RuntimeController::einWertNichtInWertenVon(const IterationState& zustand,
+                                                              const TemplateListe& geprueft,
+                                                              const TemplateListe& werte) {
+    if (keinWertBelegt(zustand, geprueft))
+        return NICHT_ERFUELLT;
+    TextMenge texte;
+    bool unsicher = false;
+    if (!sammleWerte(zustand, werte, texte, unsicher))
+        return NICHT_ERFUELLT;
+    const bool zahlModus = ersteTemplateIstZahlFeld(geprueft);
+    return einWertNichtInMenge(zustand, geprueft, zahlenMenge(texte, zahlModus), texte, zahlModus, unsicher);
+}
+
+BedingungsErgebnis RuntimeController::wertDoppelt(const IterationState& zustand, const TemplateListe& liste) {
+    const bool zahlModus = ersteTemplateIstZahlFeld(liste);
+    ZahlenMenge zahlen;
+    TextMenge texte;
+    bool unsicher = false;
+    for (const RtIdentifierTemplate& vorlage : liste) {
+        VorkommenFolge folge(vorlage, zustand);
+        if (folge.istWiederholbar())
+            begrenzeAufDaten(folge.raum(), false);
+        while (folge.hatNaechstes()) {
+            const RtInternalIdentifier vorkommen = folge.naechstes();
+            if (belegungsStatus(vorkommen, false) != BELEGT)
+                continue;
+            unsicher = unsicher || folge.istGefiltert();
+            bool doppelt = false;
+            if (zahlModus) {
+                const QOVRationalNumber zahl = getZahlWert(vorkommen);
+                doppelt = zahlen.count(zahl) != 0;
+                zahlen.insert(zahl);
+            } else {
+                doppelt = !texte.insert(getText(vorkommen)).second;
+            }
+            if (doppelt)
+                return unsicher ? ERFUELLT_UNSICHER : ERFUELLT;
+        }
+    }
+    return NICHT_ERFUELLT;
+}
+
+namespace {
+
+// The error number of the predefined type for the text; 0 when the type accepts it.
+int feldtypFehler(const std::string& feldtyp, const std::string& text,
+                  const IDefdatenSteuernummer* defdaten) {
+    return getFeldtypVerifier(feldtyp).verify(text, defdaten);
+}
+
+} // namespace
+
+BedingungsErgebnis RuntimeController::istGueltigFuer(const IterationState& zustand,
+                                                     const RtIdentifierTemplate& vorlage,
+                                                     const std::string& feldtyp) const {
+    const RtInternalIdentifier vorkommen = erzeugeInternalIdentifier(zustand, vorlage);
+    if (belegungsStatus(vorkommen, false) != BELEGT)
+        return NICHT_ERFUELLT;
+    return feldtypFehler(feldtyp, daten->getWert(vorkommen), modus->defdatenSteuernummer) == 0
+               ? ERFUELLT
+               : NICHT_ERFUELLT;
+}
+
+BedingungsErgebnis RuntimeController::istUngueltigFuer(const IterationState& zustand,
+                                                       const RtIdentifierTemplate& vorlage,
+                                                       const std::string& feldtyp) const {
+    const RtInternalIdentifier vorkommen = erzeugeInternalIdentifier(zustand, vorlage);
+    if (belegungsStatus(vorkommen, false) != BELEGT)
+        return NICHT_ERFUELLT;
+    return feldtypFehler(feldtyp, daten->getWert(vorkommen), modus->defdatenSteuernummer) != 0
+               ? ERFUELLT
+               : NICHT_ERFUELLT;
+}
+
+} // namespace vindelrules_39_0

@@ -1,0 +1,131 @@
+#pragma once
+
+#include "vindelrules/formats/DarstellungsInformation.h"
+#include "vindelrules/formats/ValidierungsModus.h"
+#include "vindelrules/interfaces/IApplikationsBed.h"
+#include "vindelrules/interfaces/IIdentifier.h"
+#include "vindelrules/interfaces/IValidatorIntern.h"
+#include "vindelrules/logging/ValidationLogger.h"
+#include "vindelrules/run/LegalCharTester.h"
+#include "vindelrules/run/RunDataStore.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vindelrules_39_0 {
+
+class IDaten;
+class IErgebnis;
+class IFormatDefinition;
+class ILogger;
+class IMetaDataValidierung;
+
+// The findings of the formal check, by formal error number.
+enum class FormalerPruefFehler {
+#define FORMALE_PRUEFUNG_FEHLER(konstante, nummer, key, still) konstante = nummer,
+#include "vindelrules/run/FormalePruefungFehler.def"
+#undef FORMALE_PRUEFUNG_FEHLER
+};
+
+// One validation run of a declaration against the module's rule set: the formal check of the
+// delivered values fills the run data store, the mode decides whether the rules run, and the
+// rule set is driven through a MainValidatorController. A full check (checkAll) covers every
+// field and every rule, a partial check (check) what a set of changed fields touches. Built on
+// the stack for one call and run once; the rule set, metadata, data and result sink are the
+// caller's and outlive it. Exceptions of the parts it drives leave checkAll and check.
+class CheckCommand {
+public:
+    // Throws UngueltigeDarstellungsInformationException for unusable presentation settings.
+    CheckCommand(IValidatorIntern* regeln, const ValidierungsModus& modus,
+                 const IMetaDataValidierung* metaDaten, ILogger* logger);
+    // A formal-only run over the data with the default mode (pruefeFormal).
+    CheckCommand(IValidatorIntern* regeln, const IMetaDataValidierung* metaDaten, ILogger* logger,
+                 IDaten* daten);
+    CheckCommand(const CheckCommand&) = delete;
+    CheckCommand& operator=(const CheckCommand&) = delete;
+    virtual ~CheckCommand();
+
+    void checkAll(const IDaten* daten, const ApplikationsBedingungen& bedingungen, IErgebnis* ergebnis);
+    void check(const IDaten* daten, const IdentifierMenge& geaenderteFelder,
+               const ApplikationsBedingungen& bedingungen, IErgebnis* ergebnis);
+    // The formal check of every delivered value of the data given at construction; no rule runs.
+    void pruefeFormal(const ApplikationsBedingungen& bedingungen, IErgebnis* ergebnis);
+
+    // The formal check of the delivered values; with a relevant set (a partial check) only the
+    // values it selects are tested and stored, while index and USB faults are reported for all.
+    void formalePruefung(const RunDataStore::VorkommenMenge* relevant, IErgebnis* ergebnis);
+    // One formal finding with the info log line; nothing when the formal check does not report
+    // (hints-only runs). Every "<fieldName>" in the text becomes the occurrence's path text.
+    void meldeFormalenFehler(IErgebnis* ergebnis, const IIdentifier& feld, const std::string& schluessel,
+                             const std::string& text, int kategorie);
+    // The same without the info log line, category 1.
+    void meldeFormalenFehlerStill(IErgebnis* ergebnis, const IIdentifier& feld, const std::string& schluessel,
+                                  const std::string& text);
+
+    RunDataStore& getDaten() { return daten; }
+    const RunDataStore& getDaten() const { return daten; }
+    ValidationLogger& getLogger() { return logger; }
+    const ValidierungsModus& getModus() const { return modus; }
+    const DarstellungsInformation& getDarstellung() const { return darstellung; }
+    int getNichtStoppendeFehler() const { return nichtStoppendeFehler; }
+    int getMaxUsbGesehen() const { return maxUsbGesehen; }
+
+protected:
+    bool weiterMitRegeln(IErgebnis* ergebnis);
+
+private:
+    using Ergebnisse = std::map<RtInternalIdentifier, RunDataStore::WertPaar>;
+    using GruppenArbeit = std::map<std::string, std::map<RtInternalIdentifier, RunDataStore::VorkommenMenge>>;
+
+    void pruefeFeld(const IIdentifier& feld, const std::optional<RunDataStore::VorkommenKarte>& auswahl,
+                    Ergebnisse& ergebnisse, IErgebnis* ergebnis);
+    void pruefeContainer(const IIdentifier& feld, Ergebnisse& ergebnisse, IErgebnis* ergebnis);
+    // Index count and bounds against the maxima; false after the first finding.
+    bool pruefeIndizes(const IIdentifier& feld, const std::vector<long>& maxima, IErgebnis* ergebnis);
+    bool pruefeUsb(const IIdentifier& feld, const std::string& uniqueName, IErgebnis* ergebnis);
+    // 0 valid, 1 refused, 2 reported but not stopping a run.
+    int pruefeWert(const std::string& wert, const IIdentifier& feld, const IFormatDefinition* format,
+                   IErgebnis* ergebnis);
+    void trageEin(Ergebnisse& ergebnisse, const RtInternalIdentifier& vorkommen, const std::string& anzeige,
+                  const std::string& intern);
+    void ergaenzeGruppen(Ergebnisse& ergebnisse, const std::optional<RunDataStore::VorkommenKarte>& auswahl);
+    void melde(IErgebnis* ergebnis, const IIdentifier& feld, FormalerPruefFehler fehler,
+               const std::string& text);
+    std::string fehlerText(FormalerPruefFehler fehler) const;
+
+    RunDataStore::VorkommenMenge relevanteVorkommen(const IdentifierMenge& geaenderteFelder);
+    void sammleFelderUnter(const RtInternalIdentifier& container, bool zeilenMarke,
+                           RunDataStore::VorkommenMenge& relevant);
+    TeilvalidierungsAusloeser ausloeserUndRelevanz(const RunDataStore::VorkommenMenge& relevant);
+    RunDataStore::VorkommenKarte gruppenHuelle(GruppenArbeit arbeit) const;
+    RunDataStore::VorkommenMenge
+    vollstaendigeGruppen(const std::string& name,
+                         std::map<RtInternalIdentifier, RunDataStore::VorkommenMenge> gruppen) const;
+    RunDataStore::VorkommenMenge zeilenZusammenfassung(const std::string& name,
+                                                       const RunDataStore::VorkommenMenge& gruppen) const;
+    long zeilenAnzahl(const std::string& gruppe) const;
+    void pruefeUsbIndex(const RunDataStore::VorkommenMenge& relevant);
+
+    ValidationLogger logger;
+    ValidierungsModus modus;
+    DarstellungsInformation darstellung;
+    IValidatorIntern* regeln;
+    const IMetaDataValidierung* metaDaten;
+    RunDataStore daten;
+    LegalCharTester zeichenPruefer;
+    bool formalMelden;
+    int nichtStoppendeFehler = 0;
+    int maxUsbGesehen = -1;
+    const IDefdatenSteuernummer* defdatenSteuernummer;
+};
+
+// The validation command a rule module builds for each call of its validator.
+class ValidationCommand : public CheckCommand {
+public:
+    using CheckCommand::CheckCommand;
+    ~ValidationCommand() override;
+};
+
+} // namespace vindelrules_39_0

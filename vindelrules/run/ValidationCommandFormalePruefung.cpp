@@ -1,0 +1,353 @@
+// The formal check of a validation run: every delivered value against the field's limits,
+// the allowed characters and its format, before any rule runs.
+#include "vindelrules/run/ValidationCommand.h"
+
+#include "vindelrules/common/RuntimeText.h"
+#include "vindelrules/common/RuntimeUtf8.h"
+#include "vindelrules/interfaces/IDaten.h"
+#include "vindelrules/interfaces/IDatenIterator.h"
+#include "vindelrules/interfaces/IErgebnis.h"
+#include "vindelrules/interfaces/IFormatDefinition.h"
+#include "vindelrules/interfaces/IMetaDataValidierung.h"
+#include "vindelrules/interfaces/ReservierteIndizes.h"
+#include "vindelrules/messages/FormalerFehlertext.h"
+#include "vindelrules/run/FeldWerteIteratorWrapper.h"
+
+#include <boost/any.hpp>
+
+#include <algorithm>
+#include <memory>
+
+namespace vindelrules_39_0 {
+
+namespace {
+
+// A value of this many characters or more is refused before any other test.
+constexpr std::size_t MAX_WERT_LAENGE = 100000;
+
+struct FehlerZeile {
+    FormalerPruefFehler fehler;
+    const char* key;
+    bool still;
+};
+
+constexpr FehlerZeile FEHLER_TABELLE[] = {
+#define FORMALE_PRUEFUNG_FEHLER(konstante, nummer, key, still) {FormalerPruefFehler::konstante, #key, still},
+#include "vindelrules/run/FormalePruefungFehler.def"
+#undef FORMALE_PRUEFUNG_FEHLER
+};
+
+const FehlerZeile& zeileVon(FormalerPruefFehler fehler) {
+    return *std::find_if(std::begin(FEHLER_TABELLE), std::end(FEHLER_TABELLE),
+                         [&](const FehlerZeile& zeile) { return zeile.fehler == fehler; });
+}
+
+bool istBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Exact member, or a member pattern that matches.
+bool istAusgewaehlt(const RunDataStore::VorkommenKarte& auswahl, const RtInternalIdentifier& vorkommen) {
+    const auto it = auswahl.find(vorkommen.getName());
+    if (it == auswahl.end())
+        return false;
+    if (it->second.count(vorkommen) != 0)
+        return true;
+    return std::any_of(it->second.begin(), it->second.end(),
+                       [&](const RtInternalIdentifier& muster) { return muster.passtAufMuster(vorkommen); });
+}
+
+template <typename T> const T* eigenschaft(const IFormatDefinition* format, const std::string& schluessel) {
+    return format != nullptr ? boost::any_cast<T>(&format->getWert(schluessel)) : nullptr;
+}
+
+} // namespace
+
+std::string CheckCommand::fehlerText(FormalerPruefFehler fehler) const {
+    return formalerFehlertext(static_cast<int>(fehler), metaDaten->istQuelldatenart());
+}
+
+void CheckCommand::melde(IErgebnis* ergebnis, const IIdentifier& feld, FormalerPruefFehler fehler,
+                         const std::string& text) {
+    const FehlerZeile& zeile = zeileVon(fehler);
+    if (zeile.still)
+        meldeFormalenFehlerStill(ergebnis, feld, zeile.key, text);
+    else
+        meldeFormalenFehler(ergebnis, feld, zeile.key, text, KATEGORIE_WERT_FEHLER);
+}
+
+void CheckCommand::meldeFormalenFehler(IErgebnis* ergebnis, const IIdentifier& feld,
+                                       const std::string& schluessel, const std::string& text,
+                                       int kategorie) {
+    if (!formalMelden)
+        return;
+    const IDaten* eingabe = daten.getDaten();
+    const std::string pfad = eingabe != nullptr ? eingabe->getPfadName(feld) : feld.getName();
+    if (logger.isInfoEnabled())
+        logger.info("Feld <" + pfad + "> hat formalen Fehler " + schluessel + ": " + text);
+    const IdentifierMenge betroffen{&feld};
+    const IdentifierMenge leer;
+    ergebnis->addFehler(std::string(REGEL_FORMALE_PRUEFUNG), schluessel, feld,
+                        replaceAllCopy(text, "<fieldName>", pfad), kategorie, betroffen, leer, leer);
+}
+
+void CheckCommand::meldeFormalenFehlerStill(IErgebnis* ergebnis, const IIdentifier& feld,
+                                            const std::string& schluessel, const std::string& text) {
+    if (!formalMelden)
+        return;
+    const IDaten* eingabe = daten.getDaten();
+    const std::string pfad = eingabe != nullptr ? eingabe->getPfadName(feld) : feld.getName();
+    const IdentifierMenge betroffen{&feld};
+    const IdentifierMenge leer;
+    ergebnis->addFehler(std::string(REGEL_FORMALE_PRUEFUNG), schluessel, feld,
+                        replaceAllCopy(text, "<fieldName>", pfad), KATEGORIE_WERT_FEHLER, betroffen, leer,
+                        leer);
+}
+
+void CheckCommand::formalePruefung(const RunDataStore::VorkommenMenge* relevant, IErgebnis* ergebnis) {
+    if (logger.isDebugEnabled())
+        logger.debug("Starte die formale Pruefung");
+    ValidationLogger::Startzeit start;
+    logger.getStartzeit(start);
+
+    std::optional<RunDataStore::VorkommenKarte> auswahl;
+    if (relevant != nullptr && !relevant->empty()) {
+        RunDataStore::VorkommenMenge mitGruppen = *relevant;
+        if (!metaDaten->sindFeldnamenEindeutig()) {
+            for (const RtInternalIdentifier& vorkommen : *relevant) {
+                std::optional<RtInternalIdentifier> gruppe = vorkommen;
+                while ((gruppe = gruppe->elternIdentifier(metaDaten->getPfadName(gruppe->getName()))))
+                    if (!mitGruppen.insert(*gruppe).second)
+                        break;
+            }
+        }
+        auswahl.emplace();
+        for (const RtInternalIdentifier& vorkommen : mitGruppen)
+            (*auswahl)[vorkommen.getName()].insert(vorkommen);
+    }
+
+    Ergebnisse ergebnisse;
+    const IDaten* eingabe = daten.getDaten();
+    const std::unique_ptr<IDatenIterator> iterator(eingabe != nullptr ? eingabe->createIterator() : nullptr);
+    if (iterator != nullptr) {
+        for (FeldWerteIteratorWrapper felder(logger.getLogger(), iterator.get()); felder.hatNaechstes();
+             felder.weiterschalten()) {
+            const IIdentifier& feld = *felder.aktuellesElement();
+            const std::string& name = feld.getName();
+            if (metaDaten->istFeld(name))
+                pruefeFeld(feld, auswahl, ergebnisse, ergebnis);
+            else if (metaDaten->istContainer(name) && !metaDaten->sindFeldnamenEindeutig())
+                pruefeContainer(feld, ergebnisse, ergebnis);
+            else
+                daten.merkeUnbekanntesFeld(feld);
+        }
+    }
+
+    if (!metaDaten->sindFeldnamenEindeutig())
+        ergaenzeGruppen(ergebnisse, auswahl);
+    // Stored only now, so that the USB renumbering knows every USB index value first.
+    for (const auto& [vorkommen, paar] : ergebnisse) {
+        RtInternalIdentifier intern = vorkommen;
+        intern.setUsb(daten.interneNummer(vorkommen));
+        daten.speichereWert(intern, paar.first, paar.second);
+    }
+    daten.ergaenzeIndexFelder();
+    daten.uebernehmeFormalFalsche();
+
+    for (const auto& [name, erster] : daten.getUnbekannteFelder()) {
+        const RtExternalIdentifier unbekannt(name, std::vector<int>(erster.getIndices().size(), 0),
+                                             erster.getUsb() == ReservierterIndex::KEIN_USB
+                                                 ? ReservierterIndex::KEIN_USB
+                                                 : ReservierterIndex::NICHT_ANGEGEBEN);
+        melde(ergebnis, unbekannt, FormalerPruefFehler::FELD_UNBEKANNT,
+              fehlerText(FormalerPruefFehler::FELD_UNBEKANNT));
+    }
+    if (logger.isTraceEnabled())
+        logger.protokolliereDauer("Die formale Pruefung benoetigt ", start);
+}
+
+void CheckCommand::pruefeFeld(const IIdentifier& feld,
+                              const std::optional<RunDataStore::VorkommenKarte>& auswahl,
+                              Ergebnisse& ergebnisse, IErgebnis* ergebnis) {
+    const std::string uniqueName = metaDaten->getUniqueName(feld.getName());
+    if (!pruefeIndizes(feld, metaDaten->getFeldMaxIndices(uniqueName), ergebnis))
+        return;
+    if (!pruefeUsb(feld, uniqueName, ergebnis))
+        return;
+    if (logger.isTraceEnabled())
+        logger.trace("Field == " + daten.getDaten()->getPfadName(feld));
+
+    const RtInternalIdentifier vorkommen(uniqueName, feld.getIndices(), feld.getUsb());
+    if (auswahl && !istAusgewaehlt(*auswahl, vorkommen))
+        return;
+    const IFormatDefinition* format = metaDaten->getFormatDefinition(uniqueName);
+    if (format != nullptr && format->getTyp() == FormatTyp::STRING) {
+        const bool* ohnePruefung = eigenschaft<bool>(format, "NoValueValidation");
+        if (ohnePruefung != nullptr && *ohnePruefung) {
+            trageEin(ergebnisse, vorkommen, "X", "X");
+            return;
+        }
+    }
+    std::string wert = daten.getDaten()->getWert(feld);
+    if (wert.size() >= MAX_WERT_LAENGE && lengthInChars(wert) >= MAX_WERT_LAENGE) {
+        melde(ergebnis, feld, FormalerPruefFehler::WERT_ZU_LANG,
+              fehlerText(FormalerPruefFehler::WERT_ZU_LANG));
+        daten.merkeFormalFalsch(feld);
+        return;
+    }
+    wert = replaceAllCopy(wert, "\r\n", "\n");
+    const int antwort = pruefeWert(wert, feld, format, ergebnis);
+    if (antwort == 1) {
+        daten.merkeFormalFalsch(feld);
+        return;
+    }
+    if (antwort == 2)
+        ++nichtStoppendeFehler;
+    // A known field without a format keeps its value unchanged.
+    const std::string intern =
+        format != nullptr ? format->konvertiere(wert, &darstellung, false, defdatenSteuernummer) : wert;
+    trageEin(ergebnisse, vorkommen, wert, intern);
+}
+
+void CheckCommand::trageEin(Ergebnisse& ergebnisse, const RtInternalIdentifier& vorkommen,
+                            const std::string& anzeige, const std::string& intern) {
+    if (ergebnisse.emplace(vorkommen, RunDataStore::WertPaar(anzeige, intern)).second &&
+        metaDaten->getMaxUSB(vorkommen.getName()) != ReservierterIndex::KEIN_USB)
+        daten.merkeUsbIndexWert(vorkommen, intern);
+}
+
+void CheckCommand::pruefeContainer(const IIdentifier& feld, Ergebnisse& ergebnisse, IErgebnis* ergebnis) {
+    const std::string& name = feld.getName();
+    if (!pruefeIndizes(feld, metaDaten->getContainerMaxIndices(name), ergebnis))
+        return;
+    const std::string wert = daten.getDaten()->getWert(feld);
+    if (!wert.empty())
+        ergebnisse.emplace(RtInternalIdentifier(name, feld.getIndices(), feld.getUsb()),
+                           RunDataStore::WertPaar(wert, wert));
+}
+
+bool CheckCommand::pruefeIndizes(const IIdentifier& feld, const std::vector<long>& maxima,
+                                 IErgebnis* ergebnis) {
+    const std::vector<int>& indizes = feld.getIndices();
+    const std::string& name = feld.getName();
+    if (indizes.size() != maxima.size()) {
+        std::string text = fehlerText(FormalerPruefFehler::FALSCHE_ANZAHL_INDICES);
+        text = replaceAllCopy(text, "<fieldPathName>", name);
+        text = replaceAllCopy(text, "<numberOfIndicesSpecified>", std::to_string(indizes.size()));
+        text = replaceAllCopy(text, "<numberOfIndicesExpected>", std::to_string(maxima.size()));
+        melde(ergebnis, feld, FormalerPruefFehler::FALSCHE_ANZAHL_INDICES, text);
+        return false;
+    }
+    if (indizes.empty())
+        return true;
+    const std::size_t letzte = indizes.size() - 1;
+    const auto gruppenText = [&](FormalerPruefFehler fehler, std::size_t i) {
+        std::string text = fehlerText(fehler);
+        text = replaceAllCopy(text, "<groupName>", pfadSchnitt(name, static_cast<int>(i)));
+        text = replaceAllCopy(text, "<groupIndexSpecified>", std::to_string(indizes[i]));
+        return replaceAllCopy(text, "<maxGroupIndex>", std::to_string(maxima[i]));
+    };
+    if (indizes[0] < 1) {
+        melde(ergebnis, feld, FormalerPruefFehler::ZU_KLEINE_LFD_NUMMER,
+              fehlerText(FormalerPruefFehler::ZU_KLEINE_LFD_NUMMER));
+        return false;
+    }
+    for (std::size_t i = 1; i < indizes.size(); ++i) {
+        if (indizes[i] >= 1)
+            continue;
+        if (i == letzte)
+            melde(ergebnis, feld, FormalerPruefFehler::ZU_KLEINE_ZEILE,
+                  fehlerText(FormalerPruefFehler::ZU_KLEINE_ZEILE));
+        else
+            melde(ergebnis, feld, FormalerPruefFehler::ZU_KLEINE_KONTEXTNUMMER,
+                  gruppenText(FormalerPruefFehler::ZU_KLEINE_KONTEXTNUMMER, i));
+        return false;
+    }
+    if (indizes[0] > maxima[0]) {
+        melde(ergebnis, feld, FormalerPruefFehler::ZU_GROSSE_LFD_NUMMER,
+              fehlerText(FormalerPruefFehler::ZU_GROSSE_LFD_NUMMER));
+        return false;
+    }
+    for (std::size_t i = 1; i < indizes.size(); ++i) {
+        if (indizes[i] <= maxima[i])
+            continue;
+        if (i == letzte)
+            melde(ergebnis, feld, FormalerPruefFehler::ZU_GROSSE_ZEILE,
+                  fehlerText(FormalerPruefFehler::ZU_GROSSE_ZEILE));
+        else
+            melde(ergebnis, feld, FormalerPruefFehler::ZU_GROSSE_KONTEXTNUMMER,
+                  gruppenText(FormalerPruefFehler::ZU_GROSSE_KONTEXTNUMMER, i));
+        return false;
+    }
+    return true;
+}
+
+bool CheckCommand::pruefeUsb(const IIdentifier& feld, const std::string& uniqueName, IErgebnis* ergebnis) {
+    const std::string& name = feld.getName();
+    const int maximum = metaDaten->getMaxUSB(!name.empty() && name.front() == '/' ? uniqueName : name);
+    maxUsbGesehen = std::max(maxUsbGesehen, maximum);
+    const int usb = feld.getUsb();
+    std::optional<FormalerPruefFehler> fehler;
+    if (maximum == ReservierterIndex::KEIN_USB) {
+        if (usb != ReservierterIndex::KEIN_USB)
+            fehler = FormalerPruefFehler::USB_ANGEGEBEN_BEI_MAX_USB_NULL;
+    } else if (usb == ReservierterIndex::KEIN_USB) {
+        fehler = FormalerPruefFehler::KEIN_USB_ANGEGEBEN;
+    } else if (usb < 1) {
+        fehler = FormalerPruefFehler::ZU_KLEINER_USB;
+    } else if (usb > maximum) {
+        fehler = FormalerPruefFehler::ZU_GROSSER_USB;
+    }
+    if (!fehler)
+        return true;
+    melde(ergebnis, feld, *fehler, fehlerText(*fehler));
+    return false;
+}
+
+int CheckCommand::pruefeWert(const std::string& wert, const IIdentifier& feld,
+                             const IFormatDefinition* format, IErgebnis* ergebnis) {
+    const auto refus = [&](FormalerPruefFehler fehler) {
+        melde(ergebnis, feld, fehler, fehlerText(fehler));
+        return 1;
+    };
+    if (wert.empty())
+        return refus(FormalerPruefFehler::FELD_LEER);
+    const std::string* feldtyp = eigenschaft<std::string>(format, "Feldtyp");
+    const bool ohneZeichenTest =
+        feldtyp != nullptr && *feldtyp == "Enumeration" && darstellung.konvertiereEnumerationen();
+    if (!ohneZeichenTest && !zeichenPruefer.pruefeZeichen(wert))
+        return refus(FormalerPruefFehler::ZEICHEN_NICHT_IM_ZEICHENSATZ);
+    if (istBlank(wert.front()))
+        return refus(FormalerPruefFehler::FUEHRENDES_BLANK);
+    if (istBlank(wert.back()))
+        return refus(FormalerPruefFehler::NACHFOLGENDES_BLANK);
+    if (format == nullptr)
+        return 0;
+    FormatPruefKontext kontext;
+    kontext.wert = wert;
+    kontext.identifier = &feld;
+    kontext.ergebnis = ergebnis;
+    kontext.keineMeldung = !formalMelden;
+    kontext.darstellung = &darstellung;
+    kontext.defdaten = defdatenSteuernummer;
+    kontext.logger = &logger;
+    kontext.daten = daten.getDaten();
+    kontext.alternativeTexte = metaDaten->istQuelldatenart();
+    return format->pruefe(kontext, metaDaten);
+}
+
+void CheckCommand::ergaenzeGruppen(Ergebnisse& ergebnisse,
+                                   const std::optional<RunDataStore::VorkommenKarte>& auswahl) {
+    std::vector<RtInternalIdentifier> ausgangspunkte;
+    for (const auto& eintrag : ergebnisse)
+        if (!auswahl || istAusgewaehlt(*auswahl, eintrag.first))
+            ausgangspunkte.push_back(eintrag.first);
+    for (const RtInternalIdentifier& vorkommen : ausgangspunkte) {
+        std::optional<RtInternalIdentifier> gruppe = vorkommen;
+        while ((gruppe = gruppe->elternIdentifier(metaDaten->getPfadName(gruppe->getName()))))
+            if (!ergebnisse.emplace(*gruppe, RunDataStore::WertPaar("X", "X")).second)
+                break;
+    }
+}
+
+} // namespace vindelrules_39_0
