@@ -38,14 +38,15 @@ bool isLineBreak(char c) {
 }
 
 // Writes the three bytes of one group of four characters and returns how many of them count:
-// padding in the third and fourth, or only in the fourth place shortens the group.
+// padding in the third and fourth, or only in the fourth place shortens the group. Only six bits
+// of each value are used, so a foreign character (255) acts like "/" (63) and "=" (64) like "A".
 std::size_t decodeGroup(const char* group, unsigned char* out) {
     const unsigned v0 = valueOf(group[0]);
     const unsigned v1 = valueOf(group[1]);
     const unsigned v2 = valueOf(group[2]);
     const unsigned v3 = valueOf(group[3]);
-    out[0] = static_cast<unsigned char>((v0 << 2) | (v1 >> 4));
-    out[1] = static_cast<unsigned char>((v1 << 4) | (v2 >> 2));
+    out[0] = static_cast<unsigned char>((v0 << 2) | ((v1 >> 4) & 0x03));
+    out[1] = static_cast<unsigned char>((v1 << 4) | ((v2 >> 2) & 0x0F));
     out[2] = static_cast<unsigned char>((v2 << 6) | (v3 & 0x3F));
     if (group[3] != '=') {
         return 3;

@@ -160,7 +160,9 @@ std::string toHexString(std::uint32_t value, bool upperCase) {
     return hexText(value, 8, upperCase);
 }
 std::string toHexString(unsigned long value, bool upperCase) {
-    return hexText(value, 2 * sizeof value, upperCase);
+    // Eight digits as for the 32-bit long these texts were made for; a value beyond 32 bits
+    // (long is wider here) gets the further digits it needs instead of being cut.
+    return hexText(value, value > 0xFFFFFFFFul ? 2 * sizeof value : 8, upperCase);
 }
 std::string toHexString(unsigned long long value, bool upperCase) {
     return hexText(value, 16, upperCase);

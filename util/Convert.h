@@ -34,7 +34,8 @@ std::string toString(const void* value);
 // A C string would silently pick the pointer overload.
 std::string toString(const char* value) = delete;
 
-// Zero-filled hexadecimal digits, exactly as many as the type has: 2, 4, 8 or 16.
+// Zero-filled hexadecimal digits, as many as the type has: 2, 4, 8 or 16; unsigned long counts
+// as 32 bits wide (8 digits) unless the value needs more.
 std::string toHexString(std::uint8_t value, bool upperCase = true);
 std::string toHexString(std::uint16_t value, bool upperCase = true);
 std::string toHexString(std::uint32_t value, bool upperCase = true);

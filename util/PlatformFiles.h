@@ -32,8 +32,8 @@ struct FileAttributes {
 
 // The attributes of the path, following symbolic links. Missing covers every answer that means
 // "there is nothing under this name": no such entry, a component that is not a directory, a
-// name too long or not valid (an embedded NUL), a loop of symbolic links, a device that is not
-// there. Any other failure (no permission to search a directory, an I/O error) is Failed.
+// name too long or not valid (an embedded NUL), a device that is not there. Any other failure
+// (no permission to search a directory, a loop of symbolic links, an I/O error) is Failed.
 FileAttributes queryFileAttributes(const std::string& pathText);
 
 // The same for a path given in UTF-16, which may carry the long-path prefix "\\?\" (and

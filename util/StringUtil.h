@@ -65,7 +65,8 @@ std::string afterLast(const std::string& text, const std::string& separator);
 bool splitAtFirst(const std::string& separator, const std::string& text, std::string& before,
                   std::string& after);
 
-// Token in front of the separator; the text loses the token and the separator's first character.
+// Token in front of the separator; the text loses the token and the whole separator (without a
+// separator, or with an empty one, the token is the whole text and the text becomes empty).
 std::string nextToken(std::string& text, const std::string& separator);
 // Token behind the last separator character; the text keeps what stands before that character.
 std::string lastToken(std::string& text, const std::string& separators);

@@ -30,7 +30,9 @@ TarqDate::TarqDate(const std::string& text) : SimpleDate(1, 1, 1), SimpleTime(0,
 TarqDate::~TarqDate() = default;
 
 std::int64_t TarqDate::getMilliseconds() const {
-    return SimpleDate::getMilliseconds() + getMillisecondsOfDay();
+    // Summed without signed overflow: the milliseconds of an absurd year wrap, as those of its day.
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(SimpleDate::getMilliseconds()) +
+                                     static_cast<std::uint64_t>(getMillisecondsOfDay()));
 }
 
 DateDifference TarqDate::difference(const TarqDate& other) const {

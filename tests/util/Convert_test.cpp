@@ -60,7 +60,12 @@ TEST(Convert, HexDigitsHaveTheWidthOfTheType) {
     EXPECT_EQ(toHexString(std::uint32_t{0xDEADBEEF}, true), "DEADBEEF");
     EXPECT_EQ(toHexString(std::uint32_t{1}, true), "00000001");
     EXPECT_EQ(toHexString(0x0123456789ABCDEFull, false), "0123456789abcdef");
-    EXPECT_EQ(toHexString(static_cast<unsigned long>(0xFFFFFFFFFFFFFFFFul), true).size(), 2 * sizeof(long));
+    // unsigned long: the 8 digits of a 32-bit long; a wider value is not cut.
+    EXPECT_EQ(toHexString(0xABul, true), "000000AB");
+    EXPECT_EQ(toHexString(0xFFFFFFFFul, false), "ffffffff");
+    if constexpr (sizeof(unsigned long) == 8) {
+        EXPECT_EQ(toHexString(static_cast<unsigned long>(0x100000000ull), true), "0000000100000000");
+    }
 }
 
 TEST(Convert, StrictIntegerReading) {

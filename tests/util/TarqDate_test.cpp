@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 
 using namespace tarq::util;
 
@@ -73,6 +74,16 @@ TEST(TarqDate, MillisecondsAndComparisons) {
     EXPECT_TRUE(d != next);
     EXPECT_TRUE(d == TarqDate(d));
     EXPECT_TRUE(d <= d && d >= d);
+}
+
+TEST(TarqDate, MillisecondsOfADateFarBeyondTheCalendarWrapInsteadOfOverflowing) {
+    // A year that a date text may carry: its day's milliseconds wrap to just below the 64-bit
+    // limit, so that adding the time of day must wrap as well (no signed overflow).
+    const TarqDate far("22.05.2045939173 03:00:00");
+    const std::uint64_t day = static_cast<std::uint64_t>(far.SimpleDate::getMilliseconds());
+    EXPECT_GT(day + 10800000u, static_cast<std::uint64_t>(INT64_MAX));
+    EXPECT_EQ(far.getMilliseconds(), static_cast<std::int64_t>(day + 10800000u));
+    EXPECT_TRUE(far == TarqDate(far));
 }
 
 TEST(TarqDate, DifferenceIsSignedDistance) {

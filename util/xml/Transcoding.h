@@ -47,16 +47,16 @@ private:
     XMLCh* buffer = nullptr;
 };
 
-// What transcodeToString gives when Xerces-C reports a transcoding failure. Any value other than
-// Replace and Throw behaves as Empty.
-enum TranscodeErrorMode : int {
-    // Each character below 128 as its byte, every other character as "?".
-    Replace = 0,
-    // std::runtime_error "Fehler beim Transkodieren von Unicode: "...
-    Throw = 1,
-    // The empty string.
-    Empty = 2,
-};
+// What transcodeToString gives when Xerces-C reports a transcoding failure: an int, so that
+// callers may pass the plain numbers 0, 1 and 2. Any value other than Replace and Throw behaves
+// as Empty.
+using TranscodeErrorMode = int;
+// Each character below 128 as its byte, every other character as "?".
+inline constexpr TranscodeErrorMode Replace = 0;
+// std::runtime_error "Fehler beim Transkodieren von Unicode: "...
+inline constexpr TranscodeErrorMode Throw = 1;
+// The empty string.
+inline constexpr TranscodeErrorMode Empty = 2;
 
 // XMLCh text to bytes in the transcoder's encoding. A count of -1 means up to the terminating 0;
 // counts below -1 are not allowed. The result ends at the first 0 byte of the transcoded text.

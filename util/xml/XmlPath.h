@@ -19,6 +19,8 @@ public:
 
     // Appends a copy of the child; returns its number (0, 1, 2, ... in the order of the calls).
     int addChild(const XmlPath& child);
+    // The same for a selection under a root XmlPath() (or an XmlQuery); returns its number.
+    int addQuery(const XmlPath& selection) { return addChild(selection); }
 
     std::string getPath() const { return path; }
     int getLimit() const { return limit; }
@@ -30,16 +32,14 @@ private:
     std::vector<XmlPath> children;
 };
 
-// The root of a query: path "/", no limit; its children are the selections.
+// The root of a query: path "/", no limit; its children are the selections. The reader takes
+// any XmlPath as root: its own path and limit are not used.
 class XmlQuery : public XmlPath {
 public:
     XmlQuery();
     // One selection with this path and no limit.
     explicit XmlQuery(const std::string& path);
     explicit XmlQuery(const XmlPath& selection);
-
-    // Adds a selection; returns its number.
-    int addQuery(const XmlPath& selection) { return addChild(selection); }
 };
 
 } // namespace tarq::util::xml

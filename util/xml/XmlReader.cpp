@@ -99,6 +99,25 @@ bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
+// The parser skips a byte-order mark at the start of the document without counting it in its
+// source offsets; the offsets are moved by its length so that they stay positions in the
+// caller's bytes.
+std::uint32_t byteOrderMarkLength(const char* data, std::uint32_t length) {
+    const auto startsWith = [&](const char* mark, std::uint32_t markLength) {
+        return length >= markLength && std::equal(mark, mark + markLength, data);
+    };
+    if (startsWith("\x00\x00\xFE\xFF", 4) || startsWith("\xFF\xFE\x00\x00", 4)) {
+        return 4; // UCS-4
+    }
+    if (startsWith("\xEF\xBB\xBF", 3)) {
+        return 3; // UTF-8
+    }
+    if (startsWith("\xFE\xFF", 2) || startsWith("\xFF\xFE", 2)) {
+        return 2; // UTF-16
+    }
+    return 0;
+}
+
 // The limit compared as unsigned 32-bit, so that -1 means no limit.
 bool belowLimit(std::size_t count, int limit) {
     return count < static_cast<std::uint32_t>(limit);
@@ -134,9 +153,10 @@ struct Replacement {
 class XmlReaderHandler : public DefaultHandler, public AbstractXmlDocumentHandler {
 public:
     XmlReaderHandler(XmlReaderContext::State& context, const char* data, std::uint32_t length,
-                     const XmlQuery& query, const std::string& stopPath, XmlTransformations& transformations,
+                     const XmlPath& query, const std::string& stopPath, XmlTransformations& transformations,
                      std::string* output)
-        : context(context), data(data), length(length), stopPattern(stopPath),
+        : context(context), data(data), length(length), markLength(byteOrderMarkLength(data, length)),
+          stopPattern(stopPath),
           transformations(transformations), output(output), copyPosition(context.copyStart) {
         rootEntry.name = std::make_shared<const std::string>(query.getPath());
         root = buildNode(query, XmlStepPath(), nullptr, 0, stopWhenComplete);
@@ -256,7 +276,7 @@ public:
 
 private:
     std::uint32_t sourceOffset() const {
-        const XMLFilePos offset = parser->getSrcOffset();
+        const XMLFilePos offset = parser->getSrcOffset() + markLength;
         return static_cast<std::uint32_t>(std::min<XMLFilePos>(offset, length));
     }
 
@@ -451,6 +471,7 @@ private:
     SAX2XMLReader* parser = nullptr;
     const char* data;
     std::uint32_t length;
+    std::uint32_t markLength;
     XmlResultEntry rootEntry;
     std::unique_ptr<XmlQueryNode> root;
     XmlStepPath stopPattern;
@@ -505,13 +526,13 @@ const XMLByte emptyDocument[1] = {0};
 
 } // namespace
 
-void readXml(XmlResultSet& result, const char* data, int length, const XmlQuery& query,
+void readXml(XmlResultSet& result, const char* data, int length, const XmlPath& query,
              const std::string& stopPath, XmlReaderContext* context, const std::string& encoding) {
     XmlTransformations none;
     readXmlDocument(result, data, length, query, stopPath, context, encoding, none, nullptr);
 }
 
-void readXmlDocument(XmlResultSet& result, const char* data, int length, const XmlQuery& query,
+void readXmlDocument(XmlResultSet& result, const char* data, int length, const XmlPath& query,
                      const std::string& stopPath, XmlReaderContext* context, const std::string& encoding,
                      XmlTransformations& transformations, std::string* output) {
     std::unique_ptr<XmlReaderContext> temporary;

@@ -40,15 +40,16 @@ private:
     std::unique_ptr<State> statePtr;
 };
 
-// Fills result with the values of the query's selections. stopPath: an element path at which the
-// read stops (empty: never). context: null for a read of the whole document in one call.
+// Fills result with the values of the query's selections: the children of the root, an XmlQuery
+// or an XmlPath(). stopPath: an element path at which the read stops (empty: never). context:
+// null for a read of the whole document in one call.
 // encoding: when not empty, forced on the input and compared with the XML declaration.
-void readXml(XmlResultSet& result, const char* data, int length, const XmlQuery& query,
+void readXml(XmlResultSet& result, const char* data, int length, const XmlPath& query,
              const std::string& stopPath, XmlReaderContext* context, const std::string& encoding);
 
 // The same, and in the rewriting mode (output not null) writes the document to output with the
 // content of every element that a transformation's path matches replaced.
-void readXmlDocument(XmlResultSet& result, const char* data, int length, const XmlQuery& query,
+void readXmlDocument(XmlResultSet& result, const char* data, int length, const XmlPath& query,
                      const std::string& stopPath, XmlReaderContext* context, const std::string& encoding,
                      XmlTransformations& transformations, std::string* output);
 

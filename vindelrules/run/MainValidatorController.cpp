@@ -245,7 +245,7 @@ std::string MainValidatorController::loeseAuf(const IterationState& zustand, con
         const std::int64_t ergebnis = t[zeichen] == '-' ? *zeile - *versatz : *zeile + *versatz;
         return ergebnis < 0 ? "0" : std::to_string(ergebnis);
     }
-    if (t.front() == '#') {
+    if (!t.empty() && t.front() == '#') {
         const std::string rest = t.substr(1);
         std::optional<std::int64_t> n;
         try {

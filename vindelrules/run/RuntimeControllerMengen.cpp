@@ -2,13 +2,12 @@
 // against literal sets or against the values of another list, repeated values
 // and checks by predefined field type.
 
+#include "vindelrules/formats/FormatDefinitionVordefiniert.h"
 #include "vindelrules/formats/ValidierungsModus.h"
 #include "vindelrules/identifiers/TemplateIndexSpace.h"
-#include "vindelrules/interfaces/IFeldtypVordefiniert.h"
 #include "vindelrules/run/RunDataStore.h"
 #include "vindelrules/run/RuntimeController.h"
 #include "vindelrules/run/VorkommenFolge.h"
-#include "vindelrules/verifiers/FeldtypVerifierFactory.h"
 
 #include <optional>
 
@@ -339,9 +338,9 @@ BedingungsErgebnis RuntimeController::wertDoppelt(const IterationState& zustand,
 namespace {
 
 // The error number of the predefined type for the text; 0 when the type accepts it.
-int feldtypFehler(const std::string& feldtyp, const std::string& text,
-                  const IDefdatenSteuernummer* defdaten) {
-    return getFeldtypVerifier(feldtyp).verify(text, defdaten);
+int feldtypFehler(const std::string& feldtyp, const std::string& text, const ValidierungsModus* modus) {
+    const FormatDefinitionVordefiniert format(-1, -1, feldtyp);
+    return format.pruefeText(text, modus != nullptr ? modus->defdatenSteuernummer : nullptr);
 }
 
 } // namespace
@@ -352,9 +351,7 @@ BedingungsErgebnis RuntimeController::istGueltigFuer(const IterationState& zusta
     const RtInternalIdentifier vorkommen = erzeugeInternalIdentifier(zustand, vorlage);
     if (belegungsStatus(vorkommen, false) != BELEGT)
         return NICHT_ERFUELLT;
-    return feldtypFehler(feldtyp, daten->getWert(vorkommen), modus->defdatenSteuernummer) == 0
-               ? ERFUELLT
-               : NICHT_ERFUELLT;
+    return feldtypFehler(feldtyp, daten->getWert(vorkommen), modus) == 0 ? ERFUELLT : NICHT_ERFUELLT;
 }
 
 BedingungsErgebnis RuntimeController::istUngueltigFuer(const IterationState& zustand,
@@ -363,9 +360,7 @@ BedingungsErgebnis RuntimeController::istUngueltigFuer(const IterationState& zus
     const RtInternalIdentifier vorkommen = erzeugeInternalIdentifier(zustand, vorlage);
     if (belegungsStatus(vorkommen, false) != BELEGT)
         return NICHT_ERFUELLT;
-    return feldtypFehler(feldtyp, daten->getWert(vorkommen), modus->defdatenSteuernummer) != 0
-               ? ERFUELLT
-               : NICHT_ERFUELLT;
+    return feldtypFehler(feldtyp, daten->getWert(vorkommen), modus) != 0 ? ERFUELLT : NICHT_ERFUELLT;
 }
 
 } // namespace vindelrules_39_0

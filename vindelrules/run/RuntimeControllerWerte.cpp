@@ -116,7 +116,8 @@ QOVDate RuntimeController::datumBereichTeil(const RtInternalIdentifier& vorkomme
     std::optional<DarstellungsInformation> eigene;
     const DarstellungsInformation* darstellung = daten->getDarstellung();
     if (darstellung == nullptr) {
-        eigene.emplace(metaDaten->getDezimaltrenner(), modus->darstellung, jahr);
+        eigene.emplace(metaDaten->getDezimaltrenner(),
+                       modus != nullptr ? modus->darstellung : Darstellungseinstellungen(), jahr);
         darstellung = &*eigene;
     }
     const std::string& muster = format->getMuster();

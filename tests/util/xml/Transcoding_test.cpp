@@ -48,6 +48,10 @@ TEST(TranscodingTest, FailureModes) {
     EXPECT_EQ("A?", transcodeToString(u"Aé", ascii, Replace));
     EXPECT_EQ("", transcodeToString(u"Aé", -1, ascii, Empty));
     EXPECT_EQ("", transcodeToString(u"Aé", -1, ascii, static_cast<TranscodeErrorMode>(7)));
+    // The modes are plain numbers to the declaration readers.
+    EXPECT_EQ("A?", transcodeToString(u"Aé", -1, ascii, 0));
+    EXPECT_EQ("", transcodeToString(u"Aé", -1, ascii, 7));
+    EXPECT_THROW(transcodeToString(u"Aé", ascii, 1), std::runtime_error);
     try {
         transcodeToString(u"Aé", 2, ascii, Throw);
         FAIL() << "no exception";

@@ -102,6 +102,22 @@ TEST_F(CheckResultDocumentTest, WrongDeclaredEncoding) {
     EXPECT_FALSE(read(latin, query).hasError());
 }
 
+TEST_F(CheckResultDocumentTest, RootSelectionMayBeAPlainXmlPath) {
+    // The declaration processing builds its query under a root XmlPath().
+    XmlPath root;
+    XmlPath errors("/TarqBearbeiteVorgang[1]/FehlerRegelpruefung", -1);
+    const int ticket = errors.addChild(XmlPath("Nutzdatenticket", -1));
+    const int selection = root.addQuery(errors);
+    EXPECT_EQ(1, root.addQuery(XmlPath("/TarqBearbeiteVorgang[1]/Hinweis", -1)));
+    XmlResultSet result;
+    readXml(result, document.data(), static_cast<int>(document.size()), root, "", nullptr, "UTF-8");
+    ASSERT_FALSE(result.hasError()) << result.getErrorMessage();
+    const std::vector<XmlResultSet> rows = result.getRows(selection);
+    ASSERT_EQ(2u, rows.size());
+    EXPECT_EQ("T1", rows[0].getValue(ticket));
+    EXPECT_EQ("T2", rows[1].getValue(ticket));
+}
+
 TEST(XmlReaderTest, SelectionWithColumnsGetsARowForEveryMatch) {
     XmlPath selection("/a/b", -1);
     selection.addChild(XmlPath("c", -1));
@@ -152,6 +168,28 @@ TEST(XmlReaderTest, ValuesAreTheDocumentsOwnBytes) {
     EXPECT_EQ((XmlNamespaceMap{{"q", "urn:q"}}), result.getNamespaces(3)[0]);
     EXPECT_EQ((XmlNamespaceMap{}), result.getNamespaces(0)[0]);
     EXPECT_EQ((XmlNamespaceMap{{"p", "urn:p"}}), result.getNamespaces(4)[0]);
+}
+
+TEST(XmlReaderTest, ValuesBehindAByteOrderMarkAreTheRightBytes) {
+    // The parser skips the mark without counting it; the values must still be cut at the
+    // caller's bytes.
+    for (const std::string prolog : {"", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"}) {
+        const std::string element = "<a x=\"1\"><b>v</b></a>";
+        const std::string document = "\xEF\xBB\xBF" + prolog + element;
+        SCOPED_TRACE(document);
+        XmlQuery query;
+        query.addQuery(XmlPath("/a/b", -1));
+        query.addQuery(XmlPath("/a/@x", -1));
+        query.addQuery(XmlPath("/a", -1));
+        for (const char* encoding : {"", "UTF-8"}) {
+            const XmlResultSet result = read(document, query, encoding);
+            ASSERT_FALSE(result.hasError()) << result.getErrorMessage();
+            EXPECT_EQ("v", result.getValue(0));
+            EXPECT_EQ("1", result.getValue(1));
+            ASSERT_EQ(1, result.valueCount(2));
+            EXPECT_EQ(element, raw(result.getEntries()[2].elements[0]));
+        }
+    }
 }
 
 TEST(XmlReaderTest, AttributeValuesWithMixedQuotesBlanksAndLineBreaks) {

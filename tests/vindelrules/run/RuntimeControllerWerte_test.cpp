@@ -84,6 +84,19 @@ TEST_F(WerteTest, DateRangesAreCompletedTowardTheirEnds) {
     EXPECT_TRUE(ctx().getDatumBereichEnde(occ("A", 1)).getZeitpunkt().is_not_a_date_time());
 }
 
+TEST_F(WerteTest, DateWithAPatternCompletesUnknownParts) {
+    setze("A", 1, "00.05.2020");
+    setze("A", 2, "15.05.0000");
+    setze("A", 3, "kein Datum");
+    EXPECT_TRUE(ctx().getDatumMitMuster(occ("A", 1), true, "dd.MM.yyyy") == datum(2020, 5, 1));
+    EXPECT_TRUE(ctx().getDatumMitMuster(occ("A", 1), false, "dd.MM.yyyy") == datum(2020, 5, 31));
+    const QOVDate ohneJahr = ctx().getDatumMitMuster(occ("A", 2), true, "dd.MM.yyyy");
+    EXPECT_TRUE(ohneJahr.getZeitpunkt().is_not_a_date_time() && ohneJahr.istNichtAuswertbar());
+    const QOVDate unlesbar = ctx().getDatumMitMuster(occ("A", 3), true, "dd.MM.yyyy");
+    EXPECT_TRUE(unlesbar.getZeitpunkt().is_not_a_date_time() && !unlesbar.istNichtAuswertbar());
+    EXPECT_TRUE(ctx().getDatumMitMuster(occ("A", 4), true, "dd.MM.yyyy").istLeer());
+}
+
 TEST_F(WerteTest, DatesFromTextsAndNumbers) {
     EXPECT_TRUE(ctx().erzeugeDatum("31.12.", "dd.MM.") == datum(2020, 12, 31));
     EXPECT_TRUE(ctx().erzeugeDatum("", "dd.MM.").getZeitpunkt().is_not_a_date_time());

@@ -212,6 +212,45 @@ TEST_F(ValidationCommandTest, AUsbIndexValueThatIsNoWholeNumberEndsTheRunAsValid
     EXPECT_THROW(zuGross.checkAll(), ValidatorException);
 }
 
+// Without unique field names the groups around the fields count as data of their own.
+class OhneEindeutigeNamen : public ValidationCommandTest {
+protected:
+    void SetUp() override {
+        FakeMeta& meta = lauf.modul.meta;
+        meta.eindeutig = false;
+        meta.container["/FV"].felder.clear();
+        meta.container["/FV"].unter = {"/FV/Unternehmer"};
+        meta.container["/FV/Unternehmer"].felder = {"3001401", "3001501"};
+        meta.container["/FV/Unternehmer"].maxIndices = {1};
+        lauf.daten.mit("3001401", {1, 2}, "Bert");
+    }
+};
+
+TEST_F(OhneEindeutigeNamen, TheFormalCheckStoresTheEnclosingGroups) {
+    lauf.formal();
+    const RunDataStore& store = lauf.command->getDaten();
+    EXPECT_EQ(store.getWert(RtInternalIdentifier("3001401", {1, 2}, -2)), "Bert");
+    EXPECT_EQ(store.getWert(RtInternalIdentifier("/FV/Unternehmer", {1}, -2)), "X");
+    EXPECT_EQ(store.getWert(RtInternalIdentifier("/FV", {1}, -2)), "X");
+}
+
+TEST_F(OhneEindeutigeNamen, APartialCheckCoveringAWholeGroupRecordsItAndItsParent) {
+    const RtExternalIdentifier name("3001401", {1, 2}, -2);
+    const RtExternalIdentifier steuernummer("3001501", {1, 2}, -2);
+    lauf.check({&name, &steuernummer});
+    const RunDataStore::VorkommenKarte& huelle = lauf.command->getDaten().getGruppenHuelle();
+    ASSERT_EQ(huelle.size(), 2u);
+    EXPECT_EQ(huelle.at("/FV/Unternehmer"),
+              RunDataStore::VorkommenMenge{RtInternalIdentifier("/FV/Unternehmer", {1}, -2)});
+    EXPECT_EQ(huelle.at("/FV"), RunDataStore::VorkommenMenge{RtInternalIdentifier("/FV", {1}, -2)});
+}
+
+TEST_F(OhneEindeutigeNamen, APartialCheckCoveringPartOfAGroupRecordsNoGroup) {
+    const RtExternalIdentifier name("3001401", {1, 2}, -2);
+    lauf.check({&name});
+    EXPECT_TRUE(lauf.command->getDaten().getGruppenHuelle().empty());
+}
+
 TEST_F(ValidationCommandTest, WithTracingOffNoDurationIsLogged) {
     lauf.regeln.rumpfe = {[](MainValidatorController& c) { regel_USt_30070(c, {1}); }};
     lauf.checkAll();
