@@ -6,7 +6,7 @@ namespace vindelrules_39_0 {
 
 using namespace pruefhilfe;
 
-// Two to ten digits, padded with zeros to ten; the last is a modulus 11 check digit.
+// Five to ten digits, padded with zeros to ten; the last is a modulus 11 check digit.
 bool RumaenienValidator::validate(const std::string& nummer) const {
     if (nummer.size() < 5 || nummer.size() > 10) {
         return false;

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <locale>
 #include <sstream>
 #include <stdexcept>
 
@@ -29,10 +30,12 @@ const Pattern& gespeicherteForm() {
     return muster;
 }
 
-// Reads a decimal int through a text stream; an empty or unreadable text leaves
-// the target as it was.
+// Reads a decimal int through a text stream in the classic locale (the global
+// one could take digits for group separators); an empty or unreadable text
+// leaves the target as it was.
 void leseZahl(const std::string& text, int& ziel) {
     std::istringstream eingabe(text);
+    eingabe.imbue(std::locale::classic());
     int wert = 0;
     if (eingabe >> wert) {
         ziel = wert;

@@ -30,7 +30,7 @@ TEST_F(EWAzVerifierTest, CheckDigitProcedures) {
     // BE, 11er: 4*2+3*1+2*1+7*2+6*3+5*4+4*5+3*6+2*7 = 117, 11 - 117 mod 11 = 4.
     EXPECT_EQ(verify("112112345674"), 0);
     EXPECT_EQ(verify("112112345675"), 1603);
-    // 1121123450: 8+3+2+14+18+20+20+0+4 = 89 leaves 1, which no check digit fits.
+    // 11211234502: 8+3+2+14+18+20+20+0+4 = 89 leaves 1, which no check digit fits.
     for (char c = '0'; c <= '9'; ++c) {
         EXPECT_EQ(verify(std::string("11211234502") + c), 1603) << c;
     }

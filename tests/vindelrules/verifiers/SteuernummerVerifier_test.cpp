@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <locale>
 #include <stdexcept>
 #include <string>
 
@@ -84,6 +85,21 @@ TEST_F(SteuernummerVerifierTest, TestsInOrder) {
     EXPECT_EQ(verifier.verify("9181000008155", &defdaten), 1003);
     defdaten.negativmuster[91] = {{"[0-9]{5}815[0-9]{5}", "Testmuster"}};
     EXPECT_EQ(verifier.verify("9181081508155", &defdaten), 1004);
+}
+
+// A global locale whose number punctuation would take digits for group
+// separators must not change how the digits of a tax number are read.
+TEST_F(SteuernummerVerifierTest, ReadingDigitsIgnoresTheGlobalLocale) {
+    struct Ziffergruppen : std::numpunct<char> {
+        char do_thousands_sep() const override { return '1'; }
+        std::string do_grouping() const override { return "\1"; }
+    };
+    const std::locale vorher = std::locale::global(std::locale(std::locale::classic(), new Ziffergruppen));
+    const int id = verifier.verify("9181081508155", &defdaten);
+    const std::vector<int> anfrage = defdaten.letzteAnfrage;
+    std::locale::global(vorher);
+    EXPECT_EQ(id, 0);
+    EXPECT_EQ(anfrage, (std::vector<int>{91, 9181, 815}));
 }
 
 TEST_F(SteuernummerVerifierTest, WithoutReferenceDataOnlyTheLayoutCounts) {
