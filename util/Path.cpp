@@ -253,7 +253,9 @@ std::vector<char16_t> Path::toWidePath() const {
 }
 
 bool Path::isAbsolutePath() const {
-    return pathKind(*this) != 3;
+    // On this platform a leading single separator is the file system's root ("/tmp" is held as
+    // "\tmp"), so such a path is absolute too: joining it onto a directory would move the file.
+    return pathKind(*this) != 3 || (!text.empty() && text.front() == '\\');
 }
 
 Path operator+(const Path& left, const Path& right) {

@@ -68,8 +68,8 @@ public:
     // the path begins with "\\"). Throws TarqException 610001001 (or as canonicalPath).
     std::vector<char16_t> toWidePath() const;
 
-    // Whether pathKind is other than 3. The classification knows the Windows forms only, so
-    // a POSIX path such as "/tmp" counts as relative.
+    // Whether pathKind is other than 3, or the path begins with a separator (a POSIX path such
+    // as "/tmp/out.pdf", which is rooted on this platform).
     bool isAbsolutePath() const;
 
 private:

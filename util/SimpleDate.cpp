@@ -84,7 +84,8 @@ void SimpleDate::moveBy(std::int64_t years, std::int64_t months, std::int64_t da
     if (years != 0 || months != 0) {
         // Counted in months from January of the year 0, so that a month field outside 1 to 12
         // carries into the year as well.
-        const std::int64_t totalMonths = (year + years) * 12 + (month - 1) + months;
+        const std::int64_t totalMonths =
+            (year + years) * 12 + (static_cast<std::int64_t>(month) - 1) + months;
         const std::int64_t newYear = floorDiv(totalMonths, 12);
         year = static_cast<int>(newYear);
         month = static_cast<int>(totalMonths - newYear * 12) + 1;

@@ -39,7 +39,7 @@ const DecodeCase DECODE_CASES[] = {
     {"TWF\xc3", "Ma\x7f"},
     // ... in every position: "A/AA" and "/A/A" give 03 F0 00 and FC 0F C0.
     {"A*AA", std::string("\x03\xf0\x00", 3)},
-    {"\x80" "A" "\xff" "A", "\xfc\x0f\xc0"},
+    {std::string{'\x80', 'A', '\xff', 'A'}, "\xfc\x0f\xc0"},
     // "=" decodes like "A" (value 0) wherever it stands.
     {"AA=A", std::string("\0\0\0", 3)},
     // Padding in an earlier group keeps its three bytes but shortens the result from its end.

@@ -212,7 +212,18 @@ TEST(PathTest, PathKind) {
     for (const auto& [path, kind] : cases) {
         SCOPED_TRACE(path);
         EXPECT_EQ(kind, tarq::util::pathKind(Path(path)));
-        EXPECT_EQ(kind != 3, Path(path).isAbsolutePath());
+    }
+}
+
+TEST(PathTest, AbsolutePathsIncludeRootedPosixPaths) {
+    const std::pair<const char*, bool> cases[] = {
+        {"C:\\x", true}, {"\\\\srv\\share", true}, {"/tmp/out.pdf", true},
+        {"\\tmp", true}, {"rel\\x", false},        {"C:x", false},
+        {"", false},
+    };
+    for (const auto& [path, absolute] : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(absolute, Path(path).isAbsolutePath());
     }
 }
 

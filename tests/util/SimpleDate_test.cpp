@@ -95,6 +95,18 @@ TEST(SimpleDate, AddAndSubtractMoveByCalendarDistance) {
     }
 }
 
+TEST(SimpleDate, MonthsCarryFromAMonthFieldAtTheIntLimit) {
+    // A date text can carry any int as its month; moving by months must not overflow on it.
+    SimpleDate date;
+    date.parse("1.-2147483648.2020");
+    date.add(0, 1, 0);
+    // Month -2147483648 of 2020, one month on: 2147483648 months (178956970 years and 8 months)
+    // before January 2020, in May.
+    EXPECT_EQ(2020 - 178956971, date.getYear());
+    EXPECT_EQ(5, date.getMonth());
+    EXPECT_EQ(1, date.getDay());
+}
+
 TEST(SimpleDate, Comparisons) {
     EXPECT_TRUE(SimpleDate(2020, 2, 29) < SimpleDate(2020, 3, 1));
     EXPECT_TRUE(SimpleDate(2020, 3, 1) > SimpleDate(2020, 2, 29));

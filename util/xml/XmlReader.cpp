@@ -156,8 +156,8 @@ public:
                      const XmlPath& query, const std::string& stopPath, XmlTransformations& transformations,
                      std::string* output)
         : context(context), data(data), length(length), markLength(byteOrderMarkLength(data, length)),
-          stopPattern(stopPath),
-          transformations(transformations), output(output), copyPosition(context.copyStart) {
+          stopPattern(stopPath), transformations(transformations), output(output),
+          copyPosition(context.copyStart) {
         rootEntry.name = std::make_shared<const std::string>(query.getPath());
         root = buildNode(query, XmlStepPath(), nullptr, 0, stopWhenComplete);
         root->entry = &rootEntry;
