@@ -53,8 +53,9 @@ std::vector<Zielvorschlag> kopiereVorschlaege(const std::vector<Zielvorschlag>& 
 
 } // namespace
 
-Auswertungseinheit::Auswertungseinheit(const Zuordnungsregel& regel, const std::vector<Eintragsgruppe>& gruppen,
-                                       std::vector<int> zeilen, int zielzeile)
+Auswertungseinheit::Auswertungseinheit(const Zuordnungsregel& regel,
+                                       const std::vector<Eintragsgruppe>& gruppen, std::vector<int> zeilen,
+                                       int zielzeile)
     : regel(&regel), gruppen(&gruppen), zeilen(std::move(zeilen)), zielzeile(zielzeile) {}
 
 void Auswertungseinheit::filtereZeilen(const FeldWerte& quellwerte) {
@@ -95,13 +96,14 @@ EigeneIdentifier Auswertungseinheit::quellenWieGeschrieben(std::size_t i) const 
     return quellen;
 }
 
-std::vector<Zielvorschlag> Auswertungseinheit::berechneZiele(std::size_t i, const EigeneIdentifier& quellen, int art,
-                                                             const FeldWerte& quellwerte,
+std::vector<Zielvorschlag> Auswertungseinheit::berechneZiele(std::size_t i, const EigeneIdentifier& quellen,
+                                                             int art, const FeldWerte& quellwerte,
                                                              const FeldWerte& zielwerte) const {
     const IMetaDatenartVZApp& quellMeta = *regel->getQuellMetadaten();
     std::vector<std::string> texte;
     for (const auto& quelle : quellen) {
-        const auto wert = quellwerte.find(RtInternalIdentifier(quelle->getName(), quelle->getIndices(), quelle->getUsb()));
+        const auto wert =
+            quellwerte.find(RtInternalIdentifier(quelle->getName(), quelle->getIndices(), quelle->getUsb()));
         if (wert != quellwerte.end() && !wert->second.empty())
             texte.push_back(wert->second);
     }
@@ -111,8 +113,8 @@ std::vector<Zielvorschlag> Auswertungseinheit::berechneZiele(std::size_t i, cons
         if (quellwertart == Quellwertart::VERBINDEN) {
             quellwert = joinWithChar(texte, ' ');
         } else if (quellwertart == Quellwertart::SUMMIEREN) {
-            const auto* feld = boost::any_cast<const IMetaFeld*>(
-                quellMeta.getWertParams(MetaDatenartVZAppSchluessel::KEY_MetaFeld, {quellen.front()->getName()}));
+            const auto* feld = boost::any_cast<const IMetaFeld*>(quellMeta.getWertParams(
+                MetaDatenartVZAppSchluessel::KEY_MetaFeld, {quellen.front()->getName()}));
             if (feld == nullptr)
                 throw std::runtime_error("Feld " + quellen.front()->getName() + " unbekannt.");
             quellwert = summiereWerte(*feld, texte);
@@ -126,8 +128,8 @@ std::vector<Zielvorschlag> Auswertungseinheit::berechneZiele(std::size_t i, cons
     return ziele;
 }
 
-void Auswertungseinheit::werteListeAus(std::size_t i, int m, const FeldWerte& quellwerte, const FeldWerte& zielwerte,
-                                       Zuordnungsergebnisse& ergebnisse) const {
+void Auswertungseinheit::werteListeAus(std::size_t i, int m, const FeldWerte& quellwerte,
+                                       const FeldWerte& zielwerte, Zuordnungsergebnisse& ergebnisse) const {
     const Eintragsgruppe& gruppe = (*gruppen)[i];
     if (gruppe.istLeer() || zeilen.empty())
         return;
@@ -135,11 +137,11 @@ void Auswertungseinheit::werteListeAus(std::size_t i, int m, const FeldWerte& qu
     const bool b = gruppe.istBenutzerEntscheidet();
     // One field: its value as it is; several: their values joined (and only cut).
     const int art = static_cast<int>(regel->getQuelllisten()[i].size() < 2 ? Quellwertart::ERSTER
-                                                                             : Quellwertart::VERBINDEN);
+                                                                           : Quellwertart::VERBINDEN);
     const bool kopieren = regel->sollZielwerteKopieren();
     const auto melde = [&](long gruppenId, EigeneIdentifier quellen, std::vector<Zielvorschlag> ziele) {
-        ergebnisse.fuegeHinzu(gruppenId, std::make_unique<MetaZuordnung>(std::move(quellen), std::move(ziele), b,
-                                                                         gruppenId));
+        ergebnisse.fuegeHinzu(
+            gruppenId, std::make_unique<MetaZuordnung>(std::move(quellen), std::move(ziele), b, gruppenId));
     };
     const auto ausQuellen = [&](const EigeneIdentifier& quellen, int a) {
         return berechneZiele(i, quellen, a, quellwerte, zielwerte);

@@ -11,7 +11,7 @@ class DataGroupNode;
 class IMetaDataValidierung;
 
 // The order of the rows of one group by its sort keys, in their order of
-// priority. Borrows the keys (they live in the sort specification) and the
+// priority. Borrows the keys (they live in the table of sort keys) and the
 // provider; copying copies the three references.
 class DataGroupNodeComparator {
 public:

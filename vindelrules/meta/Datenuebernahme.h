@@ -53,7 +53,8 @@ public:
     bool ermittleBenoetigteZielFelder(const IZuordnungsRegelwerk& regelwerk, const MetaParameter& parameter,
                                       IdentifierMenge& ziel) const;
     // The keyed answer: the set when ermittleBenoetigteZielFelder is true, else empty.
-    boost::any benoetigteZielFelder(const IZuordnungsRegelwerk& regelwerk, const MetaParameter& parameter) const;
+    boost::any benoetigteZielFelder(const IZuordnungsRegelwerk& regelwerk,
+                                    const MetaParameter& parameter) const;
 
     // "EinfuelldatenAusVorjahr": [IDaten*, IdentifierWerte* (not used),
     // const IDefdatenSteuernummer*, IdentifierWerte* for the refused values].
@@ -61,7 +62,8 @@ public:
                                               const MetaParameter& parameter) const;
     // "DatenuebernahmeInnerhalbVonVZ": [IDaten*, const IDefdatenSteuernummer*,
     // IdentifierWerte* for the refused values].
-    UebernahmeAntwort datenuebernahmeInnerhalbVonVZ(const IMetaDatenartVZApp& app, const IMetaDataValidierung& meta,
+    UebernahmeAntwort datenuebernahmeInnerhalbVonVZ(const IMetaDatenartVZApp& app,
+                                                    const IMetaDataValidierung& meta,
                                                     const MetaParameter& parameter) const;
 
     // One suggestion (group 1, copies of the occurrence as source and target)
@@ -74,8 +76,9 @@ public:
     // True when the data kind has no such field, the field's check refuses the
     // value (a runtime_error; other errors pass on), the indices do not fit the
     // field's "MaxIndices" or the Untersachbereich does not fit the form's.
-    bool istNichtUebernehmbar(const IIdentifier& identifier, const std::string& wert, const IMetaDatenartVZApp& app,
-                              const IMetaDataValidierung& meta, const IDefdatenSteuernummer* defdaten) const;
+    bool istNichtUebernehmbar(const IIdentifier& identifier, const std::string& wert,
+                              const IMetaDatenartVZApp& app, const IMetaDataValidierung& meta,
+                              const IDefdatenSteuernummer* defdaten) const;
 
 private:
     Datenuebernahme() = default;

@@ -8,8 +8,9 @@
 namespace vindelrules_39_0 {
 
 void Eintragsgruppe::werteAus(const EigeneIdentifier& quellen, const IMetaDatenartVZApp& quellMeta,
-                              const IMetaDatenartVZApp& zielMeta, const std::string& quellwert, bool nurKuerzen,
-                              int zielzeile, const FeldWerte& zielwerte, std::vector<Zielvorschlag>& ausgabe) const {
+                              const IMetaDatenartVZApp& zielMeta, const std::string& quellwert,
+                              bool nurKuerzen, int zielzeile, const FeldWerte& zielwerte,
+                              std::vector<Zielvorschlag>& ausgabe) const {
     for (const Zuordnungseintrag& eintrag : eintraege) {
         if (!eintrag.istGesetzt())
             continue;
@@ -19,7 +20,8 @@ void Eintragsgruppe::werteAus(const EigeneIdentifier& quellen, const IMetaDatena
             const auto zeile = std::find(indizes.begin(), indizes.end(), ReservierterIndex::AKTUELL);
             if (zeile != indizes.end())
                 *zeile = zielzeile;
-            ziele.push_back(std::make_unique<RtExternalIdentifier>(ziel.getName(), std::move(indizes), ziel.getUsb()));
+            ziele.push_back(
+                std::make_unique<RtExternalIdentifier>(ziel.getName(), std::move(indizes), ziel.getUsb()));
         }
         std::string wert = eintrag.zielwert(quellen, quellMeta, zielMeta, quellwert, nurKuerzen);
 
@@ -36,7 +38,8 @@ void Eintragsgruppe::werteAus(const EigeneIdentifier& quellen, const IMetaDatena
 }
 
 bool Eintragsgruppe::istLeer() const {
-    return std::none_of(eintraege.begin(), eintraege.end(), [](const Zuordnungseintrag& e) { return e.istGesetzt(); });
+    return std::none_of(eintraege.begin(), eintraege.end(),
+                        [](const Zuordnungseintrag& e) { return e.istGesetzt(); });
 }
 
 } // namespace vindelrules_39_0

@@ -24,8 +24,8 @@ public:
     // nurBeiAenderung an entry whose value the first target already holds (an
     // empty value: the target is absent or empty) appends nothing.
     void werteAus(const EigeneIdentifier& quellen, const IMetaDatenartVZApp& quellMeta,
-                  const IMetaDatenartVZApp& zielMeta, const std::string& quellwert, bool nurKuerzen, int zielzeile,
-                  const FeldWerte& zielwerte, std::vector<Zielvorschlag>& ausgabe) const;
+                  const IMetaDatenartVZApp& zielMeta, const std::string& quellwert, bool nurKuerzen,
+                  int zielzeile, const FeldWerte& zielwerte, std::vector<Zielvorschlag>& ausgabe) const;
 
     // Whether the group has a set entry.
     bool istLeer() const;

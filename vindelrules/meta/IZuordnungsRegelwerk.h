@@ -25,7 +25,8 @@ struct ZeilenInfo {
 class IZuordnungsRegelwerk {
 public:
     virtual ~IZuordnungsRegelwerk() = default;
-    virtual ZeilenInfo ermittleZeilen(int regelId, const FeldWerte& quellwerte, const FeldWerte& zielwerte) const = 0;
+    virtual ZeilenInfo ermittleZeilen(int regelId, const FeldWerte& quellwerte,
+                                      const FeldWerte& zielwerte) const = 0;
     // Borrowed rules, in the order in which they are evaluated.
     virtual void getRegeln(std::vector<const Zuordnungsregel*>& regeln) const = 0;
     virtual const IMetaDatenartVZApp* getQuellMetadaten() const = 0;

@@ -54,8 +54,8 @@ MetaDatenartVZApp::MetaDatenartVZApp(const MetaDatenartVZAppDaten& deskriptor,
         const MetaFeld* feld = pfad.empty() ? nullptr : getFeldZuPfad(pfad);
         if (!pfad.empty())
             usbIndexFeldNamen_.push_back(lastPathSegment(pfad));
-        const_cast<MetaContainer*>(vordruck)->setWert(MetaContainer::KEY_USBIndexFeld,
-                                                      static_cast<const IMetaFeld*>(feld));
+        containerZuPfad_.at(vordruck->getPfadName())
+            ->setWert(MetaContainer::KEY_USBIndexFeld, static_cast<const IMetaFeld*>(feld));
     }
 
     baueRegeln(regelTabellen);

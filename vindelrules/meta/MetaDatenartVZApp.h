@@ -28,14 +28,15 @@ class IDaten;
 class IErgebnis;
 class IIdentifier;
 class ILogger;
+class IZuordnungsRegelwerk;
 class MetaDataValidierungIntern;
 
 // Value assignments of one field value (target text to text).
 using WertZuordnungen = std::map<std::string, std::string>;
 
 // The metadata of one data kind and tax year, built once from a rule module's
-// generated tables and read-only afterwards (the three setters are called right
-// after construction). It owns its containers, fields, rules and the metadata
+// generated tables and read-only afterwards (the setters are called right after
+// construction). It owns its containers, fields, rules and the metadata
 // provider of a run, and answers the module's keys.
 //
 // Value types: "Datenart", "LangName", "VZ" (decimal text, unset for 0),
@@ -50,7 +51,11 @@ using WertZuordnungen = std::map<std::string, std::string>;
 // getWertParams: "MetaFeld", "MetaFeldEindeutig" const IMetaFeld*, "MetaContainer"
 // const IMetaContainer*, "MetaRegel" const IMetaRegel* (null when not found);
 // "PflichtFelder" IdentifierMenge of new RtExternalIdentifier objects that the
-// caller owns; "SortedData" IDaten*.
+// caller owns (empty value when nothing can be said; a failure is also logged);
+// "SortedData" IDaten* (through the DatenSortierer); "EinfuelldatenAusVorjahr",
+// "DatenuebernahmeInnerhalbVonVZ" UebernahmeAntwort (Datenuebernahme);
+// "ZuordnungEinfuelldaten", "ZuordnungBenoetigteZielFelder" only for a source
+// data kind with a mapping rule provider, else runtime_error.
 class MetaDatenartVZApp : public IMetaDatenartVZApp, public MetaDatenartVZAppSchluessel {
 public:
     // Sorts a data set for "SortedData"; the sorter lives above the metadata,
@@ -125,9 +130,9 @@ private:
 
     std::string name_;
     MetaEntity eigenschaften_;
-    // The source description of a derived data kind; no module of this system
-    // has one, so the source-data-kind keys always fail their check.
-    const void* quellBeschreibung_ = nullptr;
+    // The mapping rule provider of a source data kind; no module of this
+    // system has one, so the source-data-kind keys always fail their check.
+    const IZuordnungsRegelwerk* regelwerk_ = nullptr;
     std::map<std::string, const IFormatDefinition*> formate_;
     std::map<std::string, std::unique_ptr<MetaContainer>> containerZuPfad_;
     std::vector<const MetaContainer*> vordrucke_;

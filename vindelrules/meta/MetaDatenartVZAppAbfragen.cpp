@@ -4,6 +4,7 @@
 #include "vindelrules/interfaces/IIdentifier.h"
 #include "vindelrules/interfaces/ILogger.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"
+#include "vindelrules/meta/Datenuebernahme.h"
 #include "vindelrules/meta/MetaDataValidierungIntern.h"
 #include "vindelrules/meta/MetaDatenartVZApp.h"
 #include "vindelrules/meta/PflichtfeldKontext.h"
@@ -55,7 +56,7 @@ const boost::any& MetaDatenartVZApp::getWert(const std::string& schluessel) cons
 }
 
 void MetaDatenartVZApp::pruefeQuelle(const std::string& schluessel) const {
-    if (!quelldatenart_ || quellBeschreibung_ == nullptr)
+    if (!quelldatenart_ || regelwerk_ == nullptr)
         throw std::runtime_error("Der Schluessel '" + schluessel +
                                  "' darf nur fuer Quelldatenarten und nur auf den Quelldatenartmetadaten "
                                  "aufgerufen werden.");
@@ -83,16 +84,19 @@ boost::any MetaDatenartVZApp::getWertParams(const std::string& schluessel,
         return pflichtFelder(parameter);
     if (schluessel == KEY_SortedData)
         return sortiereDaten(parameter);
-    if (schluessel == KEY_ZuordnungEinfuelldaten || schluessel == KEY_ZuordnungBenoetigteZielFelder) {
+    const Datenuebernahme& uebernahme = Datenuebernahme::instanz();
+    if (schluessel == KEY_ZuordnungEinfuelldaten) {
         pruefeQuelle(schluessel);
-        // Only a source data kind with a mapping rule provider gets here; no
-        // module of this system is one.
-        throw std::runtime_error("Der Schluessel '" + schluessel +
-                                 "' wird von dieser Laufzeit nicht unterstuetzt.");
+        return uebernahme.werteEinfuelldatenAus(*regelwerk_, parameter);
     }
-    if (schluessel == KEY_EinfuelldatenAusVorjahr || schluessel == KEY_DatenuebernahmeInnerhalbVonVZ)
-        throw std::runtime_error("Der Schluessel '" + schluessel +
-                                 "' wird von dieser Laufzeit nicht unterstuetzt.");
+    if (schluessel == KEY_ZuordnungBenoetigteZielFelder) {
+        pruefeQuelle(schluessel);
+        return uebernahme.benoetigteZielFelder(*regelwerk_, parameter);
+    }
+    if (schluessel == KEY_EinfuelldatenAusVorjahr)
+        return uebernahme.einfuelldatenAusVorjahr(*this, *provider_, parameter);
+    if (schluessel == KEY_DatenuebernahmeInnerhalbVonVZ)
+        return uebernahme.datenuebernahmeInnerhalbVonVZ(*this, *provider_, parameter);
     return getWert(schluessel);
 }
 

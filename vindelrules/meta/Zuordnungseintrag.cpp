@@ -13,8 +13,8 @@ namespace vindelrules_39_0 {
 namespace {
 
 const IMetaFeld& feldVon(const IMetaDatenartVZApp& meta, const std::string& name) {
-    const IMetaFeld* feld =
-        boost::any_cast<const IMetaFeld*>(meta.getWertParams(MetaDatenartVZAppSchluessel::KEY_MetaFeld, {name}));
+    const IMetaFeld* feld = boost::any_cast<const IMetaFeld*>(
+        meta.getWertParams(MetaDatenartVZAppSchluessel::KEY_MetaFeld, {name}));
     if (feld == nullptr)
         throw std::runtime_error("Feld " + name + " unbekannt.");
     return *feld;
@@ -58,9 +58,10 @@ std::string Zuordnungseintrag::zielwert(const EigeneIdentifier& quellen, const I
     const IMetaFeld& quelle = feldVon(quellMeta, quellen.front()->getName());
     try {
         const MetaParameter parameter{quellwert, static_cast<const IMetaFeld*>(&ziel),
-                                      konvertierungsartName(konvertierung.konvertierungsart), konvertierung.text,
-                                      negativAlsNull};
-        return boost::any_cast<std::string>(quelle.getWertParams(MetaFeldSchluessel::KEY_WertTransformation, parameter));
+                                      konvertierungsartName(konvertierung.konvertierungsart),
+                                      konvertierung.text, negativAlsNull};
+        return boost::any_cast<std::string>(
+            quelle.getWertParams(MetaFeldSchluessel::KEY_WertTransformation, parameter));
     } catch (const std::runtime_error&) {
         if (fehlerIgnorieren)
             return std::string();

@@ -22,8 +22,9 @@ public:
     Zuordnungseintrag();
     // zielText: the targets as a reference list ("path[i,j];..."); a bad index
     // throws boost::bad_lexical_cast.
-    Zuordnungseintrag(const std::string& zielText, KonvertierungsInformation konvertierung, bool negativAlsNull,
-                      bool fehlerIgnorieren, IfCondition bedingung, bool nurBeiAenderung);
+    Zuordnungseintrag(const std::string& zielText, KonvertierungsInformation konvertierung,
+                      bool negativAlsNull, bool fehlerIgnorieren, IfCondition bedingung,
+                      bool nurBeiAenderung);
     virtual ~Zuordnungseintrag() = default;
     Zuordnungseintrag(const Zuordnungseintrag&) = default;
     Zuordnungseintrag& operator=(const Zuordnungseintrag&) = default;
@@ -35,7 +36,8 @@ public:
     // passes on otherwise. runtime_error for an entry without targets and for a
     // target or source field that the metadata does not know.
     std::string zielwert(const EigeneIdentifier& quellen, const IMetaDatenartVZApp& quellMeta,
-                         const IMetaDatenartVZApp& zielMeta, const std::string& quellwert, bool nurKuerzen) const;
+                         const IMetaDatenartVZApp& zielMeta, const std::string& quellwert,
+                         bool nurKuerzen) const;
 
     const std::vector<RtInternalIdentifier>& getZiele() const { return ziele; }
     const KonvertierungsInformation& getKonvertierung() const { return konvertierung; }

@@ -22,8 +22,8 @@ namespace {
 bool gehoertZu(const MetaZuordnung& zuordnung, const std::string& q, const std::string& t) {
     const auto& quellen = zuordnung.getQuellen();
     const auto& ziele = zuordnung.getZiele();
-    return !quellen.empty() && quellen.front()->getName() == q && ziele.size() == 1 && !ziele.front().ziele.empty() &&
-           ziele.front().ziele.front()->getName() == t;
+    return !quellen.empty() && quellen.front()->getName() == q && ziele.size() == 1 &&
+           !ziele.front().ziele.empty() && ziele.front().ziele.front()->getName() == t;
 }
 
 int groessterIndex(const IIdentifier& id) {
@@ -74,8 +74,8 @@ void Zuordnungsergebnisse::summiere(const std::string& q, const std::string& t) 
     for (auto& [index, quelle] : quellen)
         sortiert.push_back(std::move(quelle));
 
-    const auto* zielfeld =
-        boost::any_cast<const IMetaFeld*>(zielMetadaten->getWertParams(MetaDatenartVZAppSchluessel::KEY_MetaFeld, {t}));
+    const auto* zielfeld = boost::any_cast<const IMetaFeld*>(
+        zielMetadaten->getWertParams(MetaDatenartVZAppSchluessel::KEY_MetaFeld, {t}));
     if (zielfeld == nullptr)
         throw std::runtime_error("Feld " + t + " unbekannt.");
     std::string summe = summiereWerte(*zielfeld, werte);
@@ -120,7 +120,8 @@ std::vector<std::unique_ptr<MetaZuordnung>> Zuordnungsergebnisse::gibFrei() {
 }
 
 std::vector<std::unique_ptr<MetaZuordnung>> werteEinheitenAus(std::vector<Auswertungseinheit>& einheiten,
-                                                              const FeldWerte& quellwerte, const FeldWerte& zielwerte) {
+                                                              const FeldWerte& quellwerte,
+                                                              const FeldWerte& zielwerte) {
     if (einheiten.empty())
         return {};
     for (Auswertungseinheit& einheit : einheiten)
@@ -139,7 +140,8 @@ std::vector<std::unique_ptr<MetaZuordnung>> werteEinheitenAus(std::vector<Auswer
                 einheit.werteListeAus(i, m, quellwerte, zielwerte, ergebnisse);
             const auto& liste = regel.getQuelllisten()[i];
             if (regel.getWiederholungsarten()[i] == Wiederholungsart::SUMME && !liste.empty() &&
-                std::find(summenquellen.begin(), summenquellen.end(), liste.front().getName()) == summenquellen.end())
+                std::find(summenquellen.begin(), summenquellen.end(), liste.front().getName()) ==
+                    summenquellen.end())
                 summenquellen.push_back(liste.front().getName());
         }
     }
@@ -160,7 +162,8 @@ std::string summiereWerte(const IMetaEntity& feld, const std::vector<std::string
         if (!text.empty())
             summe += RationalNumber(replaceChar(text, trenner, '.'));
     if (summe.istUngueltig())
-        throw std::runtime_error("Die Summe der Werte fuer das Feld " + feld.getName() + " ist nicht darstellbar.");
+        throw std::runtime_error("Die Summe der Werte fuer das Feld " + feld.getName() +
+                                 " ist nicht darstellbar.");
     const std::string text =
         WertTransformationZahl::entferneNachkommaNullen(summe.toString(4, RationalNumber::NAECHSTE), stellen);
     return replaceChar(text, ',', trenner);

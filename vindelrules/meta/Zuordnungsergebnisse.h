@@ -44,7 +44,8 @@ private:
 // sums the lists that sum, and drops empty groups. The caller owns the answer;
 // on an error everything built so far is released.
 std::vector<std::unique_ptr<MetaZuordnung>> werteEinheitenAus(std::vector<Auswertungseinheit>& einheiten,
-                                                              const FeldWerte& quellwerte, const FeldWerte& zielwerte);
+                                                              const FeldWerte& quellwerte,
+                                                              const FeldWerte& zielwerte);
 
 // The sum of the texts as exact decimal numbers, read with the field's
 // "DezimalTrenner" and written with it, rounded to 4 places with trailing

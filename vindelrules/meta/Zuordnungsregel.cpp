@@ -17,7 +17,8 @@ namespace {
 
 Zuordnungsregel::Zuordnungsregel(int id, const std::vector<std::string>& quelllistenTexte,
                                  std::map<int, std::vector<Eintragsgruppe>> eintragsgruppen,
-                                 const IMetaDatenartVZApp* zielMetadaten, const std::string& benoetigteZielfelder1,
+                                 const IMetaDatenartVZApp* zielMetadaten,
+                                 const std::string& benoetigteZielfelder1,
                                  const std::string& benoetigteZielfelder2, bool zielwerteKopieren,
                                  std::vector<int> wiederholungsarten, std::vector<int> zeilenPositionen)
     : id(id), eintragsgruppen(std::move(eintragsgruppen)), zielMetadaten(zielMetadaten),
@@ -42,7 +43,8 @@ Zuordnungsregel::Zuordnungsregel(int id, const std::vector<std::string>& quellli
 
 Zuordnungsregel::~Zuordnungsregel() = default;
 
-std::vector<Auswertungseinheit> Zuordnungsregel::werteAus(const FeldWerte& quellwerte, const FeldWerte& zielwerte,
+std::vector<Auswertungseinheit> Zuordnungsregel::werteAus(const FeldWerte& quellwerte,
+                                                          const FeldWerte& zielwerte,
                                                           const IZuordnungsRegelwerk& regelwerk) const {
     std::vector<Auswertungseinheit> einheiten;
     const ZeilenInfo info = regelwerk.ermittleZeilen(id, quellwerte, zielwerte);
@@ -53,7 +55,8 @@ std::vector<Auswertungseinheit> Zuordnungsregel::werteAus(const FeldWerte& quell
     for (const auto& [schluessel, zeilen] : info.zeilenJeGruppe) {
         const auto gruppen = eintragsgruppen.find(schluessel);
         if (gruppen == eintragsgruppen.end())
-            wirfRegelFehler(id, "fuer die Gruppe " + std::to_string(schluessel) + " gibt es keine Eintragsgruppen.");
+            wirfRegelFehler(id, "fuer die Gruppe " + std::to_string(schluessel) +
+                                    " gibt es keine Eintragsgruppen.");
         einheiten.emplace_back(*this, gruppen->second, zeilen, info.zielzeile);
     }
     return einheiten;

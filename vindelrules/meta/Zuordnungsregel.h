@@ -18,11 +18,11 @@ class IZuordnungsRegelwerk;
 
 // How the rows of a source list are mapped (Zuordnungsregel::getWiederholungsarten).
 namespace Wiederholungsart {
-inline constexpr int EINMAL = 0;           // one result for the first row
-inline constexpr int JE_ZEILE = 1;         // one result per row
-inline constexpr int WIE_GESCHRIEBEN = 2;  // the sources as written, the first row computed
+inline constexpr int EINMAL = 0;            // one result for the first row
+inline constexpr int JE_ZEILE = 1;          // one result per row
+inline constexpr int WIE_GESCHRIEBEN = 2;   // the sources as written, the first row computed
 inline constexpr int NUR_ERSTE_EINHEIT = 3; // only in the unit with the smallest first row
-inline constexpr int SUMME = 4;            // one result summing every row
+inline constexpr int SUMME = 4;             // one result summing every row
 } // namespace Wiederholungsart
 
 // One field mapping of a source data kind: source lists (each a list of
@@ -36,9 +36,10 @@ public:
     // positions or a group key's entry groups do not give one entry per source
     // list; a bad index throws boost::bad_lexical_cast.
     Zuordnungsregel(int id, const std::vector<std::string>& quelllistenTexte,
-                    std::map<int, std::vector<Eintragsgruppe>> eintragsgruppen, const IMetaDatenartVZApp* zielMetadaten,
-                    const std::string& benoetigteZielfelder1, const std::string& benoetigteZielfelder2,
-                    bool zielwerteKopieren, std::vector<int> wiederholungsarten, std::vector<int> zeilenPositionen);
+                    std::map<int, std::vector<Eintragsgruppe>> eintragsgruppen,
+                    const IMetaDatenartVZApp* zielMetadaten, const std::string& benoetigteZielfelder1,
+                    const std::string& benoetigteZielfelder2, bool zielwerteKopieren,
+                    std::vector<int> wiederholungsarten, std::vector<int> zeilenPositionen);
     Zuordnungsregel(const Zuordnungsregel&) = delete;
     Zuordnungsregel& operator=(const Zuordnungsregel&) = delete;
     virtual ~Zuordnungsregel();
@@ -59,8 +60,12 @@ public:
     const std::map<int, std::vector<Eintragsgruppe>>& getEintragsgruppen() const { return eintragsgruppen; }
     const IMetaDatenartVZApp* getQuellMetadaten() const { return quellMetadaten; }
     const IMetaDatenartVZApp* getZielMetadaten() const { return zielMetadaten; }
-    const std::vector<std::unique_ptr<RtExternalIdentifier>>& getBenoetigteZielfelder1() const { return benoetigte1; }
-    const std::vector<std::unique_ptr<RtExternalIdentifier>>& getBenoetigteZielfelder2() const { return benoetigte2; }
+    const std::vector<std::unique_ptr<RtExternalIdentifier>>& getBenoetigteZielfelder1() const {
+        return benoetigte1;
+    }
+    const std::vector<std::unique_ptr<RtExternalIdentifier>>& getBenoetigteZielfelder2() const {
+        return benoetigte2;
+    }
     bool sollZielwerteKopieren() const { return zielwerteKopieren; }
     const std::vector<int>& getWiederholungsarten() const { return wiederholungsarten; }
     const std::vector<int>& getZeilenPositionen() const { return zeilenPositionen; }

@@ -3,7 +3,6 @@
 #include "vindelrules/common/Pattern.h"
 #include "vindelrules/common/RuntimeText.h"
 #include "vindelrules/common/VindelRulesExceptions.h"
-#include "vindelrules/formats/FormatDefinitionString.h"
 #include "vindelrules/formats/ValidierungsModus.h"
 #include "vindelrules/identifiers/InternalIdentifierErzeugung.h"
 #include "vindelrules/identifiers/RtExternalIdentifier.h"
@@ -12,10 +11,12 @@
 #include "vindelrules/interfaces/IApplikationsBed.h"
 #include "vindelrules/interfaces/IDaten.h"
 #include "vindelrules/interfaces/IErgebnis.h"
+#include "vindelrules/interfaces/IFormatDefinition.h"
 #include "vindelrules/interfaces/IMetaDataValidierung.h"
 #include "vindelrules/interfaces/IMetaFeld.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"
 #include "vindelrules/messages/FormalerFehlertext.h"
+#include "vindelrules/meta/MetaDataValidierungHilfen.h"
 #include "vindelrules/run/RunDataStore.h"
 #include "vindelrules/run/ValidationCommand.h"
 
@@ -99,17 +100,6 @@ bool endetMit(const std::string& text, const std::string& ende) {
 }
 
 } // namespace
-
-const std::string& formatAttributText(const std::string& uniqueName, const std::string& wert,
-                                      const std::string& attribut, const IMetaDataValidierung& meta) {
-    static const std::string leer;
-    const auto* format = dynamic_cast<const FormatDefinitionString*>(meta.getFormatDefinition(uniqueName));
-    if (format == nullptr || !format->hatKategorien(wert))
-        return leer;
-    const auto& kategorien = format->getKategorien(wert);
-    const auto it = kategorien.find(attribut);
-    return it != kategorien.end() ? it->second : leer;
-}
 
 MainValidatorController::MainValidatorController(IErgebnis* ergebnis, RunDataStore* daten,
                                                  ValidationLogger* logger, const ValidierungsModus* modus,
@@ -242,7 +232,11 @@ std::string MainValidatorController::loeseAuf(const IterationState& zustand, con
             zustand.anzahl() > 0 ? std::optional<long>(zustand.getIndizes().back()) : std::nullopt;
         if (!versatz || !zeile)
             return UNBEKANNT;
-        const std::int64_t ergebnis = t[zeichen] == '-' ? *zeile - *versatz : *zeile + *versatz;
+        std::int64_t ergebnis = 0;
+        const bool ueberlauf = t[zeichen] == '-' ? __builtin_sub_overflow(*zeile, *versatz, &ergebnis)
+                                                 : __builtin_add_overflow(*zeile, *versatz, &ergebnis);
+        if (ueberlauf)
+            return UNBEKANNT;
         return ergebnis < 0 ? "0" : std::to_string(ergebnis);
     }
     if (!t.empty() && t.front() == '#') {
@@ -305,7 +299,7 @@ std::string MainValidatorController::indexPlatzhalter(const IterationState& zust
     }
     const std::size_t pfeil = token.find(ATTRIBUT_TRENNER);
     const std::string attribut = pfeil == std::string::npos ? std::string() : token.substr(pfeil + 2);
-    return formatAttributText(uniqueName, wert, attribut, *metaDaten);
+    return wertText(uniqueName, wert, attribut, *metaDaten);
 }
 
 std::string MainValidatorController::referenzPlatzhalter(const IterationState& zustand,
@@ -336,18 +330,13 @@ std::string MainValidatorController::referenzPlatzhalter(const IterationState& z
     return "$" + (eingabe != nullptr ? eingabe->getPfadName(extern_) : extern_.getName()) + "$";
 }
 
-void MainValidatorController::wirfValidatorException(const std::string& text) const {
-    throw ValidatorException(metaDaten->getAnwendung(),
-                             metaDaten->istVZbasiert() ? metaDaten->getVZ() : metaDaten->getAppVersion(),
-                             metaDaten->getDatenart(), text);
-}
-
 BedingungsErgebnis
 MainValidatorController::pruefeApplikationsbedingung(const std::string& name,
                                                      const RtInternalIdentifier& vorkommen) {
     const IApplikationsBed* bedingung = daten->findeApplikationsBedingung(name);
     if (bedingung == nullptr)
-        wirfValidatorException("Applikationsbedingung '" + name + "' für Regel '" + regelPfad + "' fehlt");
+        wirfValidatorException("Applikationsbedingung '" + name + "' für Regel '" + regelPfad + "' fehlt",
+                               *metaDaten);
     std::string text;
     try {
         const RtExternalIdentifier feld = daten->externerIdentifier(vorkommen);
@@ -364,7 +353,7 @@ MainValidatorController::pruefeApplikationsbedingung(const std::string& name,
     }
     if (logger->isErrorEnabled())
         logger->error(text);
-    wirfValidatorException(text);
+    wirfValidatorException(text, *metaDaten);
 }
 
 void MainValidatorController::meldeFormalfehler(const std::string& feld, const IterationState& zustand,

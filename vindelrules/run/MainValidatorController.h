@@ -68,19 +68,11 @@ private:
                                     const std::string& referenz) const;
     void melde(const std::string& feld, const IterationState& zustand, const std::string& regelNummer,
                int kategorie, const std::string& text, bool mitReferenzen, bool& gemeldet);
-    [[noreturn]] void wirfValidatorException(const std::string& text) const;
 
     std::string regelPfad;
     bool ohneUsbIndex = false;
     int regelArt = 0;
     CheckCommand* command;
 };
-
-// The text that a string format's category table holds for a value and a category (the "->"
-// attribute of a placeholder or a template); an empty text, alive for the process, when the
-// field has no such format, the value no row or the row no such category. The run data store
-// looks attributes up through it.
-const std::string& formatAttributText(const std::string& uniqueName, const std::string& wert,
-                                      const std::string& attribut, const IMetaDataValidierung& meta);
 
 } // namespace vindelrules_39_0

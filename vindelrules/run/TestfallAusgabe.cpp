@@ -134,17 +134,24 @@ std::string testfallPfadText(const std::string& name, const std::vector<int>& in
     }
     const std::size_t k = indices.size();
     const std::size_t s = segmente.size();
+    const auto teil = [&](const std::string& segment, const std::string& index) {
+        aus += '/';
+        aus += segment;
+        aus += '[';
+        aus += index;
+        aus += ']';
+    };
     if (k == s && k >= 2) {
         for (std::size_t i = 0; i < s; ++i)
-            aus += "/" + segmente[i] + "[" + index(i) + "]";
+            teil(segmente[i], index(i));
     } else if (k == 2 && s >= 2) {
-        aus += "/" + segmente[0] + "[" + index(0) + "]";
+        teil(segmente[0], index(0));
         for (std::size_t i = 1; i + 1 < s; ++i)
-            aus += "/" + segmente[i] + "[]";
-        aus += "/" + segmente[s - 1] + "[" + index(1) + "]";
+            teil(segmente[i], std::string());
+        teil(segmente[s - 1], index(1));
     } else {
         for (std::size_t i = 0; i < std::max(s, k); ++i)
-            aus += "/" + (i < s ? segmente[i] : std::string()) + "[" + index(i) + "]";
+            teil(i < s ? segmente[i] : std::string(), index(i));
     }
     return aus;
 }

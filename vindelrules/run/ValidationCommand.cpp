@@ -3,6 +3,7 @@
 #include "vindelrules/interfaces/IErgebnis.h"
 #include "vindelrules/interfaces/IMetaDataValidierung.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"
+#include "vindelrules/meta/MetaDataValidierungHilfen.h"
 #include "vindelrules/run/MainValidatorController.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ CheckCommand::CheckCommand(IValidatorIntern* regeln, const ValidierungsModus& mo
       zeichenPruefer(&metaDaten->getErlaubteZeichen()),
       formalMelden(this->modus.regelart != Regelart::HINWEIS),
       defdatenSteuernummer(this->modus.defdatenSteuernummer) {
-    daten.setAttributNachschlag(&formatAttributText);
+    daten.setAttributNachschlag(&wertText);
 }
 
 CheckCommand::CheckCommand(IValidatorIntern* regeln, const IMetaDataValidierung* metaDaten, ILogger* logger,

@@ -4,6 +4,7 @@
 
 #include "vindelrules/common/RuntimeText.h"
 #include "vindelrules/common/RuntimeUtf8.h"
+#include "vindelrules/common/VindelRulesExceptions.h"
 #include "vindelrules/interfaces/IDaten.h"
 #include "vindelrules/interfaces/IDatenIterator.h"
 #include "vindelrules/interfaces/IErgebnis.h"
@@ -11,6 +12,7 @@
 #include "vindelrules/interfaces/IMetaDataValidierung.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"
 #include "vindelrules/messages/FormalerFehlertext.h"
+#include "vindelrules/meta/MetaDataValidierungHilfen.h"
 #include "vindelrules/run/FeldWerteIteratorWrapper.h"
 
 #include <boost/any.hpp>
@@ -204,8 +206,21 @@ void CheckCommand::pruefeFeld(const IIdentifier& feld,
     if (antwort == 2)
         ++nichtStoppendeFehler;
     // A known field without a format keeps its value unchanged.
-    const std::string intern =
-        format != nullptr ? format->konvertiere(wert, &darstellung, false, defdatenSteuernummer) : wert;
+    std::string intern = wert;
+    if (format != nullptr) {
+        try {
+            intern = format->konvertiere(wert, &darstellung, false, defdatenSteuernummer);
+        } catch (const ValidatorException&) {
+            throw;
+        } catch (const std::exception& e) {
+            // A value the format accepted but cannot convert: a fault of the module, named
+            // with the field and the value instead of leaving as an unexpected exception.
+            wirfValidatorException(
+                "Der Wert '" + wert + "' des Feldes <" + daten.getDaten()->getPfadName(feld) +
+                    "> kann nicht in die interne Darstellung umgewandelt werden: " + e.what(),
+                *metaDaten);
+        }
+    }
     trageEin(ergebnisse, vorkommen, wert, intern);
 }
 

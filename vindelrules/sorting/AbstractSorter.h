@@ -13,8 +13,8 @@ class DatenImpl;
 class IMetaDataValidierung;
 
 // The course of a sort: check the data, build its tree, sort the rows of the
-// groups that the sort specification names, write the tree into a new data
-// object. Subclasses say where the specification comes from, how the data are
+// groups that the table of sort keys names, write the tree into a new data
+// object. Subclasses say where the table of sort keys comes from, how the data are
 // checked and how sorted rows are numbered.
 class AbstractSorter : public ISorter {
 public:

@@ -5,14 +5,14 @@
 
 namespace vindelrules_39_0 {
 
-// The sorter of the keyed access "SortedData": the provider's sort
-// specification, a formal-only check before sorting, rows numbered 1, 2, 3 ...
+// The sorter of the keyed access "SortedData": the provider's sort keys
+// ("SortInfo"), a formal-only check before sorting, rows numbered 1, 2, 3 ...
 class StandardSorter : public AbstractSorter {
 public:
     using AbstractSorter::AbstractSorter;
 
     const SortInfo& getSortInfo() const override;
-    // False for an empty specification (nothing is checked then). Otherwise
+    // False for an empty table of sort keys (nothing is checked then). Otherwise
     // the formal check of every value, its findings going to ergebnis (but for
     // the test-identification-number finding); true when it found nothing of
     // category 0 or 1. invalid_argument when ergebnis is null.

@@ -118,11 +118,11 @@ TEST(FeldReferenzListe, FeldwerteWerdenDerReiheNachGeprueft) {
                   pruefeFeldwert(RtInternalIdentifier("/B/G", {1, 1}, -2), modul, "1");
               }),
               "Feld /B/G unbekannt.");
-    EXPECT_EQ(meldung([&] {
-                  pruefeFeldwert(RtInternalIdentifier("/A/F", {1}, -2), modul, "1");
-              }),
+    EXPECT_EQ(meldung([&] { pruefeFeldwert(RtInternalIdentifier("/A/F", {1}, -2), modul, "1"); }),
               "Anzahl der Indizes fuer Feld /A/F muss 2 sein.");
-    EXPECT_EQ(meldung([&] { pruefeFeldwert(RtInternalIdentifier("/A/F", {1, 1}, -2), modul, "falsch"); }),
+    EXPECT_EQ(meldung([&] {
+                  pruefeFeldwert(RtInternalIdentifier("/A/F", {1, 1}, -2), modul, "falsch");
+              }),
               "Der Wert 'falsch' ist fuer das Feld 'F' nicht gueltig.");
 
     // Ordered by the identifiers' own order: the blank value of the second entry

@@ -1,7 +1,7 @@
 #pragma once
 
 // A small synthetic data kind for the data tree and the sorter: fields and
-// containers by path, optional formats, a sort specification, and an ordered
+// containers by path, optional formats, a table of sort keys, and an ordered
 // in-memory data set.
 
 #include "vindelrules/identifiers/RtExternalIdentifier.h"

@@ -5,6 +5,10 @@
 #include "vindelrules/interfaces/IDaten.h"
 #include "vindelrules/interfaces/IErgebnis.h"
 #include "vindelrules/interfaces/ILogger.h"
+#include "vindelrules/meta/DatenImpl.h"
+#include "vindelrules/meta/Datenuebernahme.h"
+
+#include "tests/vindelrules/verifiers/FakeDefdatenSteuernummer.h"
 
 #include <gtest/gtest.h>
 
@@ -168,6 +172,31 @@ TEST(MetaDatenartVZApp, QuelldatenartschluesselScheiternAnDerQuellpruefung) {
         "Quelldatenartmetadaten aufgerufen werden.");
 }
 
+TEST(MetaDatenartVZApp, DatenuebernahmeUeberDieSchluessel) {
+    const auto modul = baue();
+    EXPECT_EQ(meldung([&] {
+                  modul->getWertParams("DatenuebernahmeInnerhalbVonVZ", {boost::any(1), boost::any(2)});
+              }),
+              "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 3 sein.");
+    EXPECT_EQ(meldung([&] { modul->getWertParams("EinfuelldatenAusVorjahr", {}); }),
+              "Anzahl der zusaetzlich zum Schluessel uebergebenen Parameter muss 4 sein");
+
+    // The module's own fields and checks decide what is taken over.
+    DatenImpl daten;
+    daten.addWert(RtExternalIdentifier("1001", {1, 1}, -2), "12,50");
+    daten.addWert(RtExternalIdentifier("2002", {1, 1}, -2), "12x");
+    IdentifierWerte abgelehnt;
+    IDaten* datenZeiger = &daten;
+    const test::FakeDefdatenSteuernummer fake;
+    const IDefdatenSteuernummer* defdaten = &fake;
+    auto antwort = boost::any_cast<UebernahmeAntwort>(
+        modul->getWertParams("DatenuebernahmeInnerhalbVonVZ", {datenZeiger, defdaten, &abgelehnt}));
+    EXPECT_EQ(antwort.size(), 1u);
+    ASSERT_EQ(abgelehnt.size(), 1u);
+    EXPECT_EQ(abgelehnt.begin()->first->getName(), "2002");
+    loescheUebernahmeAntwort(antwort);
+}
+
 class LeereDaten : public IDaten {
 public:
     std::string getWert(const IIdentifier&) const override { return {}; }
@@ -272,6 +301,16 @@ TEST_F(PflichtFelderTest, MehrereVordruckeNehmenDieGlobalenPflichtfelder) {
     EXPECT_EQ(*antwort, (std::set<std::tuple<std::string, std::vector<int>, int>>{
                             {"1001", {0, 0}, -2}, {"2003", {1, 0}, -2}, {"2003", {2, 0}, -2}}));
     EXPECT_TRUE(logger.fehler.empty());
+}
+
+TEST_F(PflichtFelderTest, LokalePflichtfelderKommenHinzu) {
+    const IMetaDataValidierung& meta = modul->getMetaDataValidierung();
+    modul->setAdditivPflichtfeld({MetaLokalePflichtInfo(&meta, {parseFeldReferenz("Art[1,-1]")},
+                                                        {parseFeldReferenz("2003[1,-1]")}, "", "1-99")});
+    const auto antwort = pflicht({RtExternalIdentifier("Art", {1, 4}, -2)});
+    ASSERT_TRUE(antwort);
+    EXPECT_EQ(*antwort, (std::set<std::tuple<std::string, std::vector<int>, int>>{
+                            {"2003", {1, 4}, -2}, {"Name", {1, 0}, -2}, {"Art", {1, 0}, -2}}));
 }
 
 TEST_F(PflichtFelderTest, LeereAntwortenOhneFehler) {

@@ -3,6 +3,8 @@
 #include "vindelrules/common/VindelRulesExceptions.h"
 #include "vindelrules/formats/DarstellungsInformation.h"
 
+#include "tests/vindelrules/verifiers/FakeDefdatenSteuernummer.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>

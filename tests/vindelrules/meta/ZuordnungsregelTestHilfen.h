@@ -41,19 +41,25 @@ public:
         const auto it = werte.find(schluessel);
         return it == werte.end() ? leer : it->second;
     }
-    const std::string& getKennzahl(const std::vector<long>&, const std::string&) const override { return name; }
+    const std::string& getKennzahl(const std::vector<long>&, const std::string&) const override {
+        return name;
+    }
     boost::any getWertParams(const std::string& schluessel, const MetaParameter& p) const override {
         if (schluessel == MetaFeldSchluessel::KEY_WertTransformation)
-            return transformation(boost::any_cast<std::string>(p.at(0)), boost::any_cast<std::string>(p.at(2)));
+            return transformation(boost::any_cast<std::string>(p.at(0)),
+                                  boost::any_cast<std::string>(p.at(2)));
         if (schluessel == MetaFeldSchluessel::KEY_Validierung) {
             const auto& wert = boost::any_cast<const std::string&>(p.at(0));
             if (ungueltig(wert))
-                throw std::runtime_error("Der Wert '" + wert + "' ist fuer das Feld '" + name + "' nicht gueltig.");
+                throw std::runtime_error("Der Wert '" + wert + "' ist fuer das Feld '" + name +
+                                         "' nicht gueltig.");
             return true;
         }
         return getWert(schluessel);
     }
-    const std::string& getSachbereich(const std::vector<long>&, const std::string&) const override { return name; }
+    const std::string& getSachbereich(const std::vector<long>&, const std::string&) const override {
+        return name;
+    }
     std::string transformiereWert(const std::string& wert, const Darstellungseinstellungen*, bool,
                                   const IDefdatenSteuernummer*) const override {
         return wert;
@@ -117,8 +123,8 @@ public:
 
 inline Zuordnungseintrag eintrag(const std::string& ziele, IfCondition bedingung = IfCondition(),
                                  bool fehlerIgnorieren = false, bool nurBeiAenderung = false) {
-    return Zuordnungseintrag(ziele, KonvertierungsInformation(Konvertierungsart::NONE), false, fehlerIgnorieren,
-                             std::move(bedingung), nurBeiAenderung);
+    return Zuordnungseintrag(ziele, KonvertierungsInformation(Konvertierungsart::NONE), false,
+                             fehlerIgnorieren, std::move(bedingung), nurBeiAenderung);
 }
 
 } // namespace vindelrules_39_0::zuordnungtest

@@ -39,11 +39,15 @@ std::vector<std::string> beschreibe(const std::vector<std::unique_ptr<MetaZuordn
 class ZuordnungsregelTest : public ::testing::Test {
 protected:
     ZuordnungsregelTest() {
-        quelle.feld("/Q/A").transformation = [](const std::string& w, const std::string&) { return "T(" + w + ")"; };
+        quelle.feld("/Q/A").transformation = [](const std::string& w, const std::string&) {
+            return "T(" + w + ")";
+        };
         quelle.feld("/Q/B");
         quelle.feld("/Q/Betrag");
         ziel.feld("/Z/T").werte["MaxLaenge"] = 6;
-        ziel.feld("/Z/Summe").ungueltig = [](const std::string& w) { return w.find('-') != std::string::npos; };
+        ziel.feld("/Z/Summe").ungueltig = [](const std::string& w) {
+            return w.find('-') != std::string::npos;
+        };
         regelwerk.quellMeta = &quelle;
     }
 
@@ -52,9 +56,9 @@ protected:
         std::map<int, std::vector<Eintragsgruppe>> jeSchluessel;
         for (const int k : gruppenSchluessel)
             jeSchluessel[k] = gruppen;
-        auto r = std::make_unique<Zuordnungsregel>(7, std::vector<std::string>{quellliste}, std::move(jeSchluessel),
-                                                   &ziel, "", "", false, std::vector<int>{wiederholungsart},
-                                                   std::vector<int>{1});
+        auto r = std::make_unique<Zuordnungsregel>(7, std::vector<std::string>{quellliste},
+                                                   std::move(jeSchluessel), &ziel, "", "", false,
+                                                   std::vector<int>{wiederholungsart}, std::vector<int>{1});
         r->setQuellMetadaten(&quelle);
         return r;
     }
@@ -105,7 +109,8 @@ TEST_F(ZuordnungsregelTest, RepetitionKindsGiveTheirGroups) {
     ASSERT_EQ(ergebnis.size(), 3u);
     EXPECT_TRUE(boost::any_cast<bool>(ergebnis[1]->getWert("BenutzerEntscheidet")));
     EXPECT_EQ(boost::any_cast<long>(ergebnis[1]->getWert("GruppenIDFuerNaechsteFreie")), 2);
-    const auto& quellen = boost::any_cast<const ZuordnungsQuelleinheit&>(ergebnis[1]->getWert("Quelleinheit"));
+    const auto& quellen =
+        boost::any_cast<const ZuordnungsQuelleinheit&>(ergebnis[1]->getWert("Quelleinheit"));
     ASSERT_EQ(quellen.size(), 1u);
     EXPECT_EQ(quellen[0], ergebnis[1]->getQuellen()[0].get());
     const auto& ziele = boost::any_cast<const ZuordnungsZieleinheit&>(ergebnis[1]->getWert("Zieleinheit"));
@@ -144,8 +149,10 @@ TEST_F(ZuordnungsregelTest, GroupWithOnlyEmptyValuesDisappears) {
     quellwerte[RtInternalIdentifier("/Q/B", {1, 1, 1}, -2)] = "3";
     quellwerte[RtInternalIdentifier("/Q/B", {1, 2, 1}, -2)] = "-5";
     setzeZeilen({{1, {1, 2}}});
-    const std::vector<Eintragsgruppe> gruppen{Eintragsgruppe({eintrag("/Z/T[1,-1]", IfCondition(0, "0"))}, false)};
-    EXPECT_EQ(werteAus(*regel("/Q/B[1,0,1]", gruppen, 1)), std::vector<std::string>{"1:/Q/B[1,1,1]->/Z/T[1,1]=3;"});
+    const std::vector<Eintragsgruppe> gruppen{
+        Eintragsgruppe({eintrag("/Z/T[1,-1]", IfCondition(0, "0"))}, false)};
+    EXPECT_EQ(werteAus(*regel("/Q/B[1,0,1]", gruppen, 1)),
+              std::vector<std::string>{"1:/Q/B[1,1,1]->/Z/T[1,1]=3;"});
 }
 
 TEST_F(ZuordnungsregelTest, ConditionOnTheSourceValue) {
@@ -156,9 +163,10 @@ TEST_F(ZuordnungsregelTest, ConditionOnTheSourceValue) {
         const char* erwartet;
     };
     const Fall faelle[] = {
-        {IfCondition(0, "0"), "0", ""},     {IfCondition(0, "0"), "-5", ""},    {IfCondition(0, "0"), "2,5", "2,5"},
-        {IfCondition(3, "10"), "10", "10"}, {IfCondition(4, "1"), "1,0", "1,0"}, {IfCondition(5, "1"), "1", ""},
-        {IfCondition(), "x", "x"},          {IfCondition(42, "1"), "0", "0"},
+        {IfCondition(0, "0"), "0", ""},      {IfCondition(0, "0"), "-5", ""},
+        {IfCondition(0, "0"), "2,5", "2,5"}, {IfCondition(3, "10"), "10", "10"},
+        {IfCondition(4, "1"), "1,0", "1,0"}, {IfCondition(5, "1"), "1", ""},
+        {IfCondition(), "x", "x"},           {IfCondition(42, "1"), "0", "0"},
     };
     for (const Fall& f : faelle) {
         const Zuordnungseintrag e = eintrag("/Z/T[1,1]", f.bedingung);
@@ -190,8 +198,9 @@ TEST_F(ZuordnungsregelTest, OnlyOnChangeDropsWhatTheTargetAlreadyHolds) {
     zielwerte[RtInternalIdentifier("/Z/T", {1, 1}, -2)] = "gleich";
     zielwerte[RtInternalIdentifier("/Z/T", {1, 2}, -2)] = "alt";
     setzeZeilen({{1, {1}}, {2, {2}}});
-    const auto r = regel("/Q/B[1,0,1]", {Eintragsgruppe({eintrag("/Z/T[1,-1]", IfCondition(), false, true)}, false)},
-                         1, {1, 2});
+    const auto r =
+        regel("/Q/B[1,0,1]", {Eintragsgruppe({eintrag("/Z/T[1,-1]", IfCondition(), false, true)}, false)}, 1,
+              {1, 2});
     regelwerk.zeilen[7].zielzeile = 1;
     EXPECT_EQ(werteAus(*r), std::vector<std::string>{"2:/Q/B[1,2,1]->/Z/T[1,1]=neu;"});
 }
@@ -216,9 +225,11 @@ TEST_F(ZuordnungsregelTest, NoRowsNothingToEvaluate) {
 
 TEST_F(ZuordnungsregelTest, TablesThatDoNotFitTheSourceListsAreRefused) {
     std::map<int, std::vector<Eintragsgruppe>> gruppen{{1, {Eintragsgruppe(), Eintragsgruppe()}}};
-    EXPECT_THROW(Zuordnungsregel(1, {"/Q/B[1,0,1]"}, {}, &ziel, "", "", false, {1, 1}, {1}), std::runtime_error);
+    EXPECT_THROW(Zuordnungsregel(1, {"/Q/B[1,0,1]"}, {}, &ziel, "", "", false, {1, 1}, {1}),
+                 std::runtime_error);
     EXPECT_THROW(Zuordnungsregel(1, {"/Q/B[1,0,1]"}, {}, &ziel, "", "", false, {1}, {}), std::runtime_error);
-    EXPECT_THROW(Zuordnungsregel(1, {"/Q/B[1,0,1]"}, gruppen, &ziel, "", "", false, {1}, {1}), std::runtime_error);
+    EXPECT_THROW(Zuordnungsregel(1, {"/Q/B[1,0,1]"}, gruppen, &ziel, "", "", false, {1}, {1}),
+                 std::runtime_error);
 }
 
 TEST(SummiereWerteTest, ExactSumWrittenWithTheFieldsSeparatorAndPlaces) {
@@ -230,9 +241,10 @@ TEST(SummiereWerteTest, ExactSumWrittenWithTheFieldsSeparatorAndPlaces) {
         const char* summe;
     };
     const Fall faelle[] = {
-        {2, ',', {"100,50", "20,25"}, "120,75"}, {2, ',', {"0,1", "0,2"}, "0,30"}, {0, ',', {"1,5", "1,5"}, "3"},
-        {0, ',', {"0,1", "", "0,2"}, "0,3"},     {2, '.', {"1.005", "2"}, "3.005"}, {0, ',', {}, "0"},
-        {4, ',', {"-1", "0,0001"}, "-0,9999"}, {4, ',', {"-1", "0,00005"}, "-1,0000"},
+        {2, ',', {"100,50", "20,25"}, "120,75"}, {2, ',', {"0,1", "0,2"}, "0,30"},
+        {0, ',', {"1,5", "1,5"}, "3"},           {0, ',', {"0,1", "", "0,2"}, "0,3"},
+        {2, '.', {"1.005", "2"}, "3.005"},       {0, ',', {}, "0"},
+        {4, ',', {"-1", "0,0001"}, "-0,9999"},   {4, ',', {"-1", "0,00005"}, "-1,0000"},
     };
     for (const Fall& f : faelle) {
         feld.werte["Nachkommastellen"] = f.stellen;

@@ -1,5 +1,7 @@
 #include "ValidationCommandTestbasis.h"
 
+#include "vindelrules/common/VindelRulesExceptions.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -145,6 +147,37 @@ TEST(FormalCheck, InAHintsOnlyRunNothingIsReportedButRefusedValuesAreMarked) {
     lauf.formal();
     EXPECT_TRUE(lauf.ergebnis.befunde.empty());
     EXPECT_FALSE(lauf.command->getDaten().istAuswertbar(RtInternalIdentifier("3001401", {1, 1}, -2), false));
+}
+
+} // namespace
+} // namespace vindelrules_39_0
+
+namespace vindelrules_39_0 {
+namespace {
+
+// Accepts every value but cannot convert any.
+class NichtKonvertierbar : public FormatDefinitionString {
+public:
+    NichtKonvertierbar() : FormatDefinitionString(testhilfe::TEXT) {}
+    std::string konvertiere(const std::string&, const DarstellungsInformation*, bool,
+                            const IDefdatenSteuernummer*) const override {
+        throw std::runtime_error("kaputt");
+    }
+};
+
+TEST(FormalCheck, AValueTheFormatCannotConvertEndsTheRunAsValidatorExceptionNamingFieldAndValue) {
+    testhilfe::Lauf lauf;
+    NichtKonvertierbar format;
+    lauf.modul.meta.feld("4000001", "/USt2A/Allg/4000001", {1, 1}, ReservierterIndex::KEIN_USB, &format);
+    lauf.daten.mit("4000001", {1, 1}, "abc");
+    try {
+        lauf.checkAll();
+        FAIL();
+    } catch (const ValidatorException& e) {
+        EXPECT_STREQ(e.what(),
+                     "Der Wert 'abc' des Feldes <4000001[1,1]> kann nicht in die interne Darstellung "
+                     "umgewandelt werden: kaputt");
+    }
 }
 
 } // namespace

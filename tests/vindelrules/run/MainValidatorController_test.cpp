@@ -93,7 +93,8 @@ TEST_F(MainValidatorControllerTest, ResolvesThePlaceholdersOfAMessage) {
         {{-2, 3, 1}, "$#LfdNr.AnlageNBez$", "?"},
         {{}, "$#Usb$ $#1-1$ $#LfdNr.AnlageNBez$", "? ? ?"},
         {{-2, 1}, "$3001401@-2@1@e$ $#3001401@-2@1@e$", "? ?"},
-        {{-2, 1, 7}, "$#1-99999999999999999999$", "?"},
+        {{-2, 1, 7}, "$#1-99999999999999999999$ $#1+9223372036854775807$", "? ?"},
+        {{-2, 1, 7}, "$#1-9223372036854775807$", "0"},
     };
     for (const Fall& fall : faelle)
         EXPECT_EQ(platzhalter(fall.zustand, fall.meldung), fall.erwartet) << fall.meldung;

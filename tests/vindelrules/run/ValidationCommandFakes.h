@@ -178,22 +178,27 @@ public:
     FakeDaten& mit(const std::string& name, std::vector<int> indices, const std::string& wert,
                    int usb = ReservierterIndex::KEIN_USB) {
         felder.emplace_back(RtExternalIdentifier(name, std::move(indices), usb), wert);
+        index_.emplace(felder.back().first, felder.size() - 1);
         return *this;
     }
 
     std::string getWert(const IIdentifier& id) const override {
-        for (const auto& [feld, wert] : felder)
-            if (feld == RtExternalIdentifier(id))
-                return wert;
-        return std::string();
+        const auto it = index_.find(RtExternalIdentifier(id));
+        return it != index_.end() ? felder[it->second].second : std::string();
     }
     std::string getPfadName(const IIdentifier& id) const override {
-        std::string text = id.getName() + "[";
-        for (std::size_t i = 0; i < id.getIndices().size(); ++i)
-            text += (i > 0 ? "," : "") + std::to_string(id.getIndices()[i]);
-        text += "]";
-        if (id.getUsb() != ReservierterIndex::KEIN_USB)
-            text += "@" + std::to_string(id.getUsb());
+        std::string text = id.getName();
+        text += '[';
+        for (std::size_t i = 0; i < id.getIndices().size(); ++i) {
+            if (i > 0)
+                text += ',';
+            text += std::to_string(id.getIndices()[i]);
+        }
+        text += ']';
+        if (id.getUsb() != ReservierterIndex::KEIN_USB) {
+            text += '@';
+            text += std::to_string(id.getUsb());
+        }
         return text;
     }
     IDatenIterator* createIterator() const override { return new Iterator(felder); }
@@ -211,6 +216,8 @@ private:
         const std::vector<std::pair<RtExternalIdentifier, std::string>>& f_;
         std::size_t pos_ = 0;
     };
+    // The first delivery of an occurrence by identifier.
+    std::map<RtExternalIdentifier, std::size_t> index_;
 };
 
 struct Befund {

@@ -10,8 +10,6 @@
 #include "vindelrules/formats/ValidierungsModus.h"
 #include "vindelrules/run/ValidationCommand.h"
 
-#include <gtest/gtest.h>
-
 #include <memory>
 
 namespace vindelrules_39_0 {

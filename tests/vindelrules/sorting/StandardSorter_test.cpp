@@ -70,7 +70,7 @@ TEST_F(StandardSorterTest, RowsComeBackInKeyOrderRenumbered) {
     EXPECT_EQ(inhalt(*sortiert), erwartet);
 }
 
-TEST_F(StandardSorterTest, EmptySpecificationAnswersTheInputWithoutCheck) {
+TEST_F(StandardSorterTest, WithoutSortKeysTheInputComesBackUnchecked) {
     const auto unsortiert = baue(KEINE_SORTIERUNG);
     StandardSorter sorter(&unsortiert->getMetaDataValidierung());
     auto daten = zeilen257();
