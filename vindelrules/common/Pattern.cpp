@@ -95,8 +95,8 @@ bool PatternMatcher::find() {
     const int rc = pcre2_match(pattern->getCode(), reinterpret_cast<PCRE2_SPTR>(subject->data()),
                                subject->size(), nextOffset, 0, matchData, nullptr);
     if (rc <= 0) {
-        // The match data may have been overwritten by the failed attempt.
-        matched = false;
+        // A failed attempt leaves the offsets of the last match in place (PCRE2 does not touch
+        // the ovector then), so its groups stay readable.
         return false;
     }
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(matchData);

@@ -57,8 +57,8 @@ public:
     // Whether the whole subject matches (what every user of patterns asks).
     bool fullMatch();
     // Text of capture group i of the last successful match (0: the whole match);
-    // empty when the group took no part, i is not below groupCount or the last
-    // attempt failed.
+    // a later failed attempt leaves it in place. Empty when the group took no
+    // part, i is not below groupCount or no attempt has matched yet.
     std::string group(int i) const;
     // Capture groups of the pattern plus one.
     int groupCount() const;

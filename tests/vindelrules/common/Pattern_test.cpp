@@ -69,6 +69,10 @@ TEST(Pattern, GroupsOfTheLastMatch) {
     EXPECT_EQ(matcher.group(2), "b");
     EXPECT_EQ(matcher.group(5), "");
     EXPECT_EQ(matcher.group(-1), "");
+    // A failed attempt changes nothing: the groups of the last match stay readable.
+    EXPECT_FALSE(matcher.find());
+    EXPECT_EQ(matcher.group(2), "b");
+    EXPECT_EQ(matcher.group(1), "");
 
     const Pattern datum("([0-9]{2})\\.([0-9]{2})\\.([0-9]{4})");
     const std::string tag = "31.12.2020";
