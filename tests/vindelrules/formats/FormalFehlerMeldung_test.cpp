@@ -1,8 +1,7 @@
 #include "vindelrules/formats/FormalFehlerMeldung.h"
 
-#include "vindelrules/interfaces/IDaten.h"
+#include "tests/vindelrules/support/Fakes.h"
 #include "vindelrules/interfaces/IErgebnis.h"
-#include "vindelrules/interfaces/IIdentifier.h"
 #include "vindelrules/messages/IFormaleFehlerConstants.h"
 
 #include <gtest/gtest.h>
@@ -16,30 +15,6 @@ namespace vindelrules_39_0 {
 namespace {
 
 using K = IFormaleFehlerConstants;
-
-class Feld : public IIdentifier {
-public:
-    explicit Feld(std::string name) : name_(std::move(name)) {}
-    const std::string& getName() const override { return name_; }
-    const std::vector<int>& getIndices() const override { return indices_; }
-    int getUsb() const override { return -2; }
-    IIdentifier* clone() const override { return new Feld(*this); }
-
-private:
-    std::string name_;
-    std::vector<int> indices_{1, 2};
-};
-
-// Answers a path that differs from the occurrence's name, so the tests see
-// which one a text got.
-class Daten : public IDaten {
-public:
-    std::string getWert(const IIdentifier&) const override { return std::string(); }
-    std::string getPfadName(const IIdentifier& identifier) const override {
-        return "/A/" + identifier.getName();
-    }
-    IDatenIterator* createIterator() const override { return nullptr; }
-};
 
 struct Meldung {
     std::string regel, fehlerId, feldName, text;
@@ -76,8 +51,9 @@ protected:
         return k;
     }
 
-    Feld feld{"B"};
-    Daten daten;
+    test::EinfachesFeld feld{"B", {1, 2}};
+    // A path that differs from the occurrence's name, so the tests see which one a text got.
+    test::PfadDaten daten{"/A/"};
     Ergebnis ergebnis;
 };
 

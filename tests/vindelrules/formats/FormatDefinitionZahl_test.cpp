@@ -1,10 +1,9 @@
 #include "vindelrules/formats/FormatDefinitionZahl.h"
 
+#include "tests/vindelrules/support/Fakes.h"
 #include "vindelrules/formats/DarstellungsInformation.h"
 #include "vindelrules/formats/FormatDefinitionFactory.h"
-#include "vindelrules/interfaces/IDaten.h"
 #include "vindelrules/interfaces/IErgebnis.h"
-#include "vindelrules/interfaces/IIdentifier.h"
 #include "vindelrules/values/QOVRationalNumber.h"
 #include "vindelrules/values/QOVString.h"
 
@@ -16,27 +15,6 @@
 
 namespace vindelrules_39_0 {
 namespace {
-
-class Feld : public IIdentifier {
-public:
-    const std::string& getName() const override { return name_; }
-    const std::vector<int>& getIndices() const override { return indices_; }
-    int getUsb() const override { return -2; }
-    IIdentifier* clone() const override { return new Feld(*this); }
-
-private:
-    std::string name_ = "B";
-    std::vector<int> indices_{1};
-};
-
-class Daten : public IDaten {
-public:
-    std::string getWert(const IIdentifier&) const override { return std::string(); }
-    std::string getPfadName(const IIdentifier& identifier) const override {
-        return "/A/" + identifier.getName();
-    }
-    IDatenIterator* createIterator() const override { return nullptr; }
-};
 
 struct Meldung {
     std::string regel, key, text;
@@ -101,8 +79,8 @@ protected:
         return DarstellungsInformation(',', einstellungen, 2020);
     }
 
-    Feld feld;
-    Daten daten;
+    test::EinfachesFeld feld{"B", {1}};
+    test::PfadDaten daten{"/A/"};
     Ergebnis ergebnis;
 };
 

@@ -1,5 +1,6 @@
-// Every runtime interface is implemented here by a trivial fake, so that a change
-// of an interface that breaks its implementers fails this build first.
+// Every runtime interface is implemented here, or in the shared test fakes it includes, by a
+// trivial fake, so that a change of an interface that breaks its implementers fails this build first.
+#include "tests/vindelrules/support/Fakes.h"
 #include "vindelrules/interfaces/BedingungsErgebnis.h"
 #include "vindelrules/interfaces/FormatPruefKontext.h"
 #include "vindelrules/interfaces/IApplikationsBed.h"
@@ -32,20 +33,7 @@ using namespace vindelrules_39_0;
 
 namespace {
 
-class FakeIdentifier : public IIdentifier {
-public:
-    FakeIdentifier(std::string name, std::vector<int> indices, int usb)
-        : name_(std::move(name)), indices_(std::move(indices)), usb_(usb) {}
-    const std::string& getName() const override { return name_; }
-    const std::vector<int>& getIndices() const override { return indices_; }
-    int getUsb() const override { return usb_; }
-    IIdentifier* clone() const override { return new FakeIdentifier(*this); }
-
-private:
-    std::string name_;
-    std::vector<int> indices_;
-    int usb_;
-};
+using FakeIdentifier = test::EinfachesFeld;
 
 class FakeIterator : public IDatenIterator {
 public:
@@ -70,38 +58,18 @@ private:
     FakeIdentifier id_{"F", {1}, ReservierterIndex::KEIN_USB};
 };
 
-class FakeErgebnis : public IErgebnis {
+// Counts only value errors.
+class FakeErgebnis : public test::AufzeichnendesErgebnis {
 public:
-    void addHinweis(const std::string&, const std::string&, const IIdentifier&, const std::string&, int,
-                    const IdentifierMenge&, const IdentifierMenge&, const IdentifierMenge&) override {}
-    void addFehler(const std::string&, const std::string&, const IIdentifier&, const std::string&,
-                   int kategorie, const IdentifierMenge&, const IdentifierMenge&,
-                   const IdentifierMenge&) override {
-        if (kategorie == KATEGORIE_WERT_FEHLER)
-            ++wertFehler_;
-    }
     int getAnzahl(int kategorie) const override {
-        return kategorie == KATEGORIE_WERT_FEHLER ? wertFehler_ : 0;
+        return kategorie == KATEGORIE_WERT_FEHLER ? AufzeichnendesErgebnis::getAnzahl(kategorie) : 0;
     }
-
-private:
-    int wertFehler_ = 0;
 };
 
-class FakeLogger : public ILogger {
+// Every level switched off.
+class FakeLogger : public test::AufzeichnenderLogger {
 public:
-    void debug(const std::string&) override {}
-    void info(const std::string&) override {}
-    void trace(const std::string&) override {}
-    void warn(const std::string&) override {}
-    void error(const std::string&) override {}
-    void fatal(const std::string&) override {}
-    bool isDebugEnabled() const override { return false; }
-    bool isInfoEnabled() const override { return false; }
-    bool isTraceEnabled() const override { return false; }
-    bool isWarnEnabled() const override { return false; }
-    bool isErrorEnabled() const override { return false; }
-    bool isFatalEnabled() const override { return false; }
+    FakeLogger() : AufzeichnenderLogger({false, false, false, false, false, false}) {}
 };
 
 class FakeBedingung : public IApplikationsBed {
@@ -153,61 +121,20 @@ public:
     boost::any getWertParams(const std::string& s, const MetaParameter&) const override { return getWert(s); }
 };
 
-class FakeMetaDataValidierung : public IMetaDataValidierung {
+// Keeps the allowed characters and answers {1, 99} as every maximum index.
+class FakeMetaDataValidierung : public test::NeutraleMetaDaten {
 public:
+    FakeMetaDataValidierung() { maxIndices = {1, 99}; }
     void setErlaubteZeichen(const ErlaubteZeichenMenge& z) override {
-        if (&z != &zeichen_)
-            zeichen_ = z;
+        if (&z != &erlaubteZeichen)
+            erlaubteZeichen = z;
     }
-    const ErlaubteZeichenMenge& getErlaubteZeichen() const override { return zeichen_; }
-    const std::vector<std::string>& getUSBIndexFeldNamen() const override { return namen_; }
-    const boost::posix_time::ptime& getVZFuerDatumsErgaenzung() const override { return zeit_; }
-    const std::string& getAnwendung() const override { return text_; }
-    const std::string& getDatenart() const override { return text_; }
-    bool istVZbasiert() const override { return true; }
-    const std::string& getVZ() const override { return text_; }
-    const std::string& getAppVersion() const override { return text_; }
-    const std::string& getVersion() const override { return text_; }
-    char getDezimaltrenner() const override { return ','; }
-    int getVZJahr() const override { return 2020; }
-    const std::string& getPfadName(const std::string&) const override { return text_; }
-    std::string getUniqueName(const std::string& name) const override { return name; }
-    bool istFeld(const std::string&) const override { return false; }
-    bool istContainer(const std::string&) const override { return false; }
-    const std::vector<long>& getMaxIndices(const IMetaEntity&) const override { return max_; }
-    const std::vector<long>& getFeldMaxIndices(const std::string&) const override { return max_; }
-    const std::vector<long>& getContainerMaxIndices(const std::string&) const override { return max_; }
-    int getInterneNummer(const std::string&) const override { return 0; }
-    bool istQuelldatenart() const override { return false; }
-    bool istFeldEindeutig(const std::string&) const override { return false; }
-    bool sindFeldnamenEindeutig() const override { return true; }
     const std::vector<const IMetaFeld*>* getIndexFelder(const std::string&) const override {
         return &felder_;
     }
-    bool istIndexFeld(const std::string&) const override { return false; }
-    bool hatIndexFelder() const override { return false; }
-    const RtInternalIdentifierZeigerMenge& getReferenzierteFeldIdentifier(const std::string&) const override {
-        return refs_;
-    }
-    bool istExplizitPflicht(const std::string&) const override { return false; }
-    const IMetaFeld* getFeld(const std::string&) const override { return nullptr; }
-    std::set<std::string> getEntitaetsNamen(const std::string&) const override { return {}; }
-    std::set<std::string> getContainerNamen(const std::string&) const override { return {}; }
-    std::set<std::string> getFeldNamen(const std::string&) const override { return {}; }
-    int getMaxUSB(const std::string&) const override { return ReservierterIndex::KEIN_USB; }
-    const IFormatDefinition* getFormatDefinition(const std::string&) const override { return nullptr; }
-    int getMaxZeile(const std::string&) const override { return 0; }
-    const SortInfo& getSortInfo() const override { return sort_; }
 
 private:
-    ErlaubteZeichenMenge zeichen_;
-    std::vector<std::string> namen_;
-    boost::posix_time::ptime zeit_;
-    std::string text_;
-    std::vector<long> max_{1, 99};
     std::vector<const IMetaFeld*> felder_;
-    RtInternalIdentifierZeigerMenge refs_;
-    SortInfo sort_;
 };
 
 class FakeFormat : public IFormatDefinition {

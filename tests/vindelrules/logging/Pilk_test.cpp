@@ -1,4 +1,6 @@
 #include "vindelrules/logging/PilkErgebnisImpl.h"
+
+#include "tests/vindelrules/support/Fakes.h"
 #include "vindelrules/logging/PilkLoggerImpl.h"
 
 #include <gtest/gtest.h>
@@ -11,55 +13,13 @@
 namespace vindelrules_39_0 {
 namespace {
 
-class Feld : public IIdentifier {
+using Feld = test::EinfachesFeld;
+
+// Counts findings by kind, as a caller's sink does: getAnzahl answers all errors, whatever the
+// category asked.
+class ZaehlendesErgebnis : public test::AufzeichnendesErgebnis {
 public:
-    const std::string& getName() const override { return name; }
-    const std::vector<int>& getIndices() const override { return indices; }
-    int getUsb() const override { return -2; }
-    IIdentifier* clone() const override { return new Feld(*this); }
-
-private:
-    std::string name = "3002201";
-    std::vector<int> indices{1, 1};
-};
-
-// Counts findings by kind and category, as a caller's sink does.
-class ZaehlendesErgebnis : public IErgebnis {
-public:
-    std::vector<std::string> ids;
-    int fehler = 0;
-    int hinweise = 0;
-
-    void addHinweis(const std::string&, const std::string& id, const IIdentifier&, const std::string&, int,
-                    const IdentifierMenge&, const IdentifierMenge&, const IdentifierMenge&) override {
-        ids.push_back(id);
-        ++hinweise;
-    }
-    void addFehler(const std::string&, const std::string& id, const IIdentifier&, const std::string&, int,
-                   const IdentifierMenge&, const IdentifierMenge&, const IdentifierMenge&) override {
-        ids.push_back(id);
-        ++fehler;
-    }
-    int getAnzahl(int) const override { return fehler; }
-};
-
-class AufzeichnenderLogger : public ILogger {
-public:
-    bool debugAn = false;
-    std::vector<std::pair<std::string, std::string>> zeilen;
-
-    void debug(const std::string& t) override { zeilen.emplace_back("debug", t); }
-    void info(const std::string& t) override { zeilen.emplace_back("info", t); }
-    void trace(const std::string& t) override { zeilen.emplace_back("trace", t); }
-    void warn(const std::string& t) override { zeilen.emplace_back("warn", t); }
-    void error(const std::string& t) override { zeilen.emplace_back("error", t); }
-    void fatal(const std::string& t) override { zeilen.emplace_back("fatal", t); }
-    bool isDebugEnabled() const override { return debugAn; }
-    bool isInfoEnabled() const override { return true; }
-    bool isTraceEnabled() const override { return true; }
-    bool isWarnEnabled() const override { return false; }
-    bool isErrorEnabled() const override { return false; }
-    bool isFatalEnabled() const override { return true; }
+    int getAnzahl(int) const override { return static_cast<int>(fehler.size()); }
 };
 
 TEST(PilkErgebnisImpl, DropsOnlyTheTestIdentificationNumberFinding) {
@@ -99,7 +59,7 @@ TEST(PilkLoggerImpl, WithoutInnerLoggerWritesEnabledLevelsWithPrefix) {
 
 TEST(PilkLoggerImpl, WithInnerLoggerForwardsEveryLineAndKeepsTheLevelsOfConstruction) {
     std::ostringstream aus;
-    AufzeichnenderLogger inner;
+    test::AufzeichnenderLogger inner{{.trace = true, .warn = false, .error = false}};
     PilkLoggerImpl logger(&inner, aus);
     inner.debugAn = true; // not seen any more
     EXPECT_FALSE(logger.isDebugEnabled());

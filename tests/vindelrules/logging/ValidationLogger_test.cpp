@@ -1,5 +1,6 @@
 #include "vindelrules/logging/ValidationLogger.h"
 
+#include "tests/vindelrules/support/Fakes.h"
 #include "vindelrules/common/RuntimeClock.h"
 #include "vindelrules/interfaces/IDaten.h"
 #include "vindelrules/interfaces/IIdentifier.h"
@@ -17,51 +18,11 @@ namespace {
 
 namespace pt = boost::posix_time;
 
-// Records every line with its level; tracing and debugging can be switched.
-class AufzeichnenderLogger : public ILogger {
-public:
-    bool traceAn = false;
-    bool debugAn = false;
-    std::vector<std::pair<std::string, std::string>> zeilen;
-
-    void debug(const std::string& t) override { zeilen.emplace_back("debug", t); }
-    void info(const std::string& t) override { zeilen.emplace_back("info", t); }
-    void trace(const std::string& t) override { zeilen.emplace_back("trace", t); }
-    void warn(const std::string& t) override { zeilen.emplace_back("warn", t); }
-    void error(const std::string& t) override { zeilen.emplace_back("error", t); }
-    void fatal(const std::string& t) override { zeilen.emplace_back("fatal", t); }
-    bool isDebugEnabled() const override { return debugAn; }
-    bool isInfoEnabled() const override { return true; }
-    bool isTraceEnabled() const override { return traceAn; }
-    bool isWarnEnabled() const override { return true; }
-    bool isErrorEnabled() const override { return false; }
-    bool isFatalEnabled() const override { return true; }
-};
-
-class Feld : public IIdentifier {
-public:
-    const std::string& getName() const override { return name; }
-    const std::vector<int>& getIndices() const override { return indices; }
-    int getUsb() const override { return -2; }
-    IIdentifier* clone() const override { return new Feld(*this); }
-
-private:
-    std::string name = "3002201";
-    std::vector<int> indices{1, 1};
-};
-
-class PfadDaten : public IDaten {
-public:
-    std::string getWert(const IIdentifier&) const override { return ""; }
-    std::string getPfadName(const IIdentifier& i) const override {
-        return "/USt2A[1]/" + i.getName() + "[1]";
-    }
-    IDatenIterator* createIterator() const override { return nullptr; }
-};
+using Feld = test::EinfachesFeld;
 
 // A fixed clock makes every duration 0 microseconds.
 struct ValidationLoggerTest : ::testing::Test {
-    AufzeichnenderLogger ziel;
+    test::AufzeichnenderLogger ziel{{.error = false}};
     ValidationLogger logger{&ziel};
     RuntimeClock::Fixed uhr{pt::ptime(boost::gregorian::date(2020, 5, 3), pt::hours(10))};
 };
@@ -69,7 +30,7 @@ struct ValidationLoggerTest : ::testing::Test {
 TEST_F(ValidationLoggerTest, RuleTracesWithTracingOn) {
     ziel.traceAn = true;
     Feld feld;
-    PfadDaten daten;
+    test::PfadDaten daten{"/USt2A[1]/", "[1]"};
     logger.logRegelNichtAusgewertet("USt_30070", "Vordruck fehlt");
     logger.logRegelFeuert("USt_30070", feld, &daten);
     logger.logRegelFeuert("USt_30071", feld, nullptr);

@@ -4,6 +4,7 @@
 // containers by path, optional formats, a table of sort keys, and an ordered
 // in-memory data set.
 
+#include "tests/vindelrules/support/Fakes.h"
 #include "vindelrules/identifiers/RtExternalIdentifier.h"
 #include "vindelrules/interfaces/IDaten.h"
 #include "vindelrules/interfaces/IDatenIterator.h"
@@ -19,26 +20,19 @@
 
 namespace vindelrules_39_0::testhilfen {
 
-class TestMeta : public IMetaDataValidierung {
+// Paths serve as unique names here; the data kind is not based on a tax year.
+class TestMeta : public test::NeutraleMetaDaten {
 public:
     std::map<std::string, const IFormatDefinition*> felder; // path -> format (may be null)
     std::set<std::string> container;
-    SortInfo sortInfo;
 
-    void setErlaubteZeichen(const ErlaubteZeichenMenge&) override {}
-    const ErlaubteZeichenMenge& getErlaubteZeichen() const override { return zeichen; }
-    const std::vector<std::string>& getUSBIndexFeldNamen() const override { return leer; }
-    const boost::posix_time::ptime& getVZFuerDatumsErgaenzung() const override { return zeit; }
-    const std::string& getAnwendung() const override { return text; }
-    const std::string& getDatenart() const override { return text; }
-    bool istVZbasiert() const override { return false; }
-    const std::string& getVZ() const override { return text; }
-    const std::string& getAppVersion() const override { return text; }
-    const std::string& getVersion() const override { return text; }
-    char getDezimaltrenner() const override { return ','; }
-    int getVZJahr() const override { return 2000; }
+    TestMeta() {
+        vzBasiert = false;
+        vzJahr = 2000;
+        feldnamenEindeutig = false;
+    }
+
     const std::string& getPfadName(const std::string& name) const override { return name; }
-    // Paths serve as unique names here.
     std::string getUniqueName(const std::string& name) const override {
         if (felder.count(name) == 0 && container.count(name) == 0)
             throw std::invalid_argument("Feld <" + name + "> in Regelmenge nicht definiert");
@@ -46,39 +40,11 @@ public:
     }
     bool istFeld(const std::string& name) const override { return felder.count(name) != 0; }
     bool istContainer(const std::string& pfad) const override { return container.count(pfad) != 0; }
-    const std::vector<long>& getMaxIndices(const IMetaEntity&) const override { return indices; }
-    const std::vector<long>& getFeldMaxIndices(const std::string&) const override { return indices; }
-    const std::vector<long>& getContainerMaxIndices(const std::string&) const override { return indices; }
-    int getInterneNummer(const std::string&) const override { return 0; }
-    bool istQuelldatenart() const override { return false; }
     bool istFeldEindeutig(const std::string& name) const override { return istFeld(name); }
-    bool sindFeldnamenEindeutig() const override { return false; }
-    const std::vector<const IMetaFeld*>* getIndexFelder(const std::string&) const override { return nullptr; }
-    bool istIndexFeld(const std::string&) const override { return false; }
-    bool hatIndexFelder() const override { return false; }
-    const RtInternalIdentifierZeigerMenge& getReferenzierteFeldIdentifier(const std::string&) const override {
-        return keine;
-    }
-    bool istExplizitPflicht(const std::string&) const override { return false; }
-    const IMetaFeld* getFeld(const std::string&) const override { return nullptr; }
-    std::set<std::string> getEntitaetsNamen(const std::string&) const override { return {}; }
-    std::set<std::string> getContainerNamen(const std::string&) const override { return {}; }
-    std::set<std::string> getFeldNamen(const std::string&) const override { return {}; }
-    int getMaxUSB(const std::string&) const override { return -2; }
     const IFormatDefinition* getFormatDefinition(const std::string& name) const override {
         const auto it = felder.find(name);
         return it == felder.end() ? nullptr : it->second;
     }
-    int getMaxZeile(const std::string&) const override { return 0; }
-    const SortInfo& getSortInfo() const override { return sortInfo; }
-
-private:
-    ErlaubteZeichenMenge zeichen;
-    std::vector<std::string> leer;
-    boost::posix_time::ptime zeit;
-    std::string text;
-    std::vector<long> indices;
-    RtInternalIdentifierZeigerMenge keine;
 };
 
 // Ordered by RtExternalIdentifier; a second value for the same occurrence is ignored.

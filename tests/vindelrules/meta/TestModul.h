@@ -3,6 +3,7 @@
 // A small synthetic rule module: two forms, groups with and without index
 // fields, number, text and enumeration fields, one rule.
 
+#include "tests/vindelrules/support/MetaFeldBau.h"
 #include "vindelrules/meta/MetaDatenartVZApp.h"
 
 #include <memory>
@@ -58,33 +59,11 @@ inline const std::int32_t WIEDERHOLUNG_1[] = {1};
 // A record with every text set; the tests change what they need.
 inline MetaFeldDaten feld(std::int32_t nr, const char* unique, const char* pfad, std::int32_t maxZeile,
                           std::int32_t formatTyp, const FormatDefinitionDaten* format) {
-    return MetaFeldDaten{.interneNr = nr,
-                         .anzahlVordruckPflicht = 0,
-                         .vordruckPflicht = nullptr,
-                         .anzahlPflicht = 0,
-                         .pflicht = nullptr,
-                         .uniqueName = unique,
-                         .pfad = pfad,
-                         .maxZeile = maxZeile,
-                         .pflichtfeld = 0,
-                         .formatTyp = formatTyp,
-                         .formatDaten = format,
-                         .formatKennzeichen = "Z",
-                         .sonderdruck = "",
-                         .eingefuegtKennzeichen = "",
-                         .ersteSeiteFeld = 0,
-                         .vordruckZeilennummer = "12",
-                         .globalesFeld = 0,
-                         .transientField = 0,
-                         .druckText = "Druck",
-                         .oberflaechenText = "Oberflaeche",
-                         .explicitlyMandatory = 0,
-                         .indexFieldRequired4SbKzQuery = nullptr,
-                         .indexField = 0,
-                         .anzahlSbKzRepetition1 = 0,
-                         .sbKzRepetition1 = nullptr,
-                         .anzahlSbKz = 0,
-                         .sbKz = nullptr};
+    return test::feldDaten(nr, unique, pfad, maxZeile, formatTyp, format,
+                           {.formatKennzeichen = "Z",
+                            .vordruckZeilennummer = "12",
+                            .druckText = "Druck",
+                            .oberflaechenText = "Oberflaeche"});
 }
 
 inline const MetaFeldDaten* felder() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/vindelrules/support/Fakes.h"
 #include "vindelrules/interfaces/IFormatDefinition.h"
 #include "vindelrules/interfaces/IMetaDataValidierung.h"
 #include "vindelrules/interfaces/IMetaFeld.h"
@@ -62,25 +63,32 @@ private:
     std::set<std::string> schluessel_{"UniqueName", "PfadName"};
 };
 
-class DatenbestandMeta : public IMetaDataValidierung {
-public:
-    struct Feld {
-        std::string pfad;
-        bool mitZeile = true;
-        int maxUsb = ReservierterIndex::KEIN_USB;
-        std::vector<long> maxIndices;
-        bool indexFeld = false;
-        const IFormatDefinition* format = nullptr;
-        bool explizitPflicht = false;
-    };
-    struct Container {
-        std::vector<long> maxIndices;
-        std::vector<const IMetaFeld*> indexFelder;
-    };
+struct DatenbestandFeld {
+    std::string pfad;
+    bool mitZeile = true;
+    int maxUsb = ReservierterIndex::KEIN_USB;
+    std::vector<long> maxIndices;
+    bool indexFeld = false;
+    const IFormatDefinition* format = nullptr;
+    bool explizitPflicht = false;
+};
 
-    std::map<std::string, Feld> felder;         // by unique name
-    std::map<std::string, Container> container; // by path
-    std::vector<std::string> usbIndexFelder;
+struct DatenbestandContainer {
+    std::vector<long> maxIndices;
+    std::vector<const IMetaFeld*> indexFelder;
+};
+
+class DatenbestandMeta
+    : public vindelrules_39_0::test::FelderUndContainerMetaDaten<DatenbestandFeld, DatenbestandContainer> {
+public:
+    using Feld = DatenbestandFeld;
+    using Container = DatenbestandContainer;
+
+    DatenbestandMeta() {
+        anwendung = "Testanwendung";
+        datenart = "50";
+        version = "1.0";
+    }
 
     // A field and its metadata entity for index-field lookups.
     const IMetaFeld* neuesFeldObjekt(const std::string& unique) {
@@ -88,38 +96,6 @@ public:
         return objekte_.back().get();
     }
 
-    void setErlaubteZeichen(const ErlaubteZeichenMenge&) override {}
-    const ErlaubteZeichenMenge& getErlaubteZeichen() const override { return zeichen_; }
-    const std::vector<std::string>& getUSBIndexFeldNamen() const override { return usbIndexFelder; }
-    const boost::posix_time::ptime& getVZFuerDatumsErgaenzung() const override { return zeit_; }
-    const std::string& getAnwendung() const override { return anwendung_; }
-    const std::string& getDatenart() const override { return datenart_; }
-    bool istVZbasiert() const override { return true; }
-    const std::string& getVZ() const override { return leer_; }
-    const std::string& getAppVersion() const override { return leer_; }
-    const std::string& getVersion() const override { return version_; }
-    char getDezimaltrenner() const override { return ','; }
-    int getVZJahr() const override { return 2020; }
-    const std::string& getPfadName(const std::string& name) const override {
-        const auto it = felder.find(name);
-        if (it != felder.end())
-            return it->second.pfad;
-        const auto c = container.find(name);
-        if (c != container.end())
-            return c->first;
-        throw std::invalid_argument("Container <" + name + "> in Regelmenge nicht definiert");
-    }
-    std::string getUniqueName(const std::string& name) const override {
-        for (const auto& [unique, feld] : felder)
-            if (unique == name || feld.pfad == name)
-                return unique;
-        if (container.count(name) != 0)
-            return name;
-        throw std::invalid_argument("Feld <" + name + "> in Regelmenge nicht definiert");
-    }
-    bool istFeld(const std::string& name) const override { return felder.count(name) != 0; }
-    bool istContainer(const std::string& pfad) const override { return container.count(pfad) != 0; }
-    const std::vector<long>& getMaxIndices(const IMetaEntity&) const override { return leereIndices_; }
     const std::vector<long>& getFeldMaxIndices(const std::string& name) const override {
         return felder.at(name).maxIndices;
     }
@@ -129,20 +105,17 @@ public:
             throw std::invalid_argument("Container <" + pfad + "> in Regelmenge nicht definiert");
         return c->second.maxIndices;
     }
-    int getInterneNummer(const std::string&) const override { return 0; }
-    bool istQuelldatenart() const override { return false; }
     bool istFeldEindeutig(const std::string& name) const override {
-        const auto it = felder.find(name);
-        return it != felder.end() && it->second.mitZeile;
+        const Feld* feld = findeFeld(name);
+        return feld != nullptr && feld->mitZeile;
     }
-    bool sindFeldnamenEindeutig() const override { return true; }
     const std::vector<const IMetaFeld*>* getIndexFelder(const std::string& pfad) const override {
         const auto c = container.find(pfad);
         return c == container.end() ? nullptr : &c->second.indexFelder;
     }
     bool istIndexFeld(const std::string& name) const override {
-        const auto it = felder.find(name);
-        return it != felder.end() && it->second.indexFeld;
+        const Feld* feld = findeFeld(name);
+        return feld != nullptr && feld->indexFeld;
     }
     bool hatIndexFelder() const override {
         for (const auto& eintrag : felder)
@@ -150,38 +123,20 @@ public:
                 return true;
         return false;
     }
-    const RtInternalIdentifierZeigerMenge& getReferenzierteFeldIdentifier(const std::string&) const override {
-        return refs_;
-    }
     bool istExplizitPflicht(const std::string& name) const override {
-        const auto it = felder.find(name);
-        return it != felder.end() && it->second.explizitPflicht;
+        const Feld* feld = findeFeld(name);
+        return feld != nullptr && feld->explizitPflicht;
     }
-    const IMetaFeld* getFeld(const std::string&) const override { return nullptr; }
-    std::set<std::string> getEntitaetsNamen(const std::string&) const override { return {}; }
-    std::set<std::string> getContainerNamen(const std::string&) const override { return {}; }
-    std::set<std::string> getFeldNamen(const std::string&) const override { return {}; }
     int getMaxUSB(const std::string& name) const override {
-        const auto it = felder.find(name);
-        return it == felder.end() ? ReservierterIndex::KEIN_USB : it->second.maxUsb;
+        const Feld* feld = findeFeld(name);
+        return feld == nullptr ? ReservierterIndex::KEIN_USB : feld->maxUsb;
     }
     const IFormatDefinition* getFormatDefinition(const std::string& name) const override {
-        const auto it = felder.find(name);
-        return it == felder.end() ? nullptr : it->second.format;
+        const Feld* feld = findeFeld(name);
+        return feld == nullptr ? nullptr : feld->format;
     }
-    int getMaxZeile(const std::string&) const override { return 0; }
-    const SortInfo& getSortInfo() const override { return sort_; }
 
 private:
-    ErlaubteZeichenMenge zeichen_;
-    boost::posix_time::ptime zeit_;
-    std::string leer_;
-    std::string anwendung_ = "Testanwendung";
-    std::string datenart_ = "50";
-    std::string version_ = "1.0";
-    std::vector<long> leereIndices_;
-    RtInternalIdentifierZeigerMenge refs_;
-    SortInfo sort_;
     std::vector<std::unique_ptr<TestFeld>> objekte_;
 };
 

@@ -1,7 +1,7 @@
 #include "vindelrules/run/FeldWerteIteratorWrapper.h"
 
+#include "tests/vindelrules/support/Fakes.h"
 #include "vindelrules/interfaces/IDatenIterator.h"
-#include "vindelrules/interfaces/IIdentifier.h"
 #include "vindelrules/interfaces/ILogger.h"
 
 #include <gtest/gtest.h>
@@ -15,18 +15,7 @@
 namespace vindelrules_39_0 {
 namespace {
 
-class Feld : public IIdentifier {
-public:
-    explicit Feld(std::string name) : name_(std::move(name)) {}
-    const std::string& getName() const override { return name_; }
-    const std::vector<int>& getIndices() const override { return indices_; }
-    int getUsb() const override { return -2; }
-    IIdentifier* clone() const override { return new Feld(*this); }
-
-private:
-    std::string name_;
-    std::vector<int> indices_;
-};
+using Feld = test::EinfachesFeld;
 
 class Iterator : public IDatenIterator {
 public:
@@ -81,7 +70,7 @@ protected:
         return namen;
     }
 
-    std::vector<Feld> felder{Feld("/A/x"), Feld("/A/y")};
+    std::vector<Feld> felder{Feld("/A/x", {}), Feld("/A/y", {})};
     Iterator iterator{felder};
 };
 

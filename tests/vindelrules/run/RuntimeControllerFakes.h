@@ -5,100 +5,56 @@
 // records the rules it was told not to evaluate. Used by the controller's
 // tests and benchmark.
 
+#include "tests/vindelrules/support/Fakes.h"
 #include "vindelrules/interfaces/ILogger.h"
-#include "vindelrules/interfaces/IMetaDataValidierung.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"
 #include "vindelrules/run/RuntimeController.h"
 
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace vindelrules_39_0::controllertest {
 
-// Fields by unique name; each lies in a form (its path's first segment).
-class ControllerMeta : public IMetaDataValidierung {
-public:
-    struct Feld {
-        std::string pfad;
-        const IFormatDefinition* format = nullptr;
-        std::vector<long> maxIndices{1, 99};
-        int maxZeile = 99;
-        int maxUsb = ReservierterIndex::KEIN_USB;
-    };
-    std::map<std::string, Feld> felder;
-    bool feldnamenEindeutig = true;
-    std::vector<std::string> usbIndexFelder;
+struct ControllerFeld {
+    std::string pfad;
+    const IFormatDefinition* format = nullptr;
+    std::vector<long> maxIndices{1, 99};
+    int maxZeile = 99;
+    int maxUsb = ReservierterIndex::KEIN_USB;
+};
 
-    void setErlaubteZeichen(const ErlaubteZeichenMenge&) override {}
-    const ErlaubteZeichenMenge& getErlaubteZeichen() const override { return zeichen_; }
-    const std::vector<std::string>& getUSBIndexFeldNamen() const override { return usbIndexFelder; }
-    const boost::posix_time::ptime& getVZFuerDatumsErgaenzung() const override { return bezug_; }
-    const std::string& getAnwendung() const override { return leer_; }
-    const std::string& getDatenart() const override { return leer_; }
-    bool istVZbasiert() const override { return true; }
-    const std::string& getVZ() const override { return vz_; }
-    const std::string& getAppVersion() const override { return leer_; }
-    const std::string& getVersion() const override { return leer_; }
-    char getDezimaltrenner() const override { return ','; }
-    int getVZJahr() const override { return 2020; }
+// Fields by unique name; each lies in a form (its path's first segment).
+class ControllerMeta : public test::FelderMetaDaten<ControllerFeld> {
+public:
+    using Feld = ControllerFeld;
+
+    ControllerMeta() {
+        vz = "2020";
+        vzFuerDatumsErgaenzung = boost::posix_time::ptime(boost::gregorian::date(2020, 1, 1));
+    }
+
     const std::string& getPfadName(const std::string& name) const override {
-        const auto it = felder.find(name);
-        if (it != felder.end())
-            return it->second.pfad;
+        if (const Feld* feld = findeFeld(name))
+            return feld->pfad;
         throw std::invalid_argument("Container <" + name + "> in Regelmenge nicht definiert");
     }
-    std::string getUniqueName(const std::string& name) const override {
-        for (const auto& [unique, feld] : felder)
-            if (unique == name || feld.pfad == name)
-                return unique;
-        throw std::invalid_argument("Feld <" + name + "> in Regelmenge nicht definiert");
-    }
-    bool istFeld(const std::string& name) const override { return felder.count(name) != 0; }
-    bool istContainer(const std::string&) const override { return false; }
-    const std::vector<long>& getMaxIndices(const IMetaEntity&) const override { return keine_; }
     const std::vector<long>& getFeldMaxIndices(const std::string& name) const override {
         return felder.at(name).maxIndices;
     }
-    const std::vector<long>& getContainerMaxIndices(const std::string&) const override { return keine_; }
-    int getInterneNummer(const std::string&) const override { return 0; }
-    bool istQuelldatenart() const override { return false; }
     bool istFeldEindeutig(const std::string& name) const override { return istFeld(name); }
-    bool sindFeldnamenEindeutig() const override { return feldnamenEindeutig; }
-    const std::vector<const IMetaFeld*>* getIndexFelder(const std::string&) const override { return nullptr; }
-    bool istIndexFeld(const std::string&) const override { return false; }
-    bool hatIndexFelder() const override { return false; }
-    const RtInternalIdentifierZeigerMenge& getReferenzierteFeldIdentifier(const std::string&) const override {
-        return refs_;
-    }
-    bool istExplizitPflicht(const std::string&) const override { return false; }
-    const IMetaFeld* getFeld(const std::string&) const override { return nullptr; }
-    std::set<std::string> getEntitaetsNamen(const std::string&) const override { return {}; }
-    std::set<std::string> getContainerNamen(const std::string&) const override { return {}; }
-    std::set<std::string> getFeldNamen(const std::string&) const override { return {}; }
     int getMaxUSB(const std::string& name) const override {
-        const auto it = felder.find(name);
-        return it == felder.end() ? ReservierterIndex::KEIN_USB : it->second.maxUsb;
+        const Feld* feld = findeFeld(name);
+        return feld == nullptr ? ReservierterIndex::KEIN_USB : feld->maxUsb;
     }
     const IFormatDefinition* getFormatDefinition(const std::string& name) const override {
-        const auto it = felder.find(name);
-        return it == felder.end() ? nullptr : it->second.format;
+        const Feld* feld = findeFeld(name);
+        return feld == nullptr ? nullptr : feld->format;
     }
     int getMaxZeile(const std::string& name) const override {
-        const auto it = felder.find(name);
-        return it == felder.end() ? 0 : it->second.maxZeile;
+        const Feld* feld = findeFeld(name);
+        return feld == nullptr ? 0 : feld->maxZeile;
     }
-    const SortInfo& getSortInfo() const override { return sort_; }
-
-private:
-    ErlaubteZeichenMenge zeichen_;
-    boost::posix_time::ptime bezug_{boost::gregorian::date(2020, 1, 1)};
-    std::string leer_;
-    std::string vz_ = "2020";
-    std::vector<long> keine_;
-    RtInternalIdentifierZeigerMenge refs_;
-    SortInfo sort_;
 };
 
 // Records what it is told; every level is switched by the test.

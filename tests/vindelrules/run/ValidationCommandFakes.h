@@ -3,6 +3,7 @@
 // Hand-made metadata, data, result sink, logger and rule set for the tests of the
 // validation run, the controller and the test-case record.
 
+#include "tests/vindelrules/support/Fakes.h"
 #include "vindelrules/identifiers/RtExternalIdentifier.h"
 #include "vindelrules/identifiers/RtInternalIdentifier.h"
 #include "vindelrules/interfaces/IDaten.h"
@@ -25,32 +26,38 @@
 namespace vindelrules_39_0 {
 namespace testhilfe {
 
-class FakeMeta : public IMetaDataValidierung {
+struct FakeMetaFeld {
+    std::string pfad;
+    std::vector<long> maxIndices{1, 1};
+    int maxUsb = ReservierterIndex::KEIN_USB;
+    const IFormatDefinition* format = nullptr;
+    int maxZeile = 1;
+};
+
+// Fields by unique name, containers by path, referenced occurrences by rule; it keeps the
+// allowed characters it is given.
+struct FakeMetaContainer {
+    std::vector<long> maxIndices{1};
+    std::set<std::string> felder;
+    std::set<std::string> unter;
+};
+
+class FakeMeta : public test::FelderUndContainerMetaDaten<FakeMetaFeld, FakeMetaContainer> {
 public:
-    struct Feld {
-        std::string pfad;
-        std::vector<long> maxIndices{1, 1};
-        int maxUsb = ReservierterIndex::KEIN_USB;
-        const IFormatDefinition* format = nullptr;
-        int maxZeile = 1;
-    };
-    struct Container {
-        std::vector<long> maxIndices{1};
-        std::set<std::string> felder;
-        std::set<std::string> unter;
-    };
-    std::map<std::string, Feld> felder; // by unique name
-    std::map<std::string, Container> container;
+    using Feld = FakeMetaFeld;
+    using Container = FakeMetaContainer;
     std::map<std::string, std::vector<RtInternalIdentifier>> referenzen; // by rule path
-    std::vector<std::string> usbIndexFelder;
-    bool eindeutig = true;
-    bool quelldatenart = false;
 
     FakeMeta() {
         for (std::uint16_t c = 0x20; c < 0x7F; ++c)
-            zeichen_.insert(c);
+            erlaubteZeichen.insert(c);
         for (const std::uint16_t c : {0xC4, 0xD6, 0xDC, 0xDF, 0xE4, 0xF6, 0xFC, 0x0A})
-            zeichen_.insert(c);
+            erlaubteZeichen.insert(c);
+        anwendung = "VindelErklaerung";
+        datenart = "USt";
+        vz = "2020";
+        appVersion = "1";
+        version = "2.2";
     }
 
     void feld(const std::string& name, const std::string& pfad, std::vector<long> maxIndices = {1, 1},
@@ -64,55 +71,17 @@ public:
         felder[name] = f;
     }
 
-    void setErlaubteZeichen(const ErlaubteZeichenMenge& z) override { zeichen_ = z; }
-    const ErlaubteZeichenMenge& getErlaubteZeichen() const override { return zeichen_; }
-    const std::vector<std::string>& getUSBIndexFeldNamen() const override { return usbIndexFelder; }
-    const boost::posix_time::ptime& getVZFuerDatumsErgaenzung() const override { return zeit_; }
-    const std::string& getAnwendung() const override { return anwendung_; }
-    const std::string& getDatenart() const override { return datenart_; }
-    bool istVZbasiert() const override { return true; }
-    const std::string& getVZ() const override { return vz_; }
-    const std::string& getAppVersion() const override { return appVersion_; }
-    const std::string& getVersion() const override { return version_; }
-    char getDezimaltrenner() const override { return ','; }
-    int getVZJahr() const override { return 2020; }
-    const std::string& getPfadName(const std::string& name) const override {
-        const auto f = felder.find(name);
-        if (f != felder.end())
-            return f->second.pfad;
-        const auto c = container.find(name);
-        if (c != container.end())
-            return c->first;
-        throw std::invalid_argument("Container <" + name + "> in Regelmenge nicht definiert");
-    }
-    std::string getUniqueName(const std::string& name) const override {
-        for (const auto& [unique, f] : felder)
-            if (unique == name || f.pfad == name)
-                return unique;
-        if (container.count(name) != 0)
-            return name;
-        throw std::invalid_argument("Feld <" + name + "> in Regelmenge nicht definiert");
-    }
-    bool istFeld(const std::string& name) const override {
-        return std::any_of(felder.begin(), felder.end(),
-                           [&](const auto& f) { return f.first == name || f.second.pfad == name; });
-    }
-    bool istContainer(const std::string& pfad) const override { return container.count(pfad) != 0; }
-    const std::vector<long>& getMaxIndices(const IMetaEntity&) const override { return leer_; }
+    void setErlaubteZeichen(const ErlaubteZeichenMenge& z) override { erlaubteZeichen = z; }
+    // A field is known by its unique name or its path.
+    bool istFeld(const std::string& name) const override { return findeUnique(name) != nullptr; }
     const std::vector<long>& getFeldMaxIndices(const std::string& uniqueName) const override {
         return felder.at(uniqueName).maxIndices;
     }
     const std::vector<long>& getContainerMaxIndices(const std::string& pfad) const override {
         const auto c = container.find(pfad);
-        return c != container.end() ? c->second.maxIndices : leer_;
+        return c != container.end() ? c->second.maxIndices : keine_;
     }
-    int getInterneNummer(const std::string&) const override { return 0; }
-    bool istQuelldatenart() const override { return quelldatenart; }
     bool istFeldEindeutig(const std::string& name) const override { return felder.count(name) != 0; }
-    bool sindFeldnamenEindeutig() const override { return eindeutig; }
-    const std::vector<const IMetaFeld*>* getIndexFelder(const std::string&) const override { return nullptr; }
-    bool istIndexFeld(const std::string&) const override { return false; }
-    bool hatIndexFelder() const override { return false; }
     const RtInternalIdentifierZeigerMenge&
     getReferenzierteFeldIdentifier(const std::string& regel) const override {
         zeiger_.clear();
@@ -122,8 +91,6 @@ public:
                 zeiger_.insert(&r);
         return zeiger_;
     }
-    bool istExplizitPflicht(const std::string&) const override { return false; }
-    const IMetaFeld* getFeld(const std::string&) const override { return nullptr; }
     std::set<std::string> getEntitaetsNamen(const std::string& pfad) const override {
         const auto c = container.find(pfad);
         if (c == container.end())
@@ -141,32 +108,21 @@ public:
         return c != container.end() ? c->second.felder : std::set<std::string>{};
     }
     int getMaxUSB(const std::string& name) const override {
-        for (const auto& [unique, f] : felder)
-            if (unique == name || f.pfad == name)
-                return f.maxUsb;
-        return ReservierterIndex::KEIN_USB;
+        const std::string* unique = findeUnique(name);
+        return unique != nullptr ? felder.at(*unique).maxUsb : ReservierterIndex::KEIN_USB;
     }
     const IFormatDefinition* getFormatDefinition(const std::string& uniqueName) const override {
-        const auto f = felder.find(uniqueName);
-        return f != felder.end() ? f->second.format : nullptr;
+        const Feld* f = findeFeld(uniqueName);
+        return f != nullptr ? f->format : nullptr;
     }
     int getMaxZeile(const std::string& uniqueName) const override {
-        const auto f = felder.find(uniqueName);
-        return f != felder.end() ? f->second.maxZeile : 0;
+        const Feld* f = findeFeld(uniqueName);
+        return f != nullptr ? f->maxZeile : 0;
     }
-    const SortInfo& getSortInfo() const override { return sort_; }
 
 private:
-    ErlaubteZeichenMenge zeichen_;
-    boost::posix_time::ptime zeit_;
-    std::string anwendung_ = "VindelErklaerung";
-    std::string datenart_ = "USt";
-    std::string vz_ = "2020";
-    std::string appVersion_ = "1";
-    std::string version_ = "2.2";
-    std::vector<long> leer_;
+    std::vector<long> keine_;
     mutable RtInternalIdentifierZeigerMenge zeiger_;
-    SortInfo sort_;
 };
 
 // The delivered fields in the order of their delivery; the path text is name[indices] plus
@@ -267,34 +223,8 @@ private:
     }
 };
 
-class FakeLogger : public ILogger {
-public:
-    bool debugAn = false;
-    bool infoAn = true;
-    bool traceAn = false;
-    std::vector<std::pair<std::string, std::string>> zeilen;
-
-    void debug(const std::string& t) override { zeilen.emplace_back("debug", t); }
-    void info(const std::string& t) override { zeilen.emplace_back("info", t); }
-    void trace(const std::string& t) override { zeilen.emplace_back("trace", t); }
-    void warn(const std::string& t) override { zeilen.emplace_back("warn", t); }
-    void error(const std::string& t) override { zeilen.emplace_back("error", t); }
-    void fatal(const std::string& t) override { zeilen.emplace_back("fatal", t); }
-    bool isDebugEnabled() const override { return debugAn; }
-    bool isInfoEnabled() const override { return infoAn; }
-    bool isTraceEnabled() const override { return traceAn; }
-    bool isWarnEnabled() const override { return true; }
-    bool isErrorEnabled() const override { return true; }
-    bool isFatalEnabled() const override { return true; }
-
-    bool hat(const std::string& level, const std::string& text) const {
-        return std::find(zeilen.begin(), zeilen.end(), std::make_pair(level, text)) != zeilen.end();
-    }
-    std::size_t anzahl(const std::string& level) const {
-        return static_cast<std::size_t>(
-            std::count_if(zeilen.begin(), zeilen.end(), [&](const auto& z) { return z.first == level; }));
-    }
-};
+// Debug and trace off, the other levels on.
+using FakeLogger = test::AufzeichnenderLogger;
 
 // A rule set whose full check runs the given bodies with form index {1}, and whose partial
 // check records its trigger map and then runs the bodies as well.

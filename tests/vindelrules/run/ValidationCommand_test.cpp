@@ -217,7 +217,7 @@ class OhneEindeutigeNamen : public ValidationCommandTest {
 protected:
     void SetUp() override {
         FakeMeta& meta = lauf.modul.meta;
-        meta.eindeutig = false;
+        meta.feldnamenEindeutig = false;
         meta.container["/FV"].felder.clear();
         meta.container["/FV"].unter = {"/FV/Unternehmer"};
         meta.container["/FV/Unternehmer"].felder = {"3001401", "3001501"};

@@ -3,6 +3,7 @@
 // A synthetic data kind with sorted groups: the form /A, its rows /A/B (sorted
 // by the number N, ascending) and below each row the unsorted group /A/B/C.
 
+#include "tests/vindelrules/support/MetaFeldBau.h"
 #include "vindelrules/interfaces/IErgebnis.h"
 #include "vindelrules/meta/MetaDatenartVZApp.h"
 
@@ -34,35 +35,10 @@ inline const FormatDefinitionDaten TEXT = FormatDatenString{.minLaenge = 1,
                                                             .zeilenumbruch = false,
                                                             .noValueValidation = false};
 
+// Empty texts and form line "1".
 inline MetaFeldDaten feld(std::int32_t nr, const char* unique, const char* pfad, std::int32_t maxZeile,
                           std::int32_t formatTyp, const FormatDefinitionDaten* format) {
-    return MetaFeldDaten{.interneNr = nr,
-                         .anzahlVordruckPflicht = 0,
-                         .vordruckPflicht = nullptr,
-                         .anzahlPflicht = 0,
-                         .pflicht = nullptr,
-                         .uniqueName = unique,
-                         .pfad = pfad,
-                         .maxZeile = maxZeile,
-                         .pflichtfeld = 0,
-                         .formatTyp = formatTyp,
-                         .formatDaten = format,
-                         .formatKennzeichen = "",
-                         .sonderdruck = "",
-                         .eingefuegtKennzeichen = "",
-                         .ersteSeiteFeld = 0,
-                         .vordruckZeilennummer = "1",
-                         .globalesFeld = 0,
-                         .transientField = 0,
-                         .druckText = "",
-                         .oberflaechenText = "",
-                         .explicitlyMandatory = 0,
-                         .indexFieldRequired4SbKzQuery = nullptr,
-                         .indexField = 0,
-                         .anzahlSbKzRepetition1 = 0,
-                         .sbKzRepetition1 = nullptr,
-                         .anzahlSbKz = 0,
-                         .sbKz = nullptr};
+    return test::feldDaten(nr, unique, pfad, maxZeile, formatTyp, format);
 }
 
 inline const MetaFeldDaten* felder() {
