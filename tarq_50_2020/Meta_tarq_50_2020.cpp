@@ -3,6 +3,8 @@
 #include "tarq_50_2020/ErlaubteZeichen.h"
 #include "tarq_50_2020/MetaTabellen_tarq_50_2020.h"
 
+#include "vindelrules/sorting/StandardSorter.h"
+
 #include <vector>
 
 namespace tarq_50_2020 {
@@ -23,6 +25,8 @@ Meta_tarq_50_2020::Meta_tarq_50_2020()
     meta_.setXMLReader(nullptr);
     meta_.setAdditivPflichtfeld(additivePflichtfelder());
     meta_.getMetaDataValidierung().setErlaubteZeichen(erlaubteZeichen());
+    // The sorter lives above the metadata, so the module installs it for "SortedData".
+    meta_.setDatenSortierer(vindelrules_39_0::standardDatenSortierer());
 }
 
 Meta_tarq_50_2020& Meta_tarq_50_2020::getInstanz() {

@@ -1,6 +1,7 @@
 #include "vindelrules/meta/Datenuebernahme.h"
 
 #include "vindelrules/formats/ValidierungsModus.h"
+#include "vindelrules/formats/WertuebertragungsVorgaben.h"
 #include "vindelrules/identifiers/RtExternalIdentifier.h"
 #include "vindelrules/interfaces/IApplikationsBed.h"
 #include "vindelrules/interfaces/IDaten.h"
@@ -60,22 +61,6 @@ bool istLeerOderNull(const boost::any& wert) {
            haeltNullzeiger<const IDefdatenSteuernummer>(wert) || haeltNullzeiger<IDefdatenSteuernummer>(wert);
 }
 
-// The validation mode of the check of a source declaration: everything.
-const ValidierungsModus& quellPruefModus() {
-    static const ValidierungsModus modus = [] {
-        ValidierungsModus m;
-        m.pruefungsart = Pruefungsart::GESAMT_PRUEFUNG;
-        m.regelart = Regelart::ALLE;
-        return m;
-    }();
-    return modus;
-}
-
-const ApplikationsBedingungen& keineBedingungen() {
-    static const ApplikationsBedingungen bedingungen;
-    return bedingungen;
-}
-
 FeldWerte alsFeldWerte(const boost::any& parameter) {
     FeldWerte werte;
     for (const auto& [identifier, wert] : boost::any_cast<const IdentifierWerte&>(parameter)) {
@@ -89,6 +74,8 @@ FeldWerte alsFeldWerte(const boost::any& parameter) {
 
 const IMetaDatenartVZApp& zielMetadatenVon(const IMetaDatenartVZApp& quellMeta) {
     const boost::any& ziel = quellMeta.getWert(MetaDatenartVZAppSchluessel::KEY_ZielDatenart);
+    if (ziel.empty())
+        wirf("Die Quelldatenart nennt keine Zieldatenart.");
     const IMetaDatenartVZApp* meta = haelt<IMetaDatenartVZApp*>(ziel)
                                          ? boost::any_cast<IMetaDatenartVZApp*>(ziel)
                                          : boost::any_cast<const IMetaDatenartVZApp*>(ziel);
@@ -123,6 +110,14 @@ const Datenuebernahme& Datenuebernahme::instanz() {
     static const Datenuebernahme auswertung;
     return auswertung;
 }
+
+namespace {
+
+// The service object exists from loading on, like the mode and the empty
+// conditions it hands to the source kind's check.
+[[maybe_unused]] const bool angelegt = (Datenuebernahme::instanz(), true);
+
+} // namespace
 
 UebernahmeAntwort Datenuebernahme::werteEinfuelldatenAus(const IZuordnungsRegelwerk& regelwerk,
                                                          const MetaParameter& parameter) const {
@@ -185,7 +180,7 @@ bool Datenuebernahme::ermittleBenoetigteZielFelder(const IZuordnungsRegelwerk& r
     PilkLoggerImpl logger(parameter.size() == 3 ? boost::any_cast<ILogger*>(parameter[2]) : nullptr);
     // Value errors the caller's sink held before are not this declaration's.
     const int vorher = ergebnis.getAnzahl(KATEGORIE_WERT_FEHLER);
-    validator->checkAll(daten, keineBedingungen(), &ergebnis, quellPruefModus(), &logger);
+    validator->checkAll(daten, keineApplikationsBedingungen(), &ergebnis, wertuebertragungsModus(), &logger);
     if (ergebnis.getAnzahl(KATEGORIE_WERT_FEHLER) > vorher)
         return true;
 

@@ -31,7 +31,10 @@ using UebernahmeAntwort = std::vector<std::vector<const IMetaZuordnung*>>;
 // The data take-over of the module metadata: the keys that fill a declaration
 // from a source declaration by field mappings, that name the target fields a
 // mapping needs, and that take the values of an earlier declaration over as
-// they are. Stateless; one shared instance. Parameter checks run in a fixed
+// they are. Stateless: the one instance is created when the module is loaded
+// and serves every caller and thread. The full check of a source declaration
+// runs with the load-time mode and empty conditions of
+// WertuebertragungsVorgaben. Parameter checks run in a fixed
 // order and the first failure raises runtime_error with its message; a
 // parameter that must not be empty must not hold a null pointer either.
 class Datenuebernahme {

@@ -245,6 +245,14 @@ void MetaDatenartVZApp::setDatenSortierer(DatenSortierer sortierer) {
     sortierer_ = std::move(sortierer);
 }
 
+void MetaDatenartVZApp::setZuordnungsRegelwerk(const IZuordnungsRegelwerk* regelwerk) {
+    regelwerk_ = regelwerk;
+}
+
+void MetaDatenartVZApp::setZielDatenart(const IMetaDatenartVZApp* ziel) {
+    eigenschaften_.setWert(KEY_ZielDatenart, ziel);
+}
+
 IMetaDataValidierung& MetaDatenartVZApp::getMetaDataValidierung() {
     return *provider_;
 }

@@ -78,6 +78,13 @@ public:
     void setXMLReader(IXMLReader* reader);
     void setXMLWriter(IXMLWriter* writer);
     void setDatenSortierer(DatenSortierer sortierer);
+    // The mapping rule provider of a source data kind (borrowed; it must
+    // outlive this object) and the target data kind's metadata ("ZielDatenart",
+    // borrowed), which the fill-in keys read. Either may be null; the
+    // source-data-kind keys pass their check only for a source data kind with
+    // a provider.
+    void setZuordnungsRegelwerk(const IZuordnungsRegelwerk* regelwerk);
+    void setZielDatenart(const IMetaDatenartVZApp* ziel);
     // Where failures that an answer cannot carry are logged (borrowed; without
     // one they go to the standard error stream as "ERROR::" lines).
     void setLogger(ILogger* logger);
@@ -130,8 +137,8 @@ private:
 
     std::string name_;
     MetaEntity eigenschaften_;
-    // The mapping rule provider of a source data kind; no module of this
-    // system has one, so the source-data-kind keys always fail their check.
+    // The mapping rule provider of a source data kind; the 2020 VAT module has
+    // none, so there the source-data-kind keys always fail their check.
     const IZuordnungsRegelwerk* regelwerk_ = nullptr;
     std::map<std::string, const IFormatDefinition*> formate_;
     std::map<std::string, std::unique_ptr<MetaContainer>> containerZuPfad_;

@@ -61,7 +61,8 @@ public:
     // that never touches a run: "Validierung" [value text, optional
     // const IDefdatenSteuernummer*] answers true or ValidType::Value (runtime_error
     // for a rejected value); "WertTransformation" [value text, const IMetaFeld*
-    // target, kind text, constant text, bool] answers the converted text;
+    // target, kind text, constant text, bool] answers the converted text (a
+    // missing or mistyped parameter or a null target throws runtime_error);
     // "WertZuordnung" [value text] answers WertZuordnungen; "MinLaenge"/"MaxLaenge"
     // [DarstellungsInformation or const DarstellungsInformation*] answer the
     // display length (int) of date and yes/no fields. Every other key answers a

@@ -12,10 +12,11 @@
 #include "vindelrules/formats/Konvertierungsart.h"
 #include "vindelrules/formats/WertTransformationen.h"
 #include "vindelrules/identifiers/RtExternalIdentifier.h"
-#include "vindelrules/interfaces/IErgebnis.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"
 #include "vindelrules/logging/ValidationLogger.h"
 #include "vindelrules/meta/DatenImpl.h"
+#include "vindelrules/meta/ErgebnisFacade.h"
+#include "vindelrules/meta/LoggerImpl.h"
 #include "vindelrules/meta/MetaDatenartVZApp.h"
 #include "vindelrules/meta/MetaFeld.h"
 
@@ -25,27 +26,6 @@
 namespace vindelrules_39_0 {
 
 namespace {
-
-// Keeps the texts of the findings of one check.
-class FehlerSammler : public IErgebnis {
-public:
-    void addHinweis(const std::string&, const std::string&, const IIdentifier&, const std::string& text, int,
-                    const IdentifierMenge&, const IdentifierMenge&, const IdentifierMenge&) override {
-        texte.push_back(text);
-    }
-    void addFehler(const std::string&, const std::string&, const IIdentifier&, const std::string& text,
-                   int kategorie, const IdentifierMenge&, const IdentifierMenge&,
-                   const IdentifierMenge&) override {
-        texte.push_back(text);
-        kategorien.push_back(kategorie);
-    }
-    int getAnzahl(int kategorie) const override {
-        return static_cast<int>(std::count(kategorien.begin(), kategorien.end(), kategorie));
-    }
-
-    std::vector<std::string> texte;
-    std::vector<int> kategorien;
-};
 
 // Field types that cannot be checked without the tax-number definitions.
 bool brauchtDefdaten(const std::string& feldtyp) {
@@ -74,8 +54,9 @@ PruefErgebnisText pruefeStill(const MetaFeld& feld, const std::string& wert,
     const IFormatDefinition* format = feld.getFormatDefinition();
     if (format == nullptr)
         return ergebnis;
-    FehlerSammler sammler;
-    ValidationLogger logger;
+    ErgebnisFacade sammler;
+    LoggerImpl stillerLogger;
+    ValidationLogger logger(&stillerLogger);
     DatenImpl daten;
     const IMetaDataValidierung& meta = feld.getModul().getMetaDataValidierung();
     FormatPruefKontext kontext;
@@ -89,8 +70,8 @@ PruefErgebnisText pruefeStill(const MetaFeld& feld, const std::string& wert,
     kontext.daten = &daten;
     kontext.alternativeTexte = meta.istQuelldatenart();
     ergebnis.ergebnis = format->pruefe(kontext, &meta);
-    if (!sammler.texte.empty())
-        ergebnis.text = sammler.texte.front();
+    if (!sammler.getEintraege().empty())
+        ergebnis.text = sammler.getEintraege().front().text;
     return ergebnis;
 }
 
@@ -202,24 +183,26 @@ boost::any MetaFeld::getWertParams(const std::string& schluessel, const MetaPara
         return true;
     }
     if (schluessel == KEY_WertTransformation) {
-        std::string wert;
-        const IMetaFeld* ziel = nullptr;
-        std::string art;
-        std::string text;
-        bool flag = false;
+        // A runtime_error on the way passes unchanged; any other failure (a
+        // parameter of the wrong type or missing, a null target) is the
+        // caller's wrong parameter list.
+        static const char* const falscheParameter =
+            "Der zweite Parameter muss drei Referencen in der Reihenfolge [String, IMetaFeld, "
+            "KonvertierungsInformation] beinhalten.";
         try {
-            wert = boost::any_cast<std::string>(parameter.at(0));
-            ziel = boost::any_cast<const IMetaFeld*>(parameter.at(1));
-            art = boost::any_cast<std::string>(parameter.at(2));
-            text = boost::any_cast<std::string>(parameter.at(3));
-            flag = boost::any_cast<bool>(parameter.at(4));
+            const auto& wert = boost::any_cast<const std::string&>(parameter.at(0));
+            const IMetaFeld* ziel = boost::any_cast<const IMetaFeld*>(parameter.at(1));
+            const auto& art = boost::any_cast<const std::string&>(parameter.at(2));
+            const auto& text = boost::any_cast<const std::string&>(parameter.at(3));
+            const bool flag = boost::any_cast<bool>(parameter.at(4));
+            if (ziel == nullptr)
+                throw std::invalid_argument(falscheParameter);
+            return transformiereVonQuellfeld(*this, wert, *ziel, art, text, flag);
+        } catch (const std::runtime_error&) {
+            throw;
         } catch (const std::exception&) {
-            ziel = nullptr;
+            throw std::runtime_error(falscheParameter);
         }
-        if (ziel == nullptr)
-            throw std::runtime_error("Der zweite Parameter muss drei Referencen in der Reihenfolge [String, "
-                                     "IMetaFeld, KonvertierungsInformation] beinhalten.");
-        return transformiereVonQuellfeld(*this, wert, *ziel, art, text, flag);
     }
     if (schluessel == KEY_MaxLaenge || schluessel == KEY_MinLaenge) {
         if (parameter.size() > 1)
@@ -248,12 +231,16 @@ std::string MetaFeld::transformiereWert(const std::string& wert,
     if (inAnzeige) {
         befund = pruefeFormal(*this, normiert, erzeugeDarstellungsInformation(*this, nullptr), defdaten);
     } else {
-        std::string geprueft = normiert;
         if (feldtyp() == "Steuernummer") {
+            // The converted number is in internal form: it is checked as such,
+            // since the display settings would convert it a second time (which
+            // fails for every internal number).
             konvertiert = format_->konvertiere(normiert, &darstellung, false, defdaten);
-            geprueft = konvertiert;
+            befund =
+                pruefeFormal(*this, konvertiert, erzeugeDarstellungsInformation(*this, nullptr), defdaten);
+        } else {
+            befund = pruefeFormal(*this, normiert, darstellung, defdaten);
         }
-        befund = pruefeFormal(*this, geprueft, darstellung, defdaten);
     }
     if (!befund.empty())
         throw FormalUngueltigException(
