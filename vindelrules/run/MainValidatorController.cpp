@@ -22,6 +22,7 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -148,7 +149,11 @@ void MainValidatorController::fuegeFehlerEin(const std::string& feld, const Iter
 void MainValidatorController::melde(const std::string& feld, const IterationState& zustand,
                                     const std::string& regelNummer, int kategorie, const std::string& text,
                                     bool mitReferenzen, bool& gemeldet) {
-    const RtInternalIdentifier anker = vindelrules_39_0::erzeugeInternalIdentifier(feld, zustand);
+    // Without referenced fields (the fallback of an evaluation error) a state without indices
+    // still names the anchor.
+    const RtInternalIdentifier anker = mitReferenzen || zustand.anzahl() > 0
+                                           ? vindelrules_39_0::erzeugeInternalIdentifier(feld, zustand)
+                                           : RtInternalIdentifier(feld, {}, ReservierterIndex::KEIN_USB);
     std::optional<RtExternalIdentifier> identifier;
     std::vector<RtExternalIdentifier> referenzen;
     if (mitReferenzen) {
@@ -174,11 +179,20 @@ void MainValidatorController::melde(const std::string& feld, const IterationStat
             const RtInternalIdentifier vorkommen(referenz->getName(), indizes,
                                                  ausZustand(referenz->getUsb(), 0), referenz->getAttribut(),
                                                  referenz->getSemanticIndex());
-            referenzen.push_back(daten->externerIdentifier(vorkommen));
+            // Two references that name the same occurrence at the state list it once.
+            RtExternalIdentifier extern_ = daten->externerIdentifier(vorkommen);
+            if (std::find(referenzen.begin(), referenzen.end(), extern_) == referenzen.end())
+                referenzen.push_back(std::move(extern_));
         }
     } else {
+        // The delivered USB number where the store can name it; this path must not throw.
+        int usb = anker.getUsb();
+        try {
+            usb = daten->externeNummer(anker);
+        } catch (const std::exception&) {
+        }
         std::vector<int> indizes = anker.getIndizes();
-        identifier.emplace(feld, std::move(indizes), anker.getUsb());
+        identifier.emplace(feld, std::move(indizes), usb);
     }
     IdentifierMenge liste1;
     IdentifierMenge liste3;
