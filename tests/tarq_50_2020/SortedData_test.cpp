@@ -12,7 +12,7 @@ namespace {
 
 using namespace formale_pruefung_test;
 
-// The module installs the standard sorter: its (empty) sort specification hands back a new data
+// The module installs the standard sorter: its (empty) sort description hands back a new data
 // object with the same values, and the caller's input passes to the sorter.
 TEST(SortedData, TheModuleSortsThroughTheStandardSorter) {
     tarq_50_2020::Meta_tarq_50_2020 meta;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vindelrules/identifiers/SemanticIndexSpec.h"
+#include "vindelrules/identifiers/SemanticIndex.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "vindelrules/identifiers/RtIdentifierTemplate.h"
-#include "vindelrules/identifiers/SemanticIndexSpec.h"
+#include "vindelrules/identifiers/SemanticIndex.h"
 
 #include <string>
 

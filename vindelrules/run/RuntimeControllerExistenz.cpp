@@ -1,7 +1,7 @@
 // The existence operators of RuntimeController: whether the occurrences of a
 // template list hold values, are empty, or whether forms and containers exist.
 
-#include "vindelrules/identifiers/SemanticIndexSpec.h"
+#include "vindelrules/identifiers/SemanticIndex.h"
 #include "vindelrules/identifiers/SemanticIndexTemplate.h"
 #include "vindelrules/identifiers/TemplateIndexSpace.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"

@@ -1,4 +1,4 @@
-#include "vindelrules/identifiers/SemanticIndexSpec.h"
+#include "vindelrules/identifiers/SemanticIndex.h"
 
 #include "vindelrules/identifiers/IdentifierHash.h"
 #include "vindelrules/identifiers/RtInternalIdentifier.h"
