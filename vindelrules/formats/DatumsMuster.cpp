@@ -1,5 +1,6 @@
 #include "vindelrules/formats/DatumsMuster.h"
 
+#include "vindelrules/common/PatternCache.h"
 #include "vindelrules/common/RuntimeClock.h"
 
 #include <boost/date_time/gregorian/gregorian.hpp>
@@ -119,7 +120,9 @@ std::vector<char> musterBuchstaben(const std::string& muster) {
     return buchstaben;
 }
 
-Pattern musterAlsRegex(const std::string& muster) {
+namespace {
+
+std::string regexTextFuer(const std::string& muster) {
     std::string text = muster;
     ersetzeAlle(text, "'T'", "T");
     // Every literal becomes "(.)": a separator matches any single character (and nothing of the
@@ -139,14 +142,21 @@ Pattern musterAlsRegex(const std::string& muster) {
     ersetzeAlle(regex, "HH", "([0-2][0-9])");
     ersetzeAlle(regex, "mm", "([0-5][0-9])");
     ersetzeAlle(regex, "ss", "([0-5][0-9])");
-    return Pattern(regex, 0);
+    return regex;
+}
+
+} // namespace
+
+Pattern musterAlsRegex(const std::string& muster) {
+    return Pattern(regexTextFuer(muster), 0);
 }
 
 datumPartsList zerlegeDatum(const DatumMitFormat& d) {
     const std::vector<char> buchstaben = musterBuchstaben(d.format);
     if (buchstaben.empty())
         return {};
-    const Pattern regex = musterAlsRegex(d.format);
+    // Every date check splits its value, and a module has few patterns: compile each one once.
+    const Pattern& regex = *PatternCache::get(regexTextFuer(d.format));
     PatternMatcher matcher(regex, d.wert);
     if (!matcher.fullMatch())
         return {};
