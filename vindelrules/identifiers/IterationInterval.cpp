@@ -6,6 +6,7 @@
 #include "vindelrules/interfaces/ReservierteIndizes.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -22,6 +23,15 @@ void pruefeGleichLang(const std::vector<long>& von, const std::vector<long>& bis
     if (von.size() != bis.size())
         throw std::invalid_argument("Iterationsintervall mit " + std::to_string(von.size()) +
                                     " unteren und " + std::to_string(bis.size()) + " oberen Grenzen");
+}
+
+// The number of values from von to bis (bis not below von), saturated: the difference of
+// two longs may exceed the signed range.
+std::int64_t breiteVon(long von, long bis) {
+    const std::uint64_t differenz = static_cast<std::uint64_t>(bis) - static_cast<std::uint64_t>(von);
+    if (differenz >= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+        return std::numeric_limits<std::int64_t>::max();
+    return static_cast<std::int64_t>(differenz) + 1;
 }
 
 } // namespace
@@ -124,7 +134,7 @@ void IterationInterval::setzeDimensionstabelle(IPraefixTabelle* tabelle) {
     for (std::size_t d = 0; d < von_.size(); ++d) {
         if (bis_[d] < von_[d])
             continue;
-        const std::int64_t breite = static_cast<std::int64_t>(bis_[d]) - von_[d] + 1;
+        const std::int64_t breite = breiteVon(von_[d], bis_[d]);
         if (breite > TABELLEN_SCHWELLE || produkt * breite > TABELLEN_SCHWELLE) {
             dimensionstabelle_ = tabelle;
             return;
@@ -156,7 +166,7 @@ std::int64_t IterationInterval::anzahlTupel() const {
     for (std::size_t d = 0; d < von_.size(); ++d) {
         if (bis_[d] < von_[d])
             return 0;
-        const std::int64_t breite = static_cast<std::int64_t>(bis_[d]) - von_[d] + 1;
+        const std::int64_t breite = breiteVon(von_[d], bis_[d]);
         if (breite <= 0 || produkt > std::numeric_limits<std::int64_t>::max() / breite)
             produkt = std::numeric_limits<std::int64_t>::max();
         else

@@ -97,7 +97,10 @@ void UsbNummerierung::merkeUsbIndexWert(const RtInternalIdentifier& vorkommen, c
 
 int UsbNummerierung::interneNummer(const RtInternalIdentifier& vorkommen) {
     const int usb = vorkommen.getUsb();
-    if (istNeutral(usb) || !liegtInUsb(vorkommen.getName()))
+    // A group has no USB maximum of its own, but the enclosing groups that the formal check
+    // stores beside a field carry that field's delivered USB: they are renumbered alike.
+    if (istNeutral(usb) ||
+        (!liegtInUsb(vorkommen.getName()) && !metaDaten_->istContainer(vorkommen.getName())))
         return usb;
     const std::string text = schluessel(vorkommen, true);
     std::map<int, int>& geliefertHier = geliefert_[text];
