@@ -37,7 +37,11 @@ MetaDatenartVZApp::MetaDatenartVZApp(const MetaDatenartVZAppDaten& deskriptor,
     : eigenschaften_(DEFINIERTE_SCHLUESSEL) {
     quelldatenart_ = deskriptor.quelldatenart != 0;
     zweiteDatenartKennung_ = deskriptor.zweiteDatenartKennung != 0;
-    // Throws the calendar's out-of-range exception for years it cannot hold.
+    // Throws the calendar's out-of-range exception for years it cannot hold; a
+    // year beyond 16 bits is rejected before the calendar's narrower type
+    // would fold it onto another year.
+    if (deskriptor.vzFuerDatumsErgaenzung < 0 || deskriptor.vzFuerDatumsErgaenzung > 0xFFFF)
+        throw boost::gregorian::bad_year();
     vzFuerDatumsErgaenzung_ = boost::posix_time::ptime(
         boost::gregorian::date(static_cast<unsigned short>(deskriptor.vzFuerDatumsErgaenzung), 1, 1));
 
@@ -112,6 +116,10 @@ void MetaDatenartVZApp::baueContainer(const MetaContainerDaten* tabelle) {
         auto container = std::make_unique<MetaContainer>(*daten);
         MetaContainer* neu = container.get();
         const std::string pfad = daten->pfad;
+        // A second record under the same path would delete the first container
+        // while the tree still points to it.
+        if (containerZuPfad_.count(pfad) != 0)
+            throw std::runtime_error("Container <" + pfad + "> in Regelmenge mehrfach definiert");
         containerZuPfad_[pfad] = std::move(container);
         const std::string eltern = elternPfad(pfad);
         if (!eltern.empty()) {
@@ -152,6 +160,8 @@ void MetaDatenartVZApp::baueFelder(const MetaFeldDaten* const* tabellen, bool fe
             const auto eltern = containerZuPfad_.find(elternPfad(pfad));
             if (vordruck == nullptr || eltern == containerZuPfad_.end())
                 throw std::runtime_error("Container von Feld <" + pfad + "> in Regelmenge nicht definiert");
+            if (felderZuPfad_.count(pfad) != 0)
+                throw std::runtime_error("Feld <" + pfad + "> in Regelmenge mehrfach definiert");
 
             auto feld = std::make_unique<MetaFeld>(*this, *daten);
             const MetaFeld* neu = feld.get();
@@ -182,6 +192,8 @@ void MetaDatenartVZApp::baueRegeln(const MetaRegelDaten* const* tabellen) {
             const auto eltern = containerZuPfad_.find(elternPfad(pfad));
             if (eltern == containerZuPfad_.end())
                 throw std::runtime_error("Container von Regel <" + pfad + "> in Regelmenge nicht definiert");
+            if (regelnZuPfad_.count(pfad) != 0)
+                throw std::runtime_error("Regel <" + pfad + "> in Regelmenge mehrfach definiert");
             auto regel = std::make_unique<MetaRegel>(*this, *daten);
             regelnZuName_[regel->getName()] = regel.get();
             eltern->second->addRegel(regel.get());
@@ -232,12 +244,15 @@ void MetaDatenartVZApp::setAdditivPflichtfeld(std::vector<MetaLokalePflichtInfo>
 }
 
 void MetaDatenartVZApp::setXMLReader(IXMLReader* reader) {
-    xmlReader_.reset(reader);
+    // The object already owned stays alive when it is handed over again.
+    if (reader != xmlReader_.get())
+        xmlReader_.reset(reader);
     eigenschaften_.setWert(KEY_XMLReader, reader);
 }
 
 void MetaDatenartVZApp::setXMLWriter(IXMLWriter* writer) {
-    xmlWriter_.reset(writer);
+    if (writer != xmlWriter_.get())
+        xmlWriter_.reset(writer);
     eigenschaften_.setWert(KEY_XMLWriter, writer);
 }
 

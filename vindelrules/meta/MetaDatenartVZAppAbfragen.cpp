@@ -144,6 +144,8 @@ boost::any MetaDatenartVZApp::pflichtFelder(const MetaParameter& parameter) cons
         const IMetaDataValidierung& meta = *provider_;
         std::set<RtInternalIdentifier> vorhanden;
         for (const IIdentifier* feld : boost::any_cast<const IdentifierMenge&>(parameter[0])) {
+            if (feld == nullptr)
+                throw std::invalid_argument("Die Menge der Felder enthaelt einen Nullzeiger");
             if (!meta.istFeld(feld->getName()))
                 throw std::invalid_argument("Feld <" + feld->getName() + "> in Regelmenge nicht definiert");
             vorhanden.emplace(meta.getUniqueName(feld->getName()), feld->getIndices(), feld->getUsb());
