@@ -3,12 +3,24 @@
 # needs no edit of a shared list; the links are named explicitly, because they are
 # the component's layering.
 #
-#   tarq_component(<target> LINKS <targets...> [PUBLIC_SYSTEM <targets...>])
+#   tarq_component(<target> [SHARED] [SOURCE_DIRS <subfolders...>] LINKS <targets...>)
+#
+# SHARED builds a shared library (the plug-in module and the stand-in host library)
+# instead of a static one. SOURCE_DIRS names subfolders whose sources belong to the
+# same component (the rule bodies in tarq_50_2020/rules/ belong to tarq_50_2020).
 function(tarq_component target)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "SHARED" "" "LINKS;SOURCE_DIRS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(_dir ${ARG_SOURCE_DIRS})
+    file(GLOB _more CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${_dir}/*.cpp)
+    list(APPEND _sources ${_more})
+  endforeach()
   if(_sources)
-    add_library(${target} STATIC ${_sources})
+    if(ARG_SHARED)
+      add_library(${target} SHARED ${_sources})
+    else()
+      add_library(${target} STATIC ${_sources})
+    endif()
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
     tarq_warnings(${target})
