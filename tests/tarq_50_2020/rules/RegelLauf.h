@@ -64,6 +64,9 @@ inline std::string auswertungsfehler(const std::string& was) {
     return "Es trat ein Fehler beim Auswerten der Datenprüfung auf: " + was;
 }
 
+// A member function of the rule set: the body of one rule.
+using Regelrumpf = void (R_tarq_50_2020::*)(vindelrules_39_0::RuntimeController&, const std::vector<long>&);
+
 // A body as the fixture calls it: a member function of the rule set, or any callable of that shape.
 using Rumpf =
     std::function<void(R_tarq_50_2020&, vindelrules_39_0::RuntimeController&, const std::vector<long>&)>;
