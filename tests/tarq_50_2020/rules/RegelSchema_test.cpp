@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ struct TermFall {
     // Reported: nothing, the rule's finding, or the evaluation error of the raising term.
     enum { NICHTS, BEFUND, AUSWERTUNGSFEHLER } erwartet;
 };
+
+void PrintTo(const TermFall& fall, std::ostream* aus) {
+    *aus << fall.name;
+}
 
 class RegelSchemaTerme : public ::testing::TestWithParam<TermFall> {};
 
@@ -188,6 +193,10 @@ struct ZeilenFall {
     std::vector<long> formIndex;
     std::vector<long> besucht;
 };
+
+void PrintTo(const ZeilenFall& fall, std::ostream* aus) {
+    *aus << fall.name;
+}
 
 class RegelSchemaZeilen : public ::testing::TestWithParam<ZeilenFall> {};
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -57,6 +58,10 @@ struct MeldungsFall {
     RegelId id;
     const char* meldung;
 };
+
+void PrintTo(const MeldungsFall& fall, std::ostream* aus) {
+    *aus << fall.name;
+}
 
 class RegelTabelleMeldungen : public ::testing::TestWithParam<MeldungsFall> {};
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -51,6 +52,13 @@ const Fall FAELLE[] = {
     {"Keines", nullptr, nullptr, false},
     {"SteuerUndBemessungsgrundlageFormalFalsch", "12x", "190,00", false, true},
 };
+
+void PrintTo(const Zeile& zeile, std::ostream* aus) {
+    *aus << regelEintrag(zeile.id).id;
+}
+void PrintTo(const Fall& fall, std::ostream* aus) {
+    *aus << fall.name;
+}
 
 class RegelnBemessungsgrundlageUndSteuerWeitereZeilen
     : public ::testing::TestWithParam<std::tuple<Zeile, Fall>> {};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -50,6 +51,13 @@ const Fall FAELLE[] = {
     {"SummeFormalFalschOhneZeile", "12x", nullptr, false, true},
 };
 
+void PrintTo(const Paar& paar, std::ostream* aus) {
+    *aus << regelEintrag(paar.id).id;
+}
+void PrintTo(const Fall& fall, std::ostream* aus) {
+    *aus << fall.name;
+}
+
 class RegelnSummenNichtUebertragen : public ::testing::TestWithParam<std::tuple<Paar, Fall>> {};
 
 TEST_P(RegelnSummenNichtUebertragen, MeldetDieGegebeneSummeBeiLeererZeileDerBerechnung) {
@@ -80,6 +88,10 @@ struct AnkerFall {
     const char* summe;
     Meldung erwartet;
 };
+
+void PrintTo(const AnkerFall& fall, std::ostream* aus) {
+    *aus << fall.name;
+}
 
 class RegelnSummenNichtUebertragenAnker : public ::testing::TestWithParam<AnkerFall> {};
 
