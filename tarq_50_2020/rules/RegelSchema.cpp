@@ -1,0 +1,188 @@
+#include "tarq_50_2020/rules/RegelSchema.h"
+
+#include "tarq_50_2020/rules/ControllerZugriff.h"
+
+#include "vindelrules/identifiers/IntervalIterator.h"
+#include "vindelrules/identifiers/RtIdentifierTemplateBuilder.h"
+#include "vindelrules/identifiers/VectorBuilder.h"
+#include "vindelrules/interfaces/ReservierteIndizes.h"
+#include "vindelrules/run/MainValidatorController.h"
+
+#include <stdexcept>
+
+namespace tarq_50_2020 {
+namespace {
+
+using vindelrules_39_0::VectorBuilder;
+using vindelrules_39_0::ReservierterIndex::AKTUELL;
+using vindelrules_39_0::ReservierterIndex::KEIN_USB;
+
+std::vector<long> grenze(long zeile) {
+    return VectorBuilder<long>(3).add(KEIN_USB).add(INSTANZ).add(zeile).getVector();
+}
+
+// The rule's kind and path go to the controller before anything else of the body runs.
+const RegelEintrag& setzeRegel(vindelrules_39_0::MainValidatorController& haupt, RegelId id) {
+    const RegelEintrag& eintrag = regelEintrag(id);
+    haupt.setzeRegel(std::string(eintrag.pfad), eintrag.art, false);
+    return eintrag;
+}
+
+long letzteZeile(const RuntimeController& ctx) {
+    const int maxZeile = ctx.getMaxZeile();
+    return maxZeile >= MAX_ZEILE ? MAX_ZEILE : maxZeile;
+}
+
+} // namespace
+
+Regel::Regel(RuntimeController& ctx, RegelId id) : Regel(ctx, id, nullptr) {}
+
+// The row bound is read after the rule is named, as the members are initialised in order.
+Regel::Regel(RuntimeController& ctx, RegelId id, const std::vector<long>* formIndex)
+    : ctx_(ctx), haupt_(hauptController(ctx)), eintrag_(setzeRegel(haupt_, id)),
+      intervall_(grenze(ERSTE_ZEILE), grenze(formIndex != nullptr ? letzteZeile(ctx) : ERSTE_ZEILE)) {
+    if (formIndex != nullptr)
+        aktiv_ = intervall_.restrictTo(*formIndex);
+}
+
+Regel Regel::zeilenweise(RuntimeController& ctx, RegelId id, const std::vector<long>& formIndex) {
+    return Regel(ctx, id, &formIndex);
+}
+
+RtIdentifierTemplate Regel::feld(const std::string& name, Muster muster) const {
+    vindelrules_39_0::RtIdentifierTemplateBuilder builder;
+    builder.setName(name).setKind(RtIdentifierTemplate::FELD).setFirstIndex(KEIN_USB).addIndex(INSTANZ);
+    switch (muster) {
+    case Muster::UEBLICH:
+        builder.addIndex(ERSTE_ZEILE);
+        break;
+    case Muster::ZEILE:
+        builder.addIndex(AKTUELL);
+        break;
+    case Muster::ALLE_ZEILEN:
+        builder.addIndexRange(ERSTE_ZEILE, MAX_ZEILE);
+        break;
+    }
+    return builder.build();
+}
+
+TemplateListe Regel::felder(std::initializer_list<std::string_view> namen, Muster muster) const {
+    VectorBuilder<RtIdentifierTemplate> liste(namen.size());
+    for (std::string_view name : namen)
+        liste.add(feld(std::string(name), muster));
+    return liste.getVector();
+}
+
+TemplateListe Regel::liste(std::initializer_list<RtIdentifierTemplate> vorlagen) const {
+    VectorBuilder<RtIdentifierTemplate> liste(vorlagen.size());
+    for (const RtIdentifierTemplate& vorlage : vorlagen)
+        liste.add(vorlage);
+    return liste.getVector();
+}
+
+void Regel::laufe(Pruefung pruefung, const void* bedingung) {
+    if (!aktiv_)
+        return;
+    const std::string anker(eintrag_.anker);
+    const std::string nummer(eintrag_.nummer);
+    vindelrules_39_0::IntervalIterator it(intervall_);
+    try {
+        const std::string meldung(eintrag_.meldung);
+        while (it.hasNext()) {
+            const IterationState zustand = it.next();
+            if (pruefung(bedingung, zustand))
+                haupt_.meldeFehler(anker, zustand, nummer, meldung);
+        }
+    } catch (const std::runtime_error& fehler) {
+        haupt_.meldeAuswertungsfehler(anker, intervall_.firstState(), nummer, fehler);
+    }
+}
+
+bool Regel::alleBelegt(const TemplateListe& liste, const IterationState& s) const {
+    return gilt(ctx_.alleBelegt(s, liste));
+}
+
+bool Regel::alleLeer(const TemplateListe& liste, const IterationState& s) const {
+    return gilt(ctx_.alleLeer(s, liste));
+}
+
+bool Regel::einerBelegt(const TemplateListe& liste, const IterationState& s) const {
+    return gilt(ctx_.einerBelegt(s, liste));
+}
+
+bool Regel::teilweiseBelegt(const TemplateListe& liste, const IterationState& s) const {
+    return gilt(ctx_.teilweiseBelegt(s, liste));
+}
+
+bool Regel::mehrAlsEinerBelegt(const TemplateListe& liste, const IterationState& s) const {
+    return gilt(ctx_.mehrAlsEinerBelegt(s, liste));
+}
+
+bool Regel::zeilenNichtAufsteigend(const TemplateListe& liste, const IterationState& s) const {
+    return gilt(ctx_.zeilenNichtAufsteigend(s, liste));
+}
+
+bool Regel::containerVorhanden(const std::string& container, const IterationState& s) const {
+    return gilt(ctx_.containerVorhanden(container, INSTANZ, KEIN_USB, s, RtIdentifierTemplate()));
+}
+
+bool Regel::containerFehlt(const std::string& container, const IterationState& s) const {
+    return gilt(ctx_.containerFehlt(container, INSTANZ, KEIN_USB, s, RtIdentifierTemplate()));
+}
+
+bool Regel::vergleiche(const Operanden<QOVRationalNumber>& werte, Vergleichsoperator code) const {
+    return gilt(ctx_.vergleiche(code, werte.links, werte.rechts));
+}
+
+bool Regel::vergleicheDatum(const Operanden<QOVDate>& daten, Vergleichsoperator code) const {
+    return gilt(ctx_.vergleicheDatum(code, daten.links, daten.rechts));
+}
+
+bool Regel::vergleicheString(const QOVString& wert, const std::string& literal,
+                             Vergleichsoperator code) const {
+    return gilt(ctx_.vergleicheString(code, wert, literal));
+}
+
+QOVRationalNumber Regel::zahl(const RtIdentifierTemplate& vorlage, const IterationState& s) const {
+    return ctx_.getZahlWert(s, vorlage);
+}
+
+QOVRationalNumber Regel::summe(const TemplateListe& liste, const IterationState& s) const {
+    return ctx_.summe(s, liste);
+}
+
+QOVString Regel::text(const RtIdentifierTemplate& vorlage, const IterationState& s) const {
+    return ctx_.getStringWert(s, vorlage);
+}
+
+vindelrules_39_0::RtInternalIdentifier Regel::vorkommen(const RtIdentifierTemplate& vorlage,
+                                                        const IterationState& s) const {
+    return ctx_.erzeugeInternalIdentifier(s, vorlage);
+}
+
+QOVDate Regel::beginn(const RtIdentifierTemplate& vorlage, const IterationState& s) const {
+    return ctx_.getDatumBereichBeginn(vorkommen(vorlage, s));
+}
+
+QOVDate Regel::ende(const RtIdentifierTemplate& vorlage, const IterationState& s) const {
+    return ctx_.getDatumBereichEnde(vorkommen(vorlage, s));
+}
+
+QOVDate Regel::datum(const std::string& text, const std::string& muster) const {
+    return ctx_.erzeugeDatum(text, muster);
+}
+
+QOVDate Regel::aktuellesDatum() const {
+    return ctx_.getAktuellesDatum();
+}
+
+QOVRationalNumber Regel::jahr(const QOVDate& datum) const {
+    return ctx_.getJahr(datum);
+}
+
+QOVRationalNumber Regel::teilStringAlsZahl(const RtIdentifierTemplate& vorlage, const IterationState& s,
+                                           int von, int bis) const {
+    return ctx_.getTeilStringAlsZahl(vorkommen(vorlage, s), von, bis);
+}
+
+} // namespace tarq_50_2020
