@@ -238,6 +238,8 @@ struct AnkerFall {
     Regelrumpf rumpf;
     std::vector<std::tuple<std::string, int, std::string>> werte;
     Meldung erwartet;
+
+    friend void PrintTo(const AnkerFall& fall, std::ostream* aus) { *aus << fall.name; }
 };
 
 class RegelnSummenUndEinzelbetraegeAnker : public ::testing::TestWithParam<AnkerFall> {};
