@@ -1,0 +1,135 @@
+// Sums carried into the calculation of the tax: a line of the calculation whose value differs from
+// the sum it takes over, and the creditable amounts of the annex UN not carried over at all. Every
+// rule reports on the line of the calculation.
+#include "tarq_50_2020/rules/R_tarq_50_2020.h"
+#include "tarq_50_2020/rules/RegelSchema.h"
+
+namespace tarq_50_2020 {
+namespace {
+
+// The line of the calculation differs from the sum it takes over (no tolerance). The sum is read
+// before the line.
+bool weichtVonDerSummeAb(const Regel& r, const RtIdentifierTemplate& zeile, const RtIdentifierTemplate& summe,
+                         const IterationState& s) {
+    const auto uebertragen = r.zahl(summe, s);
+    return r.vergleiche({r.zahl(zeile, s), uebertragen}, Vergleich::UNGLEICH);
+}
+
+} // namespace
+
+void R_tarq_50_2020::regel_USt_30225(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30225);
+    const auto summe = r.felder({"3202102"});
+    const auto zeile = r.felder({"3010602"});
+    r.pruefe([&](const IterationState& s) { return r.alleBelegt(summe, s) && r.alleLeer(zeile, s); });
+}
+
+void R_tarq_50_2020::regel_USt_30232(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30232);
+    const auto zeile = r.feld("3009201");
+    const auto summe = r.feld("3006001");
+    const auto zeileListe = r.liste({zeile});
+    const auto summeListe = r.liste({summe});
+    r.pruefe([&](const IterationState& s) {
+        return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
+               weichtVonDerSummeAb(r, zeile, summe, s);
+    });
+}
+
+void R_tarq_50_2020::regel_USt_30240(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30240);
+    const auto zeile = r.feld("3009901");
+    const auto summe = r.feld("3006901");
+    const auto zeileListe = r.liste({zeile});
+    const auto summeListe = r.liste({summe});
+    r.pruefe([&](const IterationState& s) {
+        return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
+               weichtVonDerSummeAb(r, zeile, summe, s);
+    });
+}
+
+void R_tarq_50_2020::regel_USt_30250(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30250);
+    const auto zeile = r.feld("3010001");
+    const auto summe = r.feld("3008901");
+    const auto zeileListe = r.liste({zeile});
+    const auto summeListe = r.liste({summe});
+    r.pruefe([&](const IterationState& s) {
+        return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
+               weichtVonDerSummeAb(r, zeile, summe, s);
+    });
+}
+
+void R_tarq_50_2020::regel_USt_30260(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30260);
+    const auto zeile = r.feld("3009701");
+    const auto summe = r.feld("3008902");
+    const auto zeileListe = r.liste({zeile});
+    const auto summeListe = r.liste({summe});
+    r.pruefe([&](const IterationState& s) {
+        return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
+               weichtVonDerSummeAb(r, zeile, summe, s);
+    });
+}
+
+void R_tarq_50_2020::regel_USt_30270(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30270);
+    const auto zeile = r.feld("3009401");
+    const auto summe = r.feld("3101501");
+    const auto zeileListe = r.liste({zeile});
+    const auto summeListe = r.liste({summe});
+    r.pruefe([&](const IterationState& s) {
+        return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
+               weichtVonDerSummeAb(r, zeile, summe, s);
+    });
+}
+
+void R_tarq_50_2020::regel_USt_30280(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30280);
+    const auto zeile = r.feld("3009501");
+    const auto summe = r.feld("3102401");
+    const auto zeileListe = r.liste({zeile});
+    const auto summeListe = r.liste({summe});
+    r.pruefe([&](const IterationState& s) {
+        return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
+               weichtVonDerSummeAb(r, zeile, summe, s);
+    });
+}
+
+void R_tarq_50_2020::regel_USt_30283(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30283);
+    const auto zeile = r.feld("3009502");
+    const auto summe = r.feld("3102601");
+    const auto zeileListe = r.liste({zeile});
+    const auto summeListe = r.liste({summe});
+    r.pruefe([&](const IterationState& s) {
+        return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
+               weichtVonDerSummeAb(r, zeile, summe, s);
+    });
+}
+
+void R_tarq_50_2020::regel_USt_30311(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30311);
+    const auto zeile = r.feld("3009602");
+    const auto summe = r.feld("3102904");
+    const auto zeileListe = r.liste({zeile});
+    const auto summeListe = r.liste({summe});
+    r.pruefe([&](const IterationState& s) {
+        return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
+               weichtVonDerSummeAb(r, zeile, summe, s);
+    });
+}
+
+void R_tarq_50_2020::regel_USt_30313(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30313);
+    const auto zeile = r.feld("3010602");
+    const auto summe = r.feld("3202102");
+    const auto zeileListe = r.liste({zeile});
+    const auto summeListe = r.liste({summe});
+    r.pruefe([&](const IterationState& s) {
+        return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
+               weichtVonDerSummeAb(r, zeile, summe, s);
+    });
+}
+
+} // namespace tarq_50_2020
