@@ -29,15 +29,13 @@ private:
     mutable int referenceCount = 0;
 };
 
-template <class T>
-class BaseIntrusivePtr {
+template <class T> class BaseIntrusivePtr {
 public:
     BaseIntrusivePtr() = default;
     BaseIntrusivePtr(T* object) : pointer(object) { acquire(); }
     BaseIntrusivePtr(const BaseIntrusivePtr& other) : pointer(other.pointer) { acquire(); }
     BaseIntrusivePtr(BaseIntrusivePtr&& other) noexcept : pointer(std::exchange(other.pointer, nullptr)) {}
-    template <class U>
-    BaseIntrusivePtr(const BaseIntrusivePtr<U>& other) : pointer(other.get()) {
+    template <class U> BaseIntrusivePtr(const BaseIntrusivePtr<U>& other) : pointer(other.get()) {
         acquire();
     }
     ~BaseIntrusivePtr() { release(); }
@@ -70,8 +68,7 @@ private:
 };
 
 // The object as U when it is one, else an empty pointer.
-template <class U, class T>
-BaseIntrusivePtr<U> dynamicPointerCast(const BaseIntrusivePtr<T>& object) {
+template <class U, class T> BaseIntrusivePtr<U> dynamicPointerCast(const BaseIntrusivePtr<T>& object) {
     return BaseIntrusivePtr<U>(dynamic_cast<U*>(object.get()));
 }
 

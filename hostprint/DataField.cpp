@@ -1,7 +1,7 @@
 #include "hostprint/DataField.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 
 #include "hostprint/PrintNames.h"
 
@@ -11,8 +11,8 @@ namespace {
 
 // Field types that name a predefined type rather than a format of their own.
 constexpr std::array<const char*, 11> vordefinierteTypen = {
-    "EMail", "IDNr", "IBAN", "BIC", "Steuernummer", "Bundesfinanzamtsnummer", "Länderkürzel",
-    "Laenderkuerzel", "UStIdNr", "DATUM_MMJJ", "DATUM_TTMMJJ"};
+    "EMail",        "IDNr",           "IBAN",    "BIC",        "Steuernummer", "Bundesfinanzamtsnummer",
+    "Länderkürzel", "Laenderkuerzel", "UStIdNr", "DATUM_MMJJ", "DATUM_TTMMJJ"};
 
 } // namespace
 
@@ -91,8 +91,9 @@ BaseIntrusivePtr<DataItemProperties> DataItemDataField::getProperties() const {
     list.emplace_back(P::getPropertyFeldformat(), a.feldformat);
     list.emplace_back(P::getPropertyErste_seite_feld(), a.ersteSeiteFeld ? 1 : 0);
     for (const DataItemProperty& extra : extraProperties) {
-        auto same = std::find_if(list.begin(), list.end(),
-                                 [&extra](const DataItemProperty& p) { return p.getName() == extra.getName(); });
+        auto same = std::find_if(list.begin(), list.end(), [&extra](const DataItemProperty& p) {
+            return p.getName() == extra.getName();
+        });
         if (same != list.end()) {
             *same = extra;
         } else {

@@ -20,18 +20,18 @@ class DataField : public BaseObject {
 public:
     // What the data-set service fills in.
     struct Angaben {
-        std::string kennung;           // the field's path, e.g. "/USt2A/Allg/3000901"
-        std::string wert;              // the stored value text
-        std::string feldformat;        // the field type of the metadata, e.g. "Zahl", "JaNein"
-        std::string format;            // the number or date format text of the metadata
-        int nachkommastellen = -1;     // -1: not given
-        std::string kennzahl;          // empty: none
-        std::string sachbereich;       // empty: none
+        std::string kennung;       // the field's path, e.g. "/USt2A/Allg/3000901"
+        std::string wert;          // the stored value text
+        std::string feldformat;    // the field type of the metadata, e.g. "Zahl", "JaNein"
+        std::string format;        // the number or date format text of the metadata
+        int nachkommastellen = -1; // -1: not given
+        std::string kennzahl;      // empty: none
+        std::string sachbereich;   // empty: none
         std::string sonderdruck;
         bool ersteSeiteFeld = false;
-        int mzi = 0;                   // row of a repeated row group, 0: not in one
+        int mzi = 0; // row of a repeated row group, 0: not in one
         std::vector<int> indices;
-        int usb = -2;                  // Untersachbereich, -2: none
+        int usb = -2; // Untersachbereich, -2: none
     };
 
     explicit DataField(Angaben angaben, const plugin2::iface::IPrintIdentifier* identifier = nullptr);
@@ -77,7 +77,8 @@ public:
     static constexpr int TYPE_INT = 2;
     static constexpr int TYPE_UNSIGNED = 3;
 
-    DataItemProperty(std::string name_, SimplyTypedMap::Wert wert_) : name(std::move(name_)), wert(std::move(wert_)) {}
+    DataItemProperty(std::string name_, SimplyTypedMap::Wert wert_)
+        : name(std::move(name_)), wert(std::move(wert_)) {}
 
     const std::string& getName() const { return name; }
     int getType() const { return static_cast<int>(wert.index()) + 1; }
@@ -93,7 +94,8 @@ private:
 
 class DataItemProperties : public BaseObject {
 public:
-    explicit DataItemProperties(std::vector<DataItemProperty> properties_) : properties(std::move(properties_)) {}
+    explicit DataItemProperties(std::vector<DataItemProperty> properties_)
+        : properties(std::move(properties_)) {}
 
     std::vector<DataItemProperty>::const_iterator begin() const { return properties.begin(); }
     std::vector<DataItemProperty>::const_iterator end() const { return properties.end(); }

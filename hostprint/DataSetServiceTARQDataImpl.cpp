@@ -19,17 +19,19 @@ DataSetServiceTARQDataImpl::DataSetServiceTARQDataImpl(plugin2::iface::IPrintDat
     const std::unique_ptr<plugin2::iface::IPrintDatenIterator> iterator = printDaten->createIterator();
     for (; iterator && iterator->hasNext(); iterator->next()) {
         const plugin2::iface::IPrintIdentifier& identifier = iterator->getIdentifier();
-        vorkommen.push_back(
-            {&identifier, identifier.getName(), identifier.getIndices(), identifier.getUsb(), iterator->getWert()});
+        vorkommen.push_back({&identifier, identifier.getName(), identifier.getIndices(), identifier.getUsb(),
+                             iterator->getWert()});
     }
 }
 
 DataSetServiceTARQDataImpl::~DataSetServiceTARQDataImpl() = default;
 
-bool DataSetServiceTARQDataImpl::getDataField(const std::string& pathOrName, BaseIntrusivePtr<DataField>& field) const {
+bool DataSetServiceTARQDataImpl::getDataField(const std::string& pathOrName,
+                                              BaseIntrusivePtr<DataField>& field) const {
     for (const Vorkommen& value : vorkommen) {
         const auto slash = value.name.rfind('/');
-        const bool sameName = slash != std::string::npos && value.name.compare(slash + 1, std::string::npos, pathOrName) == 0;
+        const bool sameName =
+            slash != std::string::npos && value.name.compare(slash + 1, std::string::npos, pathOrName) == 0;
         if (value.name == pathOrName || sameName) {
             field = createDataField(value, 0);
             return true;
@@ -38,7 +40,8 @@ bool DataSetServiceTARQDataImpl::getDataField(const std::string& pathOrName, Bas
     return false;
 }
 
-BaseIntrusivePtr<DataItemDataField> DataSetServiceTARQDataImpl::createDataField(const Vorkommen& value, int mzi) const {
+BaseIntrusivePtr<DataItemDataField> DataSetServiceTARQDataImpl::createDataField(const Vorkommen& value,
+                                                                                int mzi) const {
     DataField::Angaben angaben;
     angaben.kennung = value.name;
     angaben.wert = value.wert;

@@ -40,7 +40,9 @@ public:
 
     // The field being printed; empty outside a field.
     BaseIntrusivePtr<DataField> getAktuellesDatenelement() const { return aktuellesDatenelement; }
-    void setAktuellesDatenelement(BaseIntrusivePtr<DataField> field) { aktuellesDatenelement = std::move(field); }
+    void setAktuellesDatenelement(BaseIntrusivePtr<DataField> field) {
+        aktuellesDatenelement = std::move(field);
+    }
 
     // The first value (identifier order) whose path is the text, or whose last path segment is
     // the text (a field name such as "3000901").

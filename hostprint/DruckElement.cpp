@@ -70,9 +70,10 @@ std::string DruckZeile::dump() const {
     return "DruckZeile mit " + std::to_string(getElemente().size()) + " Elementen";
 }
 
-DruckText::DruckText(const DruckPosInfo& posInfo_, std::string text_, float fontGroesse_, SchriftArt, bool fett_,
-                     bool, bool unterstrichen_, Ausrichtung ausrichtung_, bool textumbruch_, RahmenArt rahmenArt_,
-                     LinienArt linienArt_, const DruckPosition& rand_, const DruckFarbe& farbe_, float winkel_)
+DruckText::DruckText(const DruckPosInfo& posInfo_, std::string text_, float fontGroesse_, SchriftArt,
+                     bool fett_, bool, bool unterstrichen_, Ausrichtung ausrichtung_, bool textumbruch_,
+                     RahmenArt rahmenArt_, LinienArt linienArt_, const DruckPosition& rand_,
+                     const DruckFarbe& farbe_, float winkel_)
     : DruckElement(posInfo_), text(std::move(text_)), fontGroesse(fontGroesse_ > 0 ? fontGroesse_ : 10.0),
       fett(fett_), unterstrichen(unterstrichen_), ausrichtung(ausrichtung_), textumbruch(textumbruch_),
       rahmenArt(rahmenArt_), linienArt(linienArt_), rand(rand_), farbe(farbe_), winkel(winkel_) {}
@@ -92,7 +93,8 @@ std::vector<std::string> DruckText::zeilen(TextMass& mass, const std::string& in
     // Explicit line breaks always count; words wrap only when asked and a width is known.
     while (true) {
         const auto end = inhalt.find('\n', start);
-        const std::string absatz = inhalt.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string absatz =
+            inhalt.substr(start, end == std::string::npos ? std::string::npos : end - start);
         const double verfuegbar = getBreite() - 2 * rand.getWert();
         if (!textumbruch || verfuegbar <= 0) {
             result.push_back(absatz);
@@ -135,7 +137,8 @@ double DruckText::getHoehe(TextMass& mass) const {
 void DruckText::zeichne(DruckFlaeche& flaeche, double ursprungX, double ursprungY) const {
     const double x = ursprungX + getPosInfo().getX().getWert();
     const double y = ursprungY + getPosInfo().getY().getWert();
-    const std::string inhalt = substitutePageNumbers(text, flaeche.getSeitennummer(), flaeche.getSeitenanzahl());
+    const std::string inhalt =
+        substitutePageNumbers(text, flaeche.getSeitennummer(), flaeche.getSeitenanzahl());
     if (winkel != 0) {
         flaeche.text(x, y, inhalt, fontGroesse, fett, farbe, winkel);
         return;

@@ -93,9 +93,10 @@ public:
 
 class DruckText : public DruckElement {
 public:
-    DruckText(const DruckPosInfo& posInfo, std::string text, float fontGroesse, SchriftArt schriftArt, bool fett,
-              bool kursiv, bool unterstrichen, Ausrichtung ausrichtung, bool textumbruch, RahmenArt rahmenArt,
-              LinienArt linienArt, const DruckPosition& rand, const DruckFarbe& farbe, float winkel);
+    DruckText(const DruckPosInfo& posInfo, std::string text, float fontGroesse, SchriftArt schriftArt,
+              bool fett, bool kursiv, bool unterstrichen, Ausrichtung ausrichtung, bool textumbruch,
+              RahmenArt rahmenArt, LinienArt linienArt, const DruckPosition& rand, const DruckFarbe& farbe,
+              float winkel);
     ~DruckText() override;
 
     const std::string& getText() const { return text; }

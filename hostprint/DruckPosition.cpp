@@ -121,8 +121,8 @@ DruckFarbe DruckFarbe::parse(const std::string& text) {
     static const struct {
         const char* name;
         int farbe;
-    } farben[] = {{"ROT", ROT}, {"GRUEN", GRUEN}, {"BLAU", BLAU}, {"GRAU50", GRAU50}, {"GRAU90", GRAU90},
-                  {"WEISS", WEISS}};
+    } farben[] = {{"ROT", ROT},       {"GRUEN", GRUEN},   {"BLAU", BLAU},
+                  {"GRAU50", GRAU50}, {"GRAU90", GRAU90}, {"WEISS", WEISS}};
     for (const auto& entry : farben) {
         if (value == entry.name) {
             return DruckFarbe(entry.farbe);

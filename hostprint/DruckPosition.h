@@ -32,13 +32,15 @@ class DruckPositionRel : public DruckPosition {
 public:
     DruckPositionRel() = default;
     explicit DruckPositionRel(const DruckPosition& position) : DruckPosition(position) {}
-    static DruckPositionRel parse(const std::string& text) { return DruckPositionRel(DruckPosition::parse(text)); }
+    static DruckPositionRel parse(const std::string& text) {
+        return DruckPositionRel(DruckPosition::parse(text));
+    }
 };
 
 // Layout constraints of an element in the running flow.
 struct DruckPosZwangsbedingung {
-    int neueSeite = 0;       // 1: the element starts a new page
-    int nichtVorSeite = 0;   // the element is not placed before this page
+    int neueSeite = 0;     // 1: the element starts a new page
+    int nichtVorSeite = 0; // the element is not placed before this page
 };
 
 // The pages an element appears on ("druckbereich"): from and to, 0 meaning open; "leere" pages
@@ -55,9 +57,9 @@ struct DruckPosInfoSeite {
 
 // How an element is placed.
 enum DruckModus {
-    DRUCKMODUS_FLUSS = 0,     // in the running flow, below the previous element
-    DRUCKMODUS_RELATIV = 1,   // at x/y inside the enclosing element
-    DRUCKMODUS_ABSOLUT = 2,   // at x/y on the page
+    DRUCKMODUS_FLUSS = 0,   // in the running flow, below the previous element
+    DRUCKMODUS_RELATIV = 1, // at x/y inside the enclosing element
+    DRUCKMODUS_ABSOLUT = 2, // at x/y on the page
 };
 
 class DruckPosInfo {
@@ -65,7 +67,8 @@ public:
     // absolut: at x/y on the page, else in the flow.
     explicit DruckPosInfo(bool absolut = false);
     DruckPosInfo(const DruckPosZwangsbedingung& zwang, const DruckPosition& x);
-    DruckPosInfo(const DruckPosInfoSeite& seite, int druckModus, const DruckPosition& x, const DruckPosition& y);
+    DruckPosInfo(const DruckPosInfoSeite& seite, int druckModus, const DruckPosition& x,
+                 const DruckPosition& y);
 
     const DruckPosInfoSeite& getSeite() const { return seite; }
     void setSeite(const DruckPosInfoSeite& seite_) { seite = seite_; }

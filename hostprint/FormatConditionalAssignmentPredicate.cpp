@@ -15,7 +15,8 @@ bool FormatConditionalAssignmentPredicate::getParameter(const std::string& name,
     return true;
 }
 
-void FormatConditionalAssignmentPredicate::setParameters(const std::map<std::string, std::string>& parameters_) {
+void FormatConditionalAssignmentPredicate::setParameters(
+    const std::map<std::string, std::string>& parameters_) {
     parameters = parameters_;
 }
 

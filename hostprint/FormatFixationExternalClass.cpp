@@ -31,8 +31,8 @@ bool FormatFixationExternalClass::getVariables(FormatState* state, int scope,
     return state->getVariables(scope, store);
 }
 
-bool FormatFixationExternalClass::getDataSetService(FormatState* state,
-                                                    BaseIntrusivePtr<DataSetServiceTARQDataImpl>& service) const {
+bool FormatFixationExternalClass::getDataSetService(
+    FormatState* state, BaseIntrusivePtr<DataSetServiceTARQDataImpl>& service) const {
     service.reset();
     BaseIntrusivePtr<BaseObject> found;
     if (state == nullptr || !state->getService(DataSetServiceTARQDataImpl::getDataSetServiceName(), found)) {

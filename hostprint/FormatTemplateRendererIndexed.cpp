@@ -34,7 +34,8 @@ void FormatTemplateRendererIndexed::setUmgebung(Umgebung* umgebung_) {
     umgebung = umgebung_;
 }
 
-void FormatTemplateRendererIndexed::setAttendants(std::vector<BaseIntrusivePtr<IteratorAttendant>> attendants_) {
+void FormatTemplateRendererIndexed::setAttendants(
+    std::vector<BaseIntrusivePtr<IteratorAttendant>> attendants_) {
     attendants = std::move(attendants_);
 }
 
@@ -63,8 +64,8 @@ void FormatTemplateRendererIndexed::drawVorlage(const std::string& id, DruckCont
         throw TemplateStructureError("Die Formatvorlage \"" + id + "\" ist nicht definiert", line);
     }
     if (vorlagenTiefe >= maxVorlagenTiefe) {
-        throw TemplateStructureError("Die Formatvorlage \"" + id + "\" verweist zu tief auf andere Formatvorlagen",
-                                     line);
+        throw TemplateStructureError(
+            "Die Formatvorlage \"" + id + "\" verweist zu tief auf andere Formatvorlagen", line);
     }
     ++vorlagenTiefe;
     struct Tiefe {
@@ -77,18 +78,21 @@ void FormatTemplateRendererIndexed::drawVorlage(const std::string& id, DruckCont
     if (vorlage.getName() == "bedingtevorlage") {
         zuZeichnen = nullptr;
         const TemplateNode* alternativen = vorlage.firstChildNamed("alternativen");
-        for (const TemplateNode* alternative :
-             alternativen != nullptr ? alternativen->childrenNamed("alternative") : std::vector<const TemplateNode*>()) {
+        for (const TemplateNode* alternative : alternativen != nullptr
+                                                   ? alternativen->childrenNamed("alternative")
+                                                   : std::vector<const TemplateNode*>()) {
             const TemplateNode* bedingung = alternative->firstChildNamed("bedingung");
             if (bedingung == nullptr) {
-                throw TemplateStructureError("Eine Alternative der Formatvorlage \"" + id + "\" hat keine Bedingung",
+                throw TemplateStructureError("Eine Alternative der Formatvorlage \"" + id +
+                                                 "\" hat keine Bedingung",
                                              alternative->getLine());
             }
             const std::string klasse = bedingung->getAttribute("auswerten");
             auto condition = dynamicPointerCast<FormatConditionalAssignmentPredicate>(
                 createObject(klasse, bedingung->getLine()));
             if (!condition) {
-                throw TemplateStructureError("Die Klasse \"" + klasse + "\" ist keine Bedingung", bedingung->getLine());
+                throw TemplateStructureError("Die Klasse \"" + klasse + "\" ist keine Bedingung",
+                                             bedingung->getLine());
             }
             std::map<std::string, std::string> parameters;
             for (const auto& attribute : bedingung->getAttributes()) {
@@ -119,7 +123,8 @@ void FormatTemplateRendererIndexed::drawVorlage(const std::string& id, DruckCont
 void FormatTemplateRendererIndexed::renderElement(const TemplateNode& element, OutputChannelPDF* channel,
                                                   DruckContainer* target) {
     const auto registered = umgebung->elementKlassen.find(element.getName());
-    const std::string klasse = registered != umgebung->elementKlassen.end() ? registered->second : element.getName();
+    const std::string klasse =
+        registered != umgebung->elementKlassen.end() ? registered->second : element.getName();
     auto placeable = dynamicPointerCast<XMLHaruBasePlaceable>(createObject(klasse, element.getLine()));
     if (!placeable) {
         throw TemplateStructureError("Die Klasse \"" + klasse + "\" des Elements \"" + element.getName() +
@@ -149,14 +154,14 @@ void FormatTemplateRendererIndexed::setTextVariables(const TemplateNode& element
         return;
     }
     for (const TemplateNode* variable : element.childrenNamed("textvariable")) {
-        local->setStringVariable(variable->getAttribute("varname"),
-                                 substituteVariables(variable->getAttribute("varstringwert"), *local,
-                                                     Ersetzung::Definition));
+        local->setStringVariable(
+            variable->getAttribute("varname"),
+            substituteVariables(variable->getAttribute("varstringwert"), *local, Ersetzung::Definition));
     }
     for (const TemplateNode* variable : element.childrenNamed("variable")) {
-        local->setStringVariable(variable->getAttribute("varname"),
-                                 substituteVariables(variable->getAttribute("varstringwert"), *local,
-                                                     Ersetzung::Definition));
+        local->setStringVariable(
+            variable->getAttribute("varname"),
+            substituteVariables(variable->getAttribute("varstringwert"), *local, Ersetzung::Definition));
     }
 }
 
@@ -281,7 +286,8 @@ void FormatTemplateRendererIndexed::walkBlock(const TemplateNode& block, const B
     for (const auto& attendant : attendants) {
         attendant->beginBlock(umgebung->state, &instance);
     }
-    drawVorlage(block.getAttribute("vorlageRef"), &umgebung->channel->getLaufdaten(), &instance, block.getLine());
+    drawVorlage(block.getAttribute("vorlageRef"), &umgebung->channel->getLaufdaten(), &instance,
+                block.getLine());
     walkChildren(block, bereich);
     for (const auto& attendant : attendants) {
         attendant->endBlock(umgebung->state, &instance);
@@ -361,7 +367,8 @@ void FormatTemplateRendererIndexed::walkFeld(const TemplateNode& feld, const Ber
     endUsb();
 }
 
-void FormatTemplateRendererIndexed::drawFeld(const TemplateNode& feld, const DataSetServiceTARQDataImpl::Vorkommen& value,
+void FormatTemplateRendererIndexed::drawFeld(const TemplateNode& feld,
+                                             const DataSetServiceTARQDataImpl::Vorkommen& value,
                                              const Bereich& bereich) {
     FormatState::ContextScope context(*umgebung->state);
     BaseIntrusivePtr<FormatStateVariables> local;

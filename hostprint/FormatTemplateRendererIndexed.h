@@ -38,10 +38,10 @@ public:
         FormatState* state = nullptr;
         OutputChannelPDF* channel = nullptr;
         DataSetServiceTARQDataImpl* service = nullptr;
-        const ObjectFactory* factory = nullptr;       // the plug-in's classes
-        const ObjectFactory* hostFactory = nullptr;   // the framework's own classes
-        std::map<std::string, std::string> elementKlassen;    // "registrierklasse": element -> class
-        std::map<std::string, const TemplateNode*> vorlagen;  // "vorlage" and "bedingtevorlage" by id
+        const ObjectFactory* factory = nullptr;              // the plug-in's classes
+        const ObjectFactory* hostFactory = nullptr;          // the framework's own classes
+        std::map<std::string, std::string> elementKlassen;   // "registrierklasse": element -> class
+        std::map<std::string, const TemplateNode*> vorlagen; // "vorlage" and "bedingtevorlage" by id
     };
 
     FormatTemplateRendererIndexed();
@@ -57,8 +57,10 @@ public:
 
     // Draws the format template with the id (a plain one, or the first alternative of a
     // conditional one whose condition holds) into the target.
-    void drawVorlage(const std::string& id, DruckContainer* target, FormatTemplateInstanceAbstract* instance, int line);
-    void renderElement(const TemplateNode& element, OutputChannelPDF* channel, DruckContainer* target) override;
+    void drawVorlage(const std::string& id, DruckContainer* target, FormatTemplateInstanceAbstract* instance,
+                     int line);
+    void renderElement(const TemplateNode& element, OutputChannelPDF* channel,
+                       DruckContainer* target) override;
 
     void renderAusgabe(const TemplateNode& ausgabe);
     void renderLaufdaten(const TemplateNode& laufdaten);
@@ -69,7 +71,7 @@ public:
 private:
     struct Bereich {
         int vordruck = 0;
-        int zeile = 0;   // the row of the mzi group or repetition being walked, 0 outside one
+        int zeile = 0; // the row of the mzi group or repetition being walked, 0 outside one
     };
 
     void walkVordruck(const TemplateNode& vordruck);
@@ -77,7 +79,8 @@ private:
     void walkBlock(const TemplateNode& block, const Bereich& bereich);
     void walkFeld(const TemplateNode& feld, const Bereich& bereich);
     void walkZeilen(const TemplateNode& gruppe, const Bereich& bereich, bool mehrfachblock);
-    void drawFeld(const TemplateNode& feld, const DataSetServiceTARQDataImpl::Vorkommen& value, const Bereich& bereich);
+    void drawFeld(const TemplateNode& feld, const DataSetServiceTARQDataImpl::Vorkommen& value,
+                  const Bereich& bereich);
 
     std::vector<const DataSetServiceTARQDataImpl::Vorkommen*> valuesOf(const std::string& id,
                                                                        const Bereich& bereich) const;

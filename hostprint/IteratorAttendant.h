@@ -62,8 +62,10 @@ public:
     virtual void beginVordruck(FormatState* state, FormatTemplateInstanceAbstract* instance, int number);
     virtual void endVordruck(FormatState* state, FormatTemplateInstanceAbstract* instance, int number);
     // The fields of one Untersachbereich within a block.
-    virtual void beginUntersachbereich(FormatState* state, FormatTemplateInstanceAbstract* instance, int number);
-    virtual void endUntersachbereich(FormatState* state, FormatTemplateInstanceAbstract* instance, int number);
+    virtual void beginUntersachbereich(FormatState* state, FormatTemplateInstanceAbstract* instance,
+                                       int number);
+    virtual void endUntersachbereich(FormatState* state, FormatTemplateInstanceAbstract* instance,
+                                     int number);
     // One row (number from 1) of an "mzi" row group.
     virtual void beginMzi(FormatState* state, FormatTemplateInstanceAbstract* instance, int number);
     virtual void endMzi(FormatState* state, FormatTemplateInstanceAbstract* instance, int number);

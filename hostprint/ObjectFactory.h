@@ -26,8 +26,7 @@ public:
 };
 
 // The allocator of one class: a new, default-constructed T.
-template <class T>
-class ObjectAllocator : public ObjectAllocatorBase {
+template <class T> class ObjectAllocator : public ObjectAllocatorBase {
 public:
     BaseObject* createInstance() override { return new T(); }
 };
@@ -44,8 +43,7 @@ public:
     // taken or empty, or the allocator is null.
     bool registerClass(std::string name, ObjectAllocatorBase* allocator);
 
-    template <class T>
-    bool registerClass(std::string name) {
+    template <class T> bool registerClass(std::string name) {
         return registerClass(std::move(name), new ObjectAllocator<T>());
     }
 

@@ -99,9 +99,10 @@ public:
         const double xPt = x * punkteJeMillimeter;
         const double yPt = (OutputChannelPDF::SEITE_HOEHE - yOben) * punkteJeMillimeter - aufstieg;
         const double bogen = winkel * 3.14159265358979323846 / 180.0;
-        HPDF_Page_SetTextMatrix(page, static_cast<HPDF_REAL>(std::cos(bogen)), static_cast<HPDF_REAL>(std::sin(bogen)),
-                                static_cast<HPDF_REAL>(-std::sin(bogen)), static_cast<HPDF_REAL>(std::cos(bogen)),
-                                static_cast<HPDF_REAL>(xPt), static_cast<HPDF_REAL>(yPt));
+        HPDF_Page_SetTextMatrix(
+            page, static_cast<HPDF_REAL>(std::cos(bogen)), static_cast<HPDF_REAL>(std::sin(bogen)),
+            static_cast<HPDF_REAL>(-std::sin(bogen)), static_cast<HPDF_REAL>(std::cos(bogen)),
+            static_cast<HPDF_REAL>(xPt), static_cast<HPDF_REAL>(yPt));
         HPDF_Page_ShowText(page, latin9.c_str());
         HPDF_Page_EndText(page);
     }
@@ -117,7 +118,8 @@ public:
         farbe.getRgb(rot, gruen, blau);
         HPDF_Page_SetRGBStroke(page, static_cast<HPDF_REAL>(rot), static_cast<HPDF_REAL>(gruen),
                                static_cast<HPDF_REAL>(blau));
-        HPDF_Page_SetLineWidth(page, static_cast<HPDF_REAL>(std::max(linienBreite, 0.05) * punkteJeMillimeter));
+        HPDF_Page_SetLineWidth(page,
+                               static_cast<HPDF_REAL>(std::max(linienBreite, 0.05) * punkteJeMillimeter));
         if (linienArt == LINIENART_GESTRICHELT) {
             static const HPDF_UINT16 muster[] = {3};
             HPDF_Page_SetDash(page, muster, 1, 0);
@@ -236,9 +238,10 @@ int OutputChannelPDF::schreibe(const std::string& dateiname, std::string& messag
         const double davor = element->getPlatzDavor().inMillimeter(hoehe);
         const double danach = element->getPlatzDanach().inMillimeter(hoehe);
         const bool seiteBelegt = !seiten.back().empty();
-        const bool umbruch = element->getPosInfo().getZwang().neueSeite != 0 ||
-                             static_cast<int>(seiten.size()) < element->getPosInfo().getZwang().nichtVorSeite ||
-                             y + davor + hoehe > unten;
+        const bool umbruch =
+            element->getPosInfo().getZwang().neueSeite != 0 ||
+            static_cast<int>(seiten.size()) < element->getPosInfo().getZwang().nichtVorSeite ||
+            y + davor + hoehe > unten;
         if (umbruch && seiteBelegt) {
             seiten.emplace_back();
             y = randOben;

@@ -56,7 +56,8 @@ class ElementRenderer {
 public:
     virtual ~ElementRenderer();
     // Renders one element of a format template into the target.
-    virtual void renderElement(const TemplateNode& element, OutputChannelPDF* channel, DruckContainer* target) = 0;
+    virtual void renderElement(const TemplateNode& element, OutputChannelPDF* channel,
+                               DruckContainer* target) = 0;
 };
 
 class OutputNode {

@@ -12,8 +12,9 @@ PdfErstellungImpl::PdfErstellungImpl() = default;
 
 PdfErstellungImpl::~PdfErstellungImpl() = default;
 
-int PdfErstellungImpl::erstellePdf(plugin2::iface::IProcessingRequest& request, plugin2::iface::IPrintDaten& printDaten,
-                                   ObjectFactory& factory, const std::string& druckvorlage, bool, int, int) {
+int PdfErstellungImpl::erstellePdf(plugin2::iface::IProcessingRequest& request,
+                                   plugin2::iface::IPrintDaten& printDaten, ObjectFactory& factory,
+                                   const std::string& druckvorlage, bool, int, int) {
     const plugin2::iface::ISteuerfall* steuerfall = request.getSteuerfall();
     if (steuerfall == nullptr) {
         steuerfall = printDaten.getSteuerfall();
@@ -30,7 +31,8 @@ int PdfErstellungImpl::erstellePdf(plugin2::iface::IProcessingRequest& request, 
     auftrag.factory = &factory;
     auftrag.printDaten = &printDaten;
     auftrag.dateiname = dateiname;
-    auftrag.druckModus = steuerfall != nullptr && steuerfall->istVorschau() ? PRINT_MODE_PREVIEW : PRINT_MODE_LIVE;
+    auftrag.druckModus =
+        steuerfall != nullptr && steuerfall->istVorschau() ? PRINT_MODE_PREVIEW : PRINT_MODE_LIVE;
     auftrag.serverBetrieb = serverBetrieb;
     lastMessage.clear();
     return runPrint(auftrag, lastMessage);

@@ -20,8 +20,8 @@ public:
     ~PdfErstellungImpl() override;
 
     int erstellePdf(plugin2::iface::IProcessingRequest& request, plugin2::iface::IPrintDaten& printDaten,
-                    ObjectFactory& factory, const std::string& druckvorlage, bool mehrereBloecke, int reserved1,
-                    int reserved2) override;
+                    ObjectFactory& factory, const std::string& druckvorlage, bool mehrereBloecke,
+                    int reserved1, int reserved2) override;
 
     void setServerBetrieb(bool server) { serverBetrieb = server; }
     // The reason of the last failed print; empty after a success.

@@ -26,8 +26,8 @@ const std::string& getPrintOutput_VAR_FIELD_SB();
 const std::string& getPrintOutput_VAR_FIELD_SBKEY();
 
 // Global texts that the framework sets before the fixation runs.
-const std::string& getPrintVersionVariable();   // "tarq.print.tarqPrintVersion"
-const std::string& getOperatingModeVariable();  // "tarq.betriebsmodus"
+const std::string& getPrintVersionVariable();  // "tarq.print.tarqPrintVersion"
+const std::string& getOperatingModeVariable(); // "tarq.betriebsmodus"
 // The framework's own version in the form "33, 2, 2, 0".
 const std::string& getPrintVersion();
 

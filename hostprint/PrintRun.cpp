@@ -47,14 +47,15 @@ const TemplateNode* chooseKonfiguration(const TemplateNode& root, bool serverBet
 
 void readVariables(const TemplateNode& element, SimplyTypedMap& variables) {
     for (const TemplateNode* variable : element.childrenNamed("variable")) {
-        variables.setStringVariable(variable->getAttribute("varname"), variable->getAttribute("varstringwert"));
+        variables.setStringVariable(variable->getAttribute("varname"),
+                                    variable->getAttribute("varstringwert"));
     }
 }
 
 // The renderer and the attendants of the chosen configuration, in the renderer's order.
-BaseIntrusivePtr<FormatTemplateRendererIndexed> setUpComponents(const TemplateNode* konfiguration,
-                                                                FormatTemplateRendererIndexed::Umgebung& umgebung,
-                                                                FormatState& state) {
+BaseIntrusivePtr<FormatTemplateRendererIndexed>
+setUpComponents(const TemplateNode* konfiguration, FormatTemplateRendererIndexed::Umgebung& umgebung,
+                FormatState& state) {
     BaseIntrusivePtr<FormatTemplateRendererIndexed> renderer(new FormatTemplateRendererIndexed());
     renderer->setUmgebung(&umgebung);
     if (konfiguration == nullptr) {
@@ -65,9 +66,11 @@ BaseIntrusivePtr<FormatTemplateRendererIndexed> setUpComponents(const TemplateNo
     for (const TemplateNode* komponente : konfiguration->childrenNamed("komponente")) {
         const std::string name = komponente->getAttribute("name");
         const std::string klasse = komponente->getAttribute("klassenname");
-        auto component = dynamicPointerCast<XMLConfigComponent>(renderer->createObject(klasse, komponente->getLine()));
+        auto component =
+            dynamicPointerCast<XMLConfigComponent>(renderer->createObject(klasse, komponente->getLine()));
         if (!component) {
-            throw TemplateStructureError("Die Klasse \"" + klasse + "\" ist keine Komponente", komponente->getLine());
+            throw TemplateStructureError("Die Klasse \"" + klasse + "\" ist keine Komponente",
+                                         komponente->getLine());
         }
         component->setComponentName(name);
         component->setClassName(klasse);
@@ -89,10 +92,11 @@ BaseIntrusivePtr<FormatTemplateRendererIndexed> setUpComponents(const TemplateNo
     std::vector<BaseIntrusivePtr<IteratorAttendant>> attendants;
     for (const std::string& name : names) {
         const auto found = components.find(name);
-        auto attendant =
-            found != components.end() ? dynamicPointerCast<IteratorAttendant>(found->second) : BaseIntrusivePtr<IteratorAttendant>();
+        auto attendant = found != components.end() ? dynamicPointerCast<IteratorAttendant>(found->second)
+                                                   : BaseIntrusivePtr<IteratorAttendant>();
         if (!attendant) {
-            throw TemplateStructureError("Die Komponente \"" + name + "\" ist kein Iterator-Begleiter der Konfiguration",
+            throw TemplateStructureError("Die Komponente \"" + name +
+                                             "\" ist kein Iterator-Begleiter der Konfiguration",
                                          konfiguration->getLine());
         }
         attendant->initialize(&state);
@@ -105,7 +109,8 @@ BaseIntrusivePtr<FormatTemplateRendererIndexed> setUpComponents(const TemplateNo
 int print(const PrintAuftrag& auftrag, std::string& message) {
     const std::unique_ptr<TemplateNode> root = readTemplate(*auftrag.vorlage);
     if (root->getName() != "tarqprint") {
-        throw TemplateStructureError("Die Druckvorlage hat nicht das Wurzelelement \"tarqprint\"", root->getLine());
+        throw TemplateStructureError("Die Druckvorlage hat nicht das Wurzelelement \"tarqprint\"",
+                                     root->getLine());
     }
 
     ObjectFactory hostFactory;
@@ -128,7 +133,8 @@ int print(const PrintAuftrag& auftrag, std::string& message) {
     umgebung.factory = auftrag.factory;
     umgebung.hostFactory = &hostFactory;
     for (const TemplateNode* registrierung : root->childrenNamed("registrierklasse")) {
-        umgebung.elementKlassen[registrierung->getAttribute("elementname")] = registrierung->getAttribute("klassenname");
+        umgebung.elementKlassen[registrierung->getAttribute("elementname")] =
+            registrierung->getAttribute("klassenname");
     }
     collectVorlagen(*root, umgebung.vorlagen);
     const BaseIntrusivePtr<FormatTemplateRendererIndexed> renderer =
@@ -140,9 +146,11 @@ int print(const PrintAuftrag& auftrag, std::string& message) {
     if (fixierungen != nullptr) {
         if (const TemplateNode* klasse = fixierungen->firstChildNamed("fixierungsklasse")) {
             const std::string name = klasse->getAttribute("klassenname");
-            fixation = dynamicPointerCast<FormatFixationExternalClass>(renderer->createObject(name, klasse->getLine()));
+            fixation = dynamicPointerCast<FormatFixationExternalClass>(
+                renderer->createObject(name, klasse->getLine()));
             if (!fixation) {
-                throw TemplateStructureError("Die Klasse \"" + name + "\" ist keine Fixierungsklasse", klasse->getLine());
+                throw TemplateStructureError("Die Klasse \"" + name + "\" ist keine Fixierungsklasse",
+                                             klasse->getLine());
             }
             BaseIntrusivePtr<SimplyTypedMap> klassenVariablen(new SimplyTypedMap());
             readVariables(*klasse, *klassenVariablen);
@@ -167,8 +175,8 @@ int print(const PrintAuftrag& auftrag, std::string& message) {
         for (const TemplateNode* globale : fixierungen->childrenNamed("globalevariablen")) {
             for (const TemplateNode* variable : globale->childrenNamed("variable")) {
                 global->setStringVariable(variable->getAttribute("varname"),
-                                          substituteVariables(variable->getAttribute("varstringwert"), *global,
-                                                              Ersetzung::Definition));
+                                          substituteVariables(variable->getAttribute("varstringwert"),
+                                                              *global, Ersetzung::Definition));
             }
         }
     }

@@ -7,8 +7,7 @@ namespace tarq::print2 {
 
 namespace {
 
-template <class N>
-bool parseWhole(const std::string& text, N& result) {
+template <class N> bool parseWhole(const std::string& text, N& result) {
     if (text.empty()) {
         return false;
     }

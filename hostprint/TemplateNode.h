@@ -21,7 +21,8 @@ public:
     // The attribute's value, or null when the element has none of that name.
     const std::string* findAttribute(const std::string& attributeName) const;
     // The attribute's value, or fallback.
-    std::string getAttribute(const std::string& attributeName, const std::string& fallback = std::string()) const;
+    std::string getAttribute(const std::string& attributeName,
+                             const std::string& fallback = std::string()) const;
     void addAttribute(std::string attributeName, std::string value);
 
     const std::vector<std::unique_ptr<TemplateNode>>& getChildren() const { return children; }

@@ -12,7 +12,8 @@ bool isDeferred(const std::string& name) {
     return name.compare(0, 5, "haru.") == 0;
 }
 
-std::string expand(const std::string& text, const FormatStateVariables& variables, Ersetzung mode, int depth) {
+std::string expand(const std::string& text, const FormatStateVariables& variables, Ersetzung mode,
+                   int depth) {
     std::string result;
     result.reserve(text.size());
     std::string::size_type position = 0;
@@ -54,7 +55,8 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 
 } // namespace
 
-std::string substituteVariables(const std::string& text, const FormatStateVariables& variables, Ersetzung mode) {
+std::string substituteVariables(const std::string& text, const FormatStateVariables& variables,
+                                Ersetzung mode) {
     return expand(text, variables, mode, 0);
 }
 

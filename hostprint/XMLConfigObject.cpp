@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 
-
 namespace tarq::print2 {
 
 namespace {
@@ -30,7 +29,8 @@ void XMLConfigObject::addAttributeParameter(const std::string& name, ParameterAr
     parameters.push_back({name, art == PARAMETER_TEXT ? art : PARAMETER_TEXT, feld, gesetzt});
 }
 
-void XMLConfigObject::addAttributeParameter(const std::string& name, ParameterArt art, int* feld, bool* gesetzt) {
+void XMLConfigObject::addAttributeParameter(const std::string& name, ParameterArt art, int* feld,
+                                            bool* gesetzt) {
     parameters.push_back({name, art == PARAMETER_INT ? art : PARAMETER_INT, feld, gesetzt});
 }
 

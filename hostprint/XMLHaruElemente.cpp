@@ -45,7 +45,8 @@ void XMLHaruDruckText::render(OutputChannelPDF* channel, DruckContainer* target,
     if (!rahmen.empty()) {
         double breiten[4];
         for (std::size_t i = 0; i < 4; ++i) {
-            breiten[i] = DruckPosition::parse(rahmen[rahmen.size() == 1 ? 0 : std::min(i, rahmen.size() - 1)]).getWert();
+            breiten[i] = DruckPosition::parse(rahmen[rahmen.size() == 1 ? 0 : std::min(i, rahmen.size() - 1)])
+                             .getWert();
         }
         element->setRahmenBreiten(breiten[0], breiten[1], breiten[2], breiten[3]);
     }
@@ -77,7 +78,8 @@ void XMLHaruDruckZeile::render(OutputChannelPDF* channel, DruckContainer* target
     }
     DruckPosInfo posInfo;
     getPrintCoordinates(channel, node, posInfo);
-    BaseIntrusivePtr<DruckZeile> zeile(new DruckZeile(posInfo, DruckPosition(getAttributeNumber("hoehe", 0))));
+    BaseIntrusivePtr<DruckZeile> zeile(
+        new DruckZeile(posInfo, DruckPosition(getAttributeNumber("hoehe", 0))));
     DruckPositionRel davor;
     DruckPositionRel danach;
     getAbstaende(node, davor, danach);
@@ -98,7 +100,8 @@ XMLHaruLaufdatenbereich::~XMLHaruLaufdatenbereich() = default;
 void XMLHaruLaufdatenbereich::render(OutputChannelPDF* channel, DruckContainer*, OutputNode*) {
     if (channel != nullptr) {
         channel->setLaufdatenbereich(getAttributeNumber("randOben", 25), getAttributeNumber("randUnten", 25),
-                                     getAttributeNumber("randLinks", 10), getAttributeNumber("randRechts", 10));
+                                     getAttributeNumber("randLinks", 10),
+                                     getAttributeNumber("randRechts", 10));
     }
 }
 
@@ -128,9 +131,10 @@ void XMLHaruDruckLinie::render(OutputChannelPDF* channel, DruckContainer* target
     }
     DruckPosInfo posInfo;
     getPrintCoordinates(channel, node, posInfo);
-    addPlaced(new DruckLinie(posInfo, static_cast<float>(getAttributeNumber("laenge", getAttributeNumber("breite", 0))),
-                             static_cast<float>(getAttributeNumber("linienbreite", 0.2)), LINIENART_DURCHGEZOGEN,
-                             static_cast<float>(getAttributeNumber("winkel", 0))),
+    addPlaced(new DruckLinie(
+                  posInfo, static_cast<float>(getAttributeNumber("laenge", getAttributeNumber("breite", 0))),
+                  static_cast<float>(getAttributeNumber("linienbreite", 0.2)), LINIENART_DURCHGEZOGEN,
+                  static_cast<float>(getAttributeNumber("winkel", 0))),
               channel, target);
 }
 
@@ -145,9 +149,9 @@ void XMLHaruDruckTrennlinie::render(OutputChannelPDF* channel, DruckContainer* t
     // A line of the flow, 2 mm high, with the rule across the flow's width in its middle.
     auto* zeile = new DruckZeile(DruckPosInfo(), DruckPosition(2));
     const double laenge = OutputChannelPDF::SEITE_BREITE - 2 * channel->getRandLinks();
-    zeile->add(new DruckLinieWaagrecht(DruckPosInfo(DruckPosInfoSeite(), DRUCKMODUS_RELATIV, DruckPosition(0),
-                                                    DruckPosition(1)),
-                                       static_cast<float>(laenge), 0.2f, LINIENART_DURCHGEZOGEN),
+    zeile->add(new DruckLinieWaagrecht(
+                   DruckPosInfo(DruckPosInfoSeite(), DRUCKMODUS_RELATIV, DruckPosition(0), DruckPosition(1)),
+                   static_cast<float>(laenge), 0.2f, LINIENART_DURCHGEZOGEN),
                true);
     target->add(zeile, true);
 }

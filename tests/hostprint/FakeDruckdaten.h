@@ -65,15 +65,25 @@ public:
     std::unique_ptr<plugin2::iface::IPrintDatenIterator> createIterator() const override {
         return std::make_unique<Iterator>(werte);
     }
-    std::string getPfadName(const plugin2::iface::IPrintIdentifier& id) const override { return id.getName(); }
-    std::string getKennzahl(const plugin2::iface::IPrintIdentifier& id) const override { return feld(id).kennzahl; }
-    std::string getFeldtyp(const plugin2::iface::IPrintIdentifier& id) const override { return feld(id).feldtyp; }
+    std::string getPfadName(const plugin2::iface::IPrintIdentifier& id) const override {
+        return id.getName();
+    }
+    std::string getKennzahl(const plugin2::iface::IPrintIdentifier& id) const override {
+        return feld(id).kennzahl;
+    }
+    std::string getFeldtyp(const plugin2::iface::IPrintIdentifier& id) const override {
+        return feld(id).feldtyp;
+    }
     std::string getSachbereich(const plugin2::iface::IPrintIdentifier& id) const override {
         return feld(id).sachbereich;
     }
     std::string getAnzeigewert(const std::string&, const std::string& wert) const override { return wert; }
-    std::string getSonderdruck(const plugin2::iface::IPrintIdentifier&) const override { return std::string(); }
-    std::string getFormat(const plugin2::iface::IPrintIdentifier& id) const override { return feld(id).format; }
+    std::string getSonderdruck(const plugin2::iface::IPrintIdentifier&) const override {
+        return std::string();
+    }
+    std::string getFormat(const plugin2::iface::IPrintIdentifier& id) const override {
+        return feld(id).format;
+    }
     int getNachkommastellen(const plugin2::iface::IPrintIdentifier& id) const override {
         return feld(id).nachkommastellen;
     }
@@ -83,7 +93,8 @@ public:
     plugin2::iface::ISteuerfall* getSteuerfall() const override { return nullptr; }
     plugin2::iface::IDefdaten* getDefdaten() const override { return nullptr; }
     plugin2::iface::INutzdatenblock* getNutzdatenblock() const override { return nullptr; }
-    bool createPfadIterator(const std::string&, std::shared_ptr<plugin2::iface::IPrintDatenIterator>&) const override {
+    bool createPfadIterator(const std::string&,
+                            std::shared_ptr<plugin2::iface::IPrintDatenIterator>&) const override {
         return false;
     }
     bool existiertPfad(const std::string&) const override { return false; }
@@ -101,7 +112,9 @@ private:
         explicit Iterator(const Werte& werte_) : werte(werte_) {}
         bool hasNext() const override { return position < werte.size(); }
         void next() override { ++position; }
-        const plugin2::iface::IPrintIdentifier& getIdentifier() const override { return *werte[position].first; }
+        const plugin2::iface::IPrintIdentifier& getIdentifier() const override {
+            return *werte[position].first;
+        }
         std::string getWert() const override { return werte[position].second; }
 
     private:
@@ -154,7 +167,9 @@ public:
     FakeSteuerfall steuerfall;
 
     const std::string& getXml() const override { return xml; }
-    plugin2::iface::ISteuerfall* getSteuerfall() const override { return const_cast<FakeSteuerfall*>(&steuerfall); }
+    plugin2::iface::ISteuerfall* getSteuerfall() const override {
+        return const_cast<FakeSteuerfall*>(&steuerfall);
+    }
     plugin2::iface::INutzdaten* getNutzdaten() const override { return nullptr; }
     void setNutzdaten(std::unique_ptr<plugin2::iface::INutzdaten>) override {}
     void setNutzdatenBereich(const plugin2::iface::NutzdatenBereich&) override {}

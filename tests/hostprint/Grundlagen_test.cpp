@@ -63,9 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Zeichenfall{"Latin9Eigene", "ŠšŽžŒœŸ", "\xA6\xA8\xB4\xB8\xBC\xBD\xBE"},
                       Zeichenfall{"Latin1OhneLatin9", "¤½", "??"},
                       Zeichenfall{"AusserhalbErsetzt", "a–b", "a?b"},
-                      Zeichenfall{"VierByteZeichen", "a\xF0\x9F\x98\x80" "b", "a?b"},
+                      Zeichenfall{"VierByteZeichen",
+                                  "a\xF0\x9F\x98\x80"
+                                  "b",
+                                  "a?b"},
                       Zeichenfall{"UngueltigeBytes", "a\xFF\xC3", "a??"},
-                      Zeichenfall{"Steuerzeichen", std::string("a\tb\x01" "c"), "a b?c"}),
+                      Zeichenfall{"Steuerzeichen",
+                                  std::string("a\tb\x01"
+                                              "c"),
+                                  "a b?c"}),
     [](const ::testing::TestParamInfo<Zeichenfall>& testInfo) { return std::string(testInfo.param.name); });
 
 struct Bedingungsfall {
@@ -89,7 +95,8 @@ TEST_P(HostBedingungTest, Evaluates) {
     local->setUnsignedVariable("feld.wert.laenge", 401);
     ObjectFactory factory;
     registerHostClasses(factory);
-    auto condition = dynamicPointerCast<FormatConditionalAssignmentPredicate>(factory.createObject(GetParam().klasse));
+    auto condition =
+        dynamicPointerCast<FormatConditionalAssignmentPredicate>(factory.createObject(GetParam().klasse));
     ASSERT_TRUE(condition);
     condition->setParameters(GetParam().parameter);
     EXPECT_EQ(condition->evaluate(&state, nullptr), GetParam().expected);
@@ -101,23 +108,38 @@ INSTANTIATE_TEST_SUITE_P(
         Bedingungsfall{"IstWahr", "Bedingung_istWahr", {}, true},
         Bedingungsfall{"GesetztAuchLeer", "Bedingung_istGesetzt", {{"varname", "leer"}}, true},
         Bedingungsfall{"NichtGesetzt", "Bedingung_istGesetzt", {{"varname", "export.min2seiten"}}, false},
-        Bedingungsfall{"WertGleich", "Bedingung_variablenWert",
-                       {{"varname", "export.dokument.typ"}, {"varstringwert", "KE"}}, true},
-        Bedingungsfall{"WertGleichNegiert", "Bedingung_variablenWert",
-                       {{"varname", "export.dokument.typ"}, {"varstringwert", "KE"}, {"negiert", "JA"}}, false},
-        Bedingungsfall{"FehlendeVariableNegiert", "Bedingung_variablenWert",
-                       {{"varname", "export.druckmodus"}, {"varstringwert", "PREVIEW"}, {"negiert", "ja"}}, true},
-        Bedingungsfall{"ArithmetischGroesser", "Bedingung_arithmetisch",
-                       {{"wert1", "${feld.wert.laenge}"}, {"operation", "groesser"}, {"wert2", "400"}}, true},
-        Bedingungsfall{"ArithmetischKeineZahl", "Bedingung_arithmetisch",
-                       {{"wert1", "${export.dokument.typ}"}, {"operation", "groesser"}, {"wert2", "400"}}, false},
-        Bedingungsfall{"ArithmetischUnbekannteOperation", "Bedingung_arithmetisch",
-                       {{"wert1", "1"}, {"operation", "plus"}, {"wert2", "0"}}, false}),
-    [](const ::testing::TestParamInfo<Bedingungsfall>& testInfo) { return std::string(testInfo.param.name); });
+        Bedingungsfall{"WertGleich",
+                       "Bedingung_variablenWert",
+                       {{"varname", "export.dokument.typ"}, {"varstringwert", "KE"}},
+                       true},
+        Bedingungsfall{"WertGleichNegiert",
+                       "Bedingung_variablenWert",
+                       {{"varname", "export.dokument.typ"}, {"varstringwert", "KE"}, {"negiert", "JA"}},
+                       false},
+        Bedingungsfall{"FehlendeVariableNegiert",
+                       "Bedingung_variablenWert",
+                       {{"varname", "export.druckmodus"}, {"varstringwert", "PREVIEW"}, {"negiert", "ja"}},
+                       true},
+        Bedingungsfall{"ArithmetischGroesser",
+                       "Bedingung_arithmetisch",
+                       {{"wert1", "${feld.wert.laenge}"}, {"operation", "groesser"}, {"wert2", "400"}},
+                       true},
+        Bedingungsfall{"ArithmetischKeineZahl",
+                       "Bedingung_arithmetisch",
+                       {{"wert1", "${export.dokument.typ}"}, {"operation", "groesser"}, {"wert2", "400"}},
+                       false},
+        Bedingungsfall{"ArithmetischUnbekannteOperation",
+                       "Bedingung_arithmetisch",
+                       {{"wert1", "1"}, {"operation", "plus"}, {"wert2", "0"}},
+                       false}),
+    [](const ::testing::TestParamInfo<Bedingungsfall>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 TEST(TemplateReaderTest, ReadsElementsAttributesAndPredefinedEntities) {
-    const auto root = readTemplate("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tarqprint a=\"1\">\n"
-                                   "<variable varname=\"k\" varstringwert=\"Größe &amp; Maß &#8364;\"/></tarqprint>");
+    const auto root =
+        readTemplate("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tarqprint a=\"1\">\n"
+                     "<variable varname=\"k\" varstringwert=\"Größe &amp; Maß &#8364;\"/></tarqprint>");
     ASSERT_EQ(root->getName(), "tarqprint");
     EXPECT_EQ(root->getAttribute("a"), "1");
     const TemplateNode* variable = root->firstChildNamed("variable");

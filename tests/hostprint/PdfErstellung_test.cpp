@@ -51,7 +51,9 @@ protected:
         Beobachtung::get().dateiBeimFinalize = folder.file("ust.pdf");
     }
 
-    int print(const std::string& vorlage) { return erstellung.erstellePdf(request, daten, factory, vorlage, false, 0, 0); }
+    int print(const std::string& vorlage) {
+        return erstellung.erstellePdf(request, daten, factory, vorlage, false, 0, 0);
+    }
 
     TempFolder folder;
     ObjectFactory factory;
@@ -65,7 +67,8 @@ void expectInOrder(const std::string& text, const std::vector<std::string>& expe
     std::string::size_type position = 0;
     for (const std::string& part : expected) {
         const auto found = text.find(part, position);
-        ASSERT_NE(found, std::string::npos) << "fehlt (oder in falscher Reihenfolge): " << part << "\n" << text;
+        ASSERT_NE(found, std::string::npos) << "fehlt (oder in falscher Reihenfolge): " << part << "\n"
+                                            << text;
         position = found + part.size();
     }
 }
@@ -81,13 +84,13 @@ TEST_F(PdfErstellungTest, PrintsTheTemplateOverTheBlockAsAValidA4Pdf) {
     EXPECT_NE(info.output.find("595.276 x 841.89 pts (A4)"), std::string::npos) << info.output;
 
     const std::string seite1 = pdfText(pdf, 1);
-    expectInOrder(seite1, {"Titel: Umsatzsteuererklärung 2020: Größe in € (Maß)", "KE-Druck", "Vordruck USt2A",
-                           "Umsatzsteuererklärung", "A. Allgemeine Angaben", "7 Name: Müller Kz=81 mit Kennzahl",
-                           "8 Vorname: Erika Kz=\n", "B. Zeilen", "Zeile 1", "20 Bezeichnung: Büro Kz=\n",
-                           "21 Betrag: 1.000 € Kz=\n", "Zeile 2", "20 Bezeichnung: Fahrzeug", "21 Betrag: 250 €",
-                           "Vordruck UN", "Anlage UN zur Umsatzsteuererklärung",
-                           "5 Anschrift: Musterstraße 5, 12345 Köln", "Hinweis: Bearbeitung im Finanzamt",
-                           "Seite 1 von 2"});
+    expectInOrder(seite1, {"Titel: Umsatzsteuererklärung 2020: Größe in € (Maß)", "KE-Druck",
+                           "Vordruck USt2A", "Umsatzsteuererklärung", "A. Allgemeine Angaben",
+                           "7 Name: Müller Kz=81 mit Kennzahl", "8 Vorname: Erika Kz=\n", "B. Zeilen",
+                           "Zeile 1", "20 Bezeichnung: Büro Kz=\n", "21 Betrag: 1.000 € Kz=\n", "Zeile 2",
+                           "20 Bezeichnung: Fahrzeug", "21 Betrag: 250 €", "Vordruck UN",
+                           "Anlage UN zur Umsatzsteuererklärung", "5 Anschrift: Musterstraße 5, 12345 Köln",
+                           "Hinweis: Bearbeitung im Finanzamt", "Seite 1 von 2"});
     const std::string seite2 = pdfText(pdf, 2);
     expectInOrder(seite2, {"Titel: Umsatzsteuererklärung", "--- Ende des Ausdrucks ---", "Seite 2 von 2"});
     // Page 1 only: the output's page range.
@@ -97,8 +100,8 @@ TEST_F(PdfErstellungTest, PrintsTheTemplateOverTheBlockAsAValidA4Pdf) {
 TEST_F(PdfErstellungTest, LeavesOutWhatHasNoValuesAndTheAlternativesNotChosen) {
     ASSERT_EQ(print(testTemplate()), 0) << erstellung.getLastMessage();
     const std::string text = pdfText(folder.file("ust.pdf"));
-    for (const char* absent : {"C. Leerer Block", "Nie", "Ohne Wert", "Vordruck FV", "Vertretener", "Falsch gewählt",
-                               "Rückfall"}) {
+    for (const char* absent : {"C. Leerer Block", "Nie", "Ohne Wert", "Vordruck FV", "Vertretener",
+                               "Falsch gewählt", "Rückfall"}) {
         EXPECT_EQ(text.find(absent), std::string::npos) << absent;
     }
     // The field after the one with a Kennzahl shows nothing of it.
@@ -113,15 +116,33 @@ TEST_F(PdfErstellungTest, RunsFixationAttendantsAndFinalizeInTheirOrder) {
     EXPECT_EQ(b.druckModus, PRINT_MODE_LIVE);
     EXPECT_EQ(b.komponentenKennung, "Klient");
     EXPECT_TRUE(b.dateiExistierteBeimFinalize);
-    const std::vector<std::string> expected = {
-        "beginDokument", "beginVordruck USt2A 1", "beginBlock 1", "beginBlock 1010",
-        "beginFeld /USt2A/Allg/3000901", "endFeld /USt2A/Allg/3000901", "beginFeld /USt2A/Allg/3000902",
-        "endFeld /USt2A/Allg/3000902", "beginBlock 1020", "beginMzi 1", "beginFeld /USt2A/Zeilen/3007301",
-        "endFeld /USt2A/Zeilen/3007301", "beginFeld /USt2A/Zeilen/3007302", "endFeld /USt2A/Zeilen/3007302",
-        "beginMzi 2", "beginFeld /USt2A/Zeilen/3007301", "endFeld /USt2A/Zeilen/3007301",
-        "beginFeld /USt2A/Zeilen/3007302", "endFeld /USt2A/Zeilen/3007302", "beginVordruck UN 1", "beginBlock 1",
-        "beginFeld /UN/Allg/3201001", "endFeld /UN/Allg/3201001", "beginTrigger hinweis",
-        "beginTrigger Ende_des_Ausdrucks", "endDokument", "finalize"};
+    const std::vector<std::string> expected = {"beginDokument",
+                                               "beginVordruck USt2A 1",
+                                               "beginBlock 1",
+                                               "beginBlock 1010",
+                                               "beginFeld /USt2A/Allg/3000901",
+                                               "endFeld /USt2A/Allg/3000901",
+                                               "beginFeld /USt2A/Allg/3000902",
+                                               "endFeld /USt2A/Allg/3000902",
+                                               "beginBlock 1020",
+                                               "beginMzi 1",
+                                               "beginFeld /USt2A/Zeilen/3007301",
+                                               "endFeld /USt2A/Zeilen/3007301",
+                                               "beginFeld /USt2A/Zeilen/3007302",
+                                               "endFeld /USt2A/Zeilen/3007302",
+                                               "beginMzi 2",
+                                               "beginFeld /USt2A/Zeilen/3007301",
+                                               "endFeld /USt2A/Zeilen/3007301",
+                                               "beginFeld /USt2A/Zeilen/3007302",
+                                               "endFeld /USt2A/Zeilen/3007302",
+                                               "beginVordruck UN 1",
+                                               "beginBlock 1",
+                                               "beginFeld /UN/Allg/3201001",
+                                               "endFeld /UN/Allg/3201001",
+                                               "beginTrigger hinweis",
+                                               "beginTrigger Ende_des_Ausdrucks",
+                                               "endDokument",
+                                               "finalize"};
     EXPECT_EQ(b.ereignisse, expected);
     // Every field has a context of its own.
     std::vector<int> kontexte = b.feldKontexte;
@@ -172,13 +193,15 @@ TEST_F(PdfErstellungTest, ConditionAndAttendantExceptionsReachTheCaller) {
     werfend.registerClass<TestFixierung>("TestFixierung");
     werfend.registerClass<WerfendeBedingung>("TestBedingungKennzahl");
     werfend.registerClass<TestAttendant>("TestAttendant");
-    EXPECT_THROW(erstellung.erstellePdf(request, daten, werfend, testTemplate(), false, 0, 0), IllegalStateException);
+    EXPECT_THROW(erstellung.erstellePdf(request, daten, werfend, testTemplate(), false, 0, 0),
+                 IllegalStateException);
 
     ObjectFactory attendant;
     attendant.registerClass<TestFixierung>("TestFixierung");
     attendant.registerClass<TestBedingungKennzahl>("TestBedingungKennzahl");
     attendant.registerClass<WerfenderAttendant>("TestAttendant");
-    EXPECT_THROW(erstellung.erstellePdf(request, daten, attendant, testTemplate(), false, 0, 0), std::out_of_range);
+    EXPECT_THROW(erstellung.erstellePdf(request, daten, attendant, testTemplate(), false, 0, 0),
+                 std::out_of_range);
 }
 
 TEST_F(PdfErstellungTest, ACharacterOutsideTheFontEncodingIsReplacedVisibly) {
@@ -206,7 +229,8 @@ TEST_F(PdfErstellungTest, LongRunningDataBreaksIntoPagesWithTheirTotals) {
     std::string alles;
     for (int seite = 1; seite <= seiten; ++seite) {
         const std::string text = pdfText(pdf, seite);
-        EXPECT_NE(text.find("Seite " + std::to_string(seite) + " von " + std::to_string(seiten)), std::string::npos)
+        EXPECT_NE(text.find("Seite " + std::to_string(seite) + " von " + std::to_string(seiten)),
+                  std::string::npos)
             << text;
         alles += text;
     }
@@ -241,21 +265,26 @@ class FehlvorlageTest : public PdfErstellungTest, public ::testing::WithParamInt
 
 TEST_P(FehlvorlageTest, FailsThePrintWithAClearError) {
     EXPECT_EQ(print(GetParam().text), GetParam().code);
-    EXPECT_NE(erstellung.getLastMessage().find(GetParam().meldung), std::string::npos) << erstellung.getLastMessage();
+    EXPECT_NE(erstellung.getLastMessage().find(GetParam().meldung), std::string::npos)
+        << erstellung.getLastMessage();
     EXPECT_FALSE(std::filesystem::exists(folder.file("ust.pdf")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Vorlagen, FehlvorlageTest,
     ::testing::Values(
-        Fehlvorlage{"InterneDtd", "<?xml version=\"1.0\"?><!DOCTYPE tarqprint [<!ELEMENT tarqprint ANY>]><tarqprint/>",
+        Fehlvorlage{"InterneDtd",
+                    "<?xml version=\"1.0\"?><!DOCTYPE tarqprint [<!ELEMENT tarqprint ANY>]><tarqprint/>",
                     FEHLER_VORLAGE_UNLESBAR, "DTD"},
-        Fehlvorlage{"ExterneDtd", "<?xml version=\"1.0\"?><!DOCTYPE tarqprint SYSTEM \"file:///etc/passwd\"><tarqprint/>",
+        Fehlvorlage{"ExterneDtd",
+                    "<?xml version=\"1.0\"?><!DOCTYPE tarqprint SYSTEM \"file:///etc/passwd\"><tarqprint/>",
                     FEHLER_VORLAGE_UNLESBAR, "DTD"},
         Fehlvorlage{"ExterneEntitaet",
-                    "<?xml version=\"1.0\"?><!DOCTYPE t [<!ENTITY x SYSTEM \"file:///etc/hostname\">]><tarqprint>&x;</tarqprint>",
+                    "<?xml version=\"1.0\"?><!DOCTYPE t [<!ENTITY x SYSTEM "
+                    "\"file:///etc/hostname\">]><tarqprint>&x;</tarqprint>",
                     FEHLER_VORLAGE_UNLESBAR, "nicht lesbar"},
-        Fehlvorlage{"NichtWohlgeformt", "<tarqprint>\n<laufdaten>\n</tarqprint>", FEHLER_VORLAGE_UNLESBAR, "Zeile 3"},
+        Fehlvorlage{"NichtWohlgeformt", "<tarqprint>\n<laufdaten>\n</tarqprint>", FEHLER_VORLAGE_UNLESBAR,
+                    "Zeile 3"},
         Fehlvorlage{"LeererText", "", FEHLER_VORLAGE_UNLESBAR, "nicht lesbar"},
         Fehlvorlage{"ZuTiefVerschachtelt", tiefVerschachtelt(), FEHLER_VORLAGE_UNLESBAR, "1000"},
         Fehlvorlage{"FalscheWurzel", "<druck/>", FEHLER_VORLAGE_UNGUELTIG, "tarqprint"},
@@ -263,11 +292,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "<tarqprint><laufdaten>\n<vorlagentrigger vorlageRef=\"fehlt\"/></laufdaten></tarqprint>",
                     FEHLER_VORLAGE_UNGUELTIG, "\"fehlt\" ist nicht definiert (Zeile 2)"},
         Fehlvorlage{"UnbekannteBedingung",
-                    replaced(testTemplate(), "auswerten=\"TestBedingungKennzahl\"", "auswerten=\"Bedingung_gibtEsNicht\""),
+                    replaced(testTemplate(), "auswerten=\"TestBedingungKennzahl\"",
+                             "auswerten=\"Bedingung_gibtEsNicht\""),
                     FEHLER_VORLAGE_UNGUELTIG, "\"Bedingung_gibtEsNicht\" ist nicht registriert"},
-        Fehlvorlage{"KlasseFalscherArt",
-                    replaced(testTemplate(), "auswerten=\"TestBedingungKennzahl\"", "auswerten=\"TestAttendant\""),
-                    FEHLER_VORLAGE_UNGUELTIG, "keine Bedingung"},
+        Fehlvorlage{
+            "KlasseFalscherArt",
+            replaced(testTemplate(), "auswerten=\"TestBedingungKennzahl\"", "auswerten=\"TestAttendant\""),
+            FEHLER_VORLAGE_UNGUELTIG, "keine Bedingung"},
         Fehlvorlage{"SichSelbstVerweisend",
                     "<tarqprint><laufdaten><vorlagentrigger vorlageRef=\"a\"/></laufdaten><formatvorlagen>"
                     "<vorlage id=\"a\" vorlageRef=\"a\"/></formatvorlagen></tarqprint>",

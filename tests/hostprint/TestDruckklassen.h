@@ -41,8 +41,8 @@ struct Beobachtung {
 
 class TestFixierung : public FormatFixationExternalClass {
 public:
-    void evaluate(FormatState* state, std::vector<std::string> exportVariablen, SimplyTypedMap& klassenVariablen,
-                  SimplyTypedMap& exportMap) override {
+    void evaluate(FormatState* state, std::vector<std::string> exportVariablen,
+                  SimplyTypedMap& klassenVariablen, SimplyTypedMap& exportMap) override {
         Beobachtung& b = Beobachtung::get();
         b.exportVariablen = exportVariablen;
         BaseIntrusivePtr<FormatStateVariables> global;
@@ -59,7 +59,8 @@ public:
     void finalize(FormatState*) override {
         Beobachtung& b = Beobachtung::get();
         b.ereignisse.push_back("finalize");
-        b.dateiExistierteBeimFinalize = !b.dateiBeimFinalize.empty() && std::filesystem::exists(b.dateiBeimFinalize);
+        b.dateiExistierteBeimFinalize =
+            !b.dateiBeimFinalize.empty() && std::filesystem::exists(b.dateiBeimFinalize);
     }
 };
 

@@ -94,14 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
         Ersetzungsfall{"UnbekannteVariableIstLeer", "[${gibtEsNicht}]", Ersetzung::Zeichnen, "[]"},
         Ersetzungsfall{"SeitenverweisBleibtBeimZeichnen", "Seite ${haru.seitennummer}", Ersetzung::Zeichnen,
                        "Seite ${haru.seitennummer}"},
-        Ersetzungsfall{"MaskierterVerweisBleibtBeimDefinieren", "Seite \\${haru.seitennummer}", Ersetzung::Definition,
-                       "Seite ${haru.seitennummer}"},
+        Ersetzungsfall{"MaskierterVerweisBleibtBeimDefinieren", "Seite \\${haru.seitennummer}",
+                       Ersetzung::Definition, "Seite ${haru.seitennummer}"},
         Ersetzungsfall{"SelbstverweisEndet", "${selbst}", Ersetzung::Zeichnen, "xxxxxxxx"},
         Ersetzungsfall{"OffenerVerweisBleibtStehen", "a ${offen", Ersetzung::Zeichnen, "a ${offen"}),
-    [](const ::testing::TestParamInfo<Ersetzungsfall>& testInfo) { return std::string(testInfo.param.name); });
+    [](const ::testing::TestParamInfo<Ersetzungsfall>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 TEST(SubstitutionTest, PageReferencesAreFilledInAtOutput) {
-    EXPECT_EQ(substitutePageNumbers("Seite ${haru.seitennummer} von ${haru.seitengesamt}", 2, 5), "Seite 2 von 5");
+    EXPECT_EQ(substitutePageNumbers("Seite ${haru.seitennummer} von ${haru.seitengesamt}", 2, 5),
+              "Seite 2 von 5");
 }
 
 } // namespace
