@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config git
   libboost-dev libboost-date-time-dev libboost-thread-dev libboost-system-dev
   libpcre2-dev zlib1g-dev libxerces-c-dev
+  libhpdf-dev qpdf poppler-utils
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-dev
 )
