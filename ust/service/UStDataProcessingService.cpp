@@ -10,7 +10,8 @@ namespace tarq::ust {
 namespace iface = plugin2::iface;
 
 UStDataProcessingService::UStDataProcessingService(vindelrules_39_0::IVRValidator* validator_,
-                                                   const unsigned char* druckvorlageDaten_, int druckvorlageLaenge_,
+                                                   const unsigned char* druckvorlageDaten_,
+                                                   int druckvorlageLaenge_,
                                                    const qov2::DruckvorlageInfo* druckvorlageInfo_,
                                                    iface::HostContext* context)
     : BasePluginService(context), validator(validator_), druckvorlageDaten(druckvorlageDaten_),
@@ -46,7 +47,8 @@ int UStDataProcessingService::writeNds(iface::IProcessingRequest&, int, int) {
 int UStDataProcessingService::process(iface::IProcessingRequest& request, iface::IDefdaten&,
                                       iface::IFehlertextLookup&, std::string&, std::string& freitext) {
     const std::string& verfahren = request.getSteuerfall()->getDatenart();
-    qov2::logZeile(4, "Verarbeitung von '", verfahren, "' nicht möglich: die Verarbeitungsschritte sind nicht eingebaut.");
+    qov2::logZeile(4, "Verarbeitung von '", verfahren,
+                   "' nicht möglich: die Verarbeitungsschritte sind nicht eingebaut.");
     freitext.clear();
     return qov2::ERGEBNIS_INTERNER_FEHLER;
 }
