@@ -1,6 +1,7 @@
 #include "ust/service/UStDataProcessingService.h"
 
 #include "comp/tarqqov2/logging/HostLogger.h"
+#include "comp/tarqqov2/reader/ErklaerungssteuerReader.h"
 #include "comp/tarqqov2/service/Ergebniscodes.h"
 #include "hostiface/IProcessingRequest.h"
 #include "hostiface/ISteuerfall.h"
@@ -17,19 +18,17 @@ UStDataProcessingService::UStDataProcessingService(vindelrules_39_0::IVRValidato
     : BasePluginService(context), validator(validator_), druckvorlageDaten(druckvorlageDaten_),
       druckvorlageLaenge(druckvorlageLaenge_), druckvorlageInfo(druckvorlageInfo_) {}
 
-// The declaration reader plugs in at readEds and readNds: an ErklaerungssteuerReader over
-// getHostContext() reads the request with the metadata of validator->getMeta() and hands the
-// block list and the Nutzdaten range to the request. Until it does, nothing is read and the
-// request keeps no block list; the operations say so with the internal-error code instead of
-// reporting an empty read as success.
-int UStDataProcessingService::readEds(iface::IProcessingRequest&, int) {
-    qov2::logZeile(4, "EDS-Daten können nicht gelesen werden: der Deklarationsleser ist nicht eingebaut.");
-    return qov2::ERGEBNIS_INTERNER_FEHLER;
+// Each read creates one reader on the stack over the service's host context (progress) and the
+// host logger; on success the reader has handed the block list and the Nutzdaten range to the
+// request.
+int UStDataProcessingService::readEds(iface::IProcessingRequest& request, int) {
+    qov2::ErklaerungssteuerReader reader(getHostContext(), qov2::getLogger());
+    return reader.readEds(request, validator->getMeta());
 }
 
-int UStDataProcessingService::readNds(iface::IProcessingRequest&, int) {
-    qov2::logZeile(4, "NDS-Daten können nicht gelesen werden: der Deklarationsleser ist nicht eingebaut.");
-    return qov2::ERGEBNIS_INTERNER_FEHLER;
+int UStDataProcessingService::readNds(iface::IProcessingRequest& request, int) {
+    qov2::ErklaerungssteuerReader reader(getHostContext(), qov2::getLogger());
+    return reader.readNds(request, validator->getMeta());
 }
 
 // The NDS writer plugs in here with (getHostContext(), request, validator->getMeta(), the forms

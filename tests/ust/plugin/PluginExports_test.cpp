@@ -131,15 +131,26 @@ TEST_F(PluginExportsTest, ServicesNotYetBuiltAreNullAndTakeTheirContext) {
     EXPECT_EQ(geloescht, 3);
 }
 
+TEST_F(PluginExportsTest, ReadingHandsTheBlockListToTheRequestOnlyOnSuccess) {
+    iface::IVindelDataProcessingService* service = resolve<iface::DataProcessingServiceFunc>(
+        iface::EXPORT_DATAPROCESSING_SERVICE)(new tarq::hoststub::StubHostContext);
+    tarq::hoststub::ProcessingRequest kaputt("<Vindel>");
+    EXPECT_EQ(service->readEds(kaputt, 0), 610301006);
+    EXPECT_EQ(kaputt.getNutzdaten(), nullptr);
+    tarq::hoststub::ProcessingRequest nds(
+        "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>1</NutzdatenTicket>"
+        "<Empfaenger id=\"F\">9198</Empfaenger></NutzdatenHeader></Nutzdatenblock>");
+    EXPECT_EQ(service->readNds(nds, 0), 0);
+    EXPECT_NE(nds.getNutzdaten(), nullptr);
+    delete service;
+}
+
 TEST_F(PluginExportsTest, UnbuiltOperationsReportFailureNotSuccess) {
     iface::IVindelDataProcessingService* service = resolve<iface::DataProcessingServiceFunc>(
         iface::EXPORT_DATAPROCESSING_SERVICE)(new tarq::hoststub::StubHostContext);
     tarq::hoststub::ProcessingRequest request("<Vindel/>");
     tarq::hoststub::Defdaten defdaten;
     tarq::hoststub::FehlertextLookup fehlertexte;
-    EXPECT_EQ(service->readEds(request, 0), 610001032);
-    EXPECT_EQ(service->readNds(request, 0), 610001032);
-    EXPECT_EQ(request.getNutzdaten(), nullptr);
     EXPECT_EQ(service->writeNds(request, 0, 0), 610001001);
     std::string ergebnis = "<TarqBearbeiteVorgang/>";
     std::string freitext = "alt";
