@@ -1,0 +1,57 @@
+#include "comp/tarqqov2/daten/QOVDaten.h"
+
+#include "util/Convert.h"
+
+namespace tarq::qov2 {
+
+using vindelrules_39_0::IIdentifier;
+
+std::string QOVDaten::getWert(const IIdentifier& identifier) const {
+    const auto wert = werte_.find(QOVIdentifier(identifier));
+    return wert == werte_.end() ? std::string() : wert->second;
+}
+
+std::string QOVDaten::getPfadName(const IIdentifier& identifier) const {
+    return pfadPraefix_ + toPfadText(identifier);
+}
+
+vindelrules_39_0::IDatenIterator* QOVDaten::createIterator() const {
+    return new QOVDatenIterator(werte_);
+}
+
+tarq::plugin2::iface::IPrintDatenIterator* QOVDaten::createPrintIterator() const {
+    return new QOVDatenIterator(werte_);
+}
+
+void QOVDaten::addWert(const IIdentifier& identifier, std::string wert) {
+    werte_.insert_or_assign(QOVIdentifier(identifier), std::move(wert));
+}
+
+bool QOVDaten::insertWert(const IIdentifier& identifier, const std::string& wert) {
+    return werte_.emplace(QOVIdentifier(identifier), wert).second;
+}
+
+bool QOVDaten::hasWert(const IIdentifier& identifier) const {
+    return werte_.find(QOVIdentifier(identifier)) != werte_.end();
+}
+
+void QOVDaten::dump(tarq::plugin2::iface::IHostLogger* logger) const {
+    if (logger == nullptr) {
+        return;
+    }
+    using tarq::util::toString;
+    logger->log(1, "QOVDaten  Nutzdaten mit " + toString(static_cast<unsigned long long>(werte_.size())) +
+                       " Feldern.");
+    for (const auto& [identifier, wert] : werte_) {
+        std::string zeile = "QOVDaten  " + identifier.getName() + " (";
+        const std::vector<int>& indices = identifier.getIndices();
+        for (std::size_t i = 0; i < indices.size(); ++i) {
+            zeile += (i == 0 ? "" : ", ") + toString(indices[i]);
+        }
+        zeile += "), Usb: " + toString(identifier.getUsb()) +
+                 ", Index Lieferung: " + identifier.getDefaultUsbName();
+        logger->log(1, zeile);
+    }
+}
+
+} // namespace tarq::qov2

@@ -1,0 +1,150 @@
+#include "comp/tarqqov2/daten/QOVIdentifier.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include <boost/any.hpp>
+
+#include "util/Convert.h"
+#include "vindelrules/interfaces/IMetaFeld.h"
+#include "vindelrules/interfaces/ReservierteIndizes.h"
+#include "vindelrules/meta/MetaSchluessel.h"
+
+namespace tarq::qov2 {
+
+using vindelrules_39_0::IIdentifier;
+using vindelrules_39_0::ReservierterIndex::KEIN_USB;
+
+namespace {
+
+std::vector<int> pruefeIndizes(std::vector<int> indices) {
+    if (indices.empty()) {
+        throw std::invalid_argument("Es muss immer mindestens ein Index angegeben werden");
+    }
+    return indices;
+}
+
+std::vector<int> einsJeEbene(const std::string& path) {
+    return std::vector<int>(static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')), 1);
+}
+
+std::string usbText(int usb) {
+    return tarq::util::toString(usb == QOVIdentifier::EXPLIZIT_KEIN_USB ? KEIN_USB : usb);
+}
+
+} // namespace
+
+QOVIdentifier::QOVIdentifier() : indices_{1, 1}, usb_(KEIN_USB) {}
+
+QOVIdentifier::QOVIdentifier(std::string path, std::vector<int> indices)
+    : QOVIdentifier(std::move(path), std::move(indices), KEIN_USB) {}
+
+QOVIdentifier::QOVIdentifier(std::string path, std::vector<int> indices, int usb)
+    : path_(std::move(path)), indices_(pruefeIndizes(std::move(indices))), usb_(usb) {}
+
+QOVIdentifier::QOVIdentifier(std::string path, bool indexPerLevel)
+    : path_(std::move(path)), indices_(indexPerLevel ? einsJeEbene(path_) : std::vector<int>{1, 1}),
+      usb_(KEIN_USB) {}
+
+QOVIdentifier::QOVIdentifier(const IIdentifier& other)
+    : path_(other.getName()), indices_(pruefeIndizes(other.getIndices())), usb_(other.getUsb()) {}
+
+IIdentifier* QOVIdentifier::clone() const {
+    return new QOVIdentifier(*this);
+}
+
+const std::string& QOVIdentifier::getDefaultUsbName() const {
+    static const std::string defaultUsbName = "DEFAULT";
+    return defaultUsbName;
+}
+
+bool operator<(const IIdentifier& left, const IIdentifier& right) {
+    const int pfad = left.getName().compare(right.getName());
+    if (pfad != 0) {
+        return pfad < 0;
+    }
+    if (left.getUsb() != right.getUsb()) {
+        return left.getUsb() < right.getUsb();
+    }
+    return left.getIndices() < right.getIndices();
+}
+
+bool operator==(const QOVIdentifier& left, const QOVIdentifier& right) {
+    return left.getName() == right.getName() && left.getUsb() == right.getUsb() &&
+           left.getIndices() == right.getIndices();
+}
+
+bool operator!=(const QOVIdentifier& left, const QOVIdentifier& right) {
+    return !(left == right);
+}
+
+std::string getLetztesSegment(const IIdentifier& identifier) {
+    const std::string& path = identifier.getName();
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string getErstesSegment(const IIdentifier& identifier) {
+    const std::string& path = identifier.getName();
+    const std::size_t slash = path.find('/', 1);
+    return slash == std::string::npos ? std::string() : path.substr(1, slash - 1);
+}
+
+std::string toKurzText(const IIdentifier& identifier) {
+    const std::vector<int>& indices = identifier.getIndices();
+    std::string text = getLetztesSegment(identifier) + "/" + tarq::util::toString(indices.front()) + "." +
+                       tarq::util::toString(indices.back());
+    if (identifier.getUsb() != KEIN_USB) {
+        text += "@" + usbText(identifier.getUsb());
+    }
+    return text;
+}
+
+std::string toPfadText(const IIdentifier& identifier) {
+    const std::string& path = identifier.getName();
+    const std::vector<int>& indices = identifier.getIndices();
+    std::string text;
+    std::size_t benutzt = 0;
+    std::size_t a = path.find('/');
+    while (a != std::string::npos) {
+        const std::size_t b = path.find('/', a + 1);
+        text += path.substr(a, b == std::string::npos ? std::string::npos : b - a);
+        text += "[";
+        if (b == std::string::npos) {
+            text += tarq::util::toString(indices.back());
+        } else if (benutzt + 1 < indices.size()) {
+            text += tarq::util::toString(indices[benutzt++]);
+        } else {
+            text += "*";
+        }
+        text += "]";
+        a = b;
+    }
+    return text;
+}
+
+std::string getFeldPfadName(const std::string& feldName, const vindelrules_39_0::IMetaDatenartVZApp& meta) {
+    using Schluessel = vindelrules_39_0::MetaDatenartVZAppSchluessel;
+    using FeldSchluessel = vindelrules_39_0::MetaFeldSchluessel;
+    const std::string zitiert = "\"" + feldName + "\"";
+    boost::any antwort;
+    try {
+        antwort = meta.getWertParams(Schluessel::KEY_MetaFeld, {boost::any(feldName)});
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error("Es liegen keine entsprechenden Meta-Informationen zum Feld " + zitiert +
+                                 " vor: " + e.what());
+    }
+    try {
+        const auto* feld = boost::any_cast<const vindelrules_39_0::IMetaFeld*>(antwort);
+        if (feld == nullptr) {
+            throw std::runtime_error("Meta-Informationen zum Feld " + zitiert +
+                                     " koennen nicht geladen werden");
+        }
+        return boost::any_cast<std::string>(feld->getWert(FeldSchluessel::KEY_PfadName));
+    } catch (const boost::bad_any_cast& e) {
+        throw std::runtime_error("Meta-Informationen zum Feld " + zitiert +
+                                 " liegen nicht im richtigen Format vor: " + e.what());
+    }
+}
+
+} // namespace tarq::qov2

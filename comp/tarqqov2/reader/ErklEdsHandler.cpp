@@ -1,0 +1,112 @@
+#include "comp/tarqqov2/reader/ErklEdsHandler.h"
+
+#include "comp/tarqqov2/reader/ReaderCodes.h"
+
+XERCES_CPP_NAMESPACE_USE
+
+namespace tarq::qov2 {
+
+namespace {
+
+// The Vorsatz elements of this form (TeleNummer is not among them).
+const char* const vorsatzElemente[] = {"StNr",         "ID",          "IDEhefrau", "Zeitraum",
+                                       "Erstelldatum", "Erstellzeit", "AbsName",   "AbsStr",
+                                       "AbsPlz",       "AbsOrt",      "Copyright", nullptr};
+
+// One bit group per mandatory Feld attribute; each must have been seen exactly once.
+constexpr int INDEX = 0x1;
+constexpr int LFDNR = 0x10;
+constexpr int NR = 0x100;
+constexpr int WERT = 0x1000;
+
+} // namespace
+
+bool ErklEdsHandler::handleVorsatz(const Attributes& attributes) {
+    return handleVorsatzMit(vorsatzElemente, attributes);
+}
+
+bool ErklEdsHandler::handleFelder(const Attributes& attributes) {
+    if (checkElement("Usb", usb_, OHNE_GRENZE, true) == GEFUNDEN) {
+        readUsbAttributes(attributes);
+        return true;
+    }
+    switch (checkElement("Feld", feld_, OHNE_GRENZE, true)) {
+    case GEFUNDEN:
+        readFeldAttributes(startName_, attributes);
+        break;
+    case INNERHALB:
+        warnung("Unbekanntes Element " + startName_ + " in Feld wird ignoriert");
+        break;
+    default:
+        warnung("Unbekanntes Element " + startName_ + " wird ignoriert");
+        break;
+    }
+    return true;
+}
+
+void ErklEdsHandler::readFeldAttributes(const std::string&, const Attributes& attributes) {
+    int mask = 0;
+    for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
+        const std::string name = transcode(attributes.getLocalName(i));
+        if (name == "index") {
+            indexText_ = transcode(attributes.getValue(i));
+            mask += INDEX;
+        } else if (name == "lfdNr") {
+            lfdNrText_ = transcode(attributes.getValue(i));
+            mask += LFDNR;
+        } else if (name == "nr") {
+            nrText_ = transcode(attributes.getValue(i));
+            mask += NR;
+        } else if (name == "wert") {
+            wertText_ = transcode(attributes.getValue(i));
+            mask += WERT;
+        } else if (name == "alias") {
+            aliasText_ = transcode(attributes.getValue(i));
+        } else if (!istSchemaInstanz(attributes, i)) {
+            warnung("Unbekanntes Feldattribut " + name + "  wird ignoriert");
+        }
+    }
+    if ((mask & 0xF) != INDEX) {
+        fehler(READ_FEHLER, "Feld " + nrText_ + " hat kein Attribut index.");
+    }
+    if ((mask & 0xF0) != LFDNR) {
+        fehler(READ_FEHLER, "Feld " + nrText_ + " hat kein Attribut lfdNr.");
+    }
+    if ((mask & 0xF00) != NR) {
+        fehler(READ_FEHLER, "Feld hat kein Attribut nr.");
+    }
+    if ((mask & 0xF000) != WERT) {
+        fehler(READ_FEHLER, "Feld " + nrText_ + " hat kein Attribut wert.");
+    }
+}
+
+void ErklEdsHandler::setVorsatzWert(const std::string& text) {
+    if (endName_ == "TeleNummer") {
+        warnung("Element TeleNummer wird von TARQ gebildet und darf nicht übergeben werden. Wert " + text +
+                " wird nicht verwendet.");
+        return;
+    }
+    ErklHandler::setVorsatzWert(text);
+}
+
+void ErklEdsHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const) {
+    const std::string text = beginEndElement(localname);
+    if (endStrukturElement()) {
+        return;
+    }
+    if (endName_ == "Usb") {
+        usbText_.clear();
+        usb_.inside = false;
+    } else if (endName_ == "Feld") {
+        storeFeld();
+        feld_.inside = false;
+        lfdNrText_.clear();
+        indexText_.clear();
+        aliasText_.clear();
+        wertText_.clear();
+    } else {
+        endTextElement(text);
+    }
+}
+
+} // namespace tarq::qov2

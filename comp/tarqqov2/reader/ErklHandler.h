@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <xercesc/sax/Locator.hpp>
+#include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/sax2/DefaultHandler.hpp>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
+
+#include "comp/tarqqov2/daten/QOVErklDaten.h"
+#include "hostiface/IHostLogger.h"
+#include "hostiface/IProgress.h"
+#include "util/xml/Transcoding.h"
+#include "vindelrules/interfaces/IMetaDatenartVZApp.h"
+
+namespace tarq::qov2 {
+
+// The SAX2 handler that both declaration forms share. It follows where in the declaration the
+// parser is, enforces the nesting and count rules, reads the NutzdatenHeader, the
+// Jahressteuererklaerung's attribute and the Vorsatz into the target, turns the texts gathered
+// for each Feld into an occurrence and its value, records the source offsets of the Nutzdaten
+// part and reports progress. Every fault becomes a ReaderException naming the position; warnings
+// go to the host log at level 3. Names are compared by their local names only.
+//
+// The forms (ErklEdsHandler, ErklNdsHandler) supply the elements that hold the fields, the
+// reading of the Feld attributes and the end-element callback.
+class ErklHandler : public XERCES_CPP_NAMESPACE::DefaultHandler {
+public:
+    // Elements nested deeper than this end the read: a declaration needs a handful of levels.
+    static constexpr int MAX_TIEFE = 100;
+    // Progress is reported at the first Feld and then at every this many.
+    static constexpr int FELDER_JE_FORTSCHRITT = 128;
+
+    // All pointers are borrowed; progress may be null.
+    ErklHandler(QOVErklDaten* daten, int documentLength, tarq::plugin2::iface::IProgress* progress,
+                XERCES_CPP_NAMESPACE::SAX2XMLReader* parser);
+    ~ErklHandler() override = default;
+
+    void setMeta(const vindelrules_39_0::IMetaDatenartVZApp* meta) { meta_ = meta; }
+    // Where warnings go; without a logger they are dropped.
+    void setLogger(tarq::plugin2::iface::IHostLogger* logger) { logger_ = logger; }
+    std::uint64_t getNutzdatenBegin() const { return nutzdatenBegin_; }
+    std::uint64_t getNutzdatenEnd() const { return nutzdatenEnd_; }
+
+    void setDocumentLocator(const XERCES_CPP_NAMESPACE::Locator* const locator) override {
+        locator_ = locator;
+    }
+    void startElement(const XMLCh* const uri, const XMLCh* const localname, const XMLCh* const qname,
+                      const XERCES_CPP_NAMESPACE::Attributes& attributes) override;
+    void characters(const XMLCh* const chars, const XMLSize_t length) override;
+    void warning(const XERCES_CPP_NAMESPACE::SAXParseException&) override {}
+    void error(const XERCES_CPP_NAMESPACE::SAXParseException& e) override;
+    void fatalError(const XERCES_CPP_NAMESPACE::SAXParseException& e) override;
+    // A declaration never has a document type declaration; one is refused before its internal
+    // subset (entity declarations) or an external subset could be looked at.
+    void startDTD(const XMLCh* const name, const XMLCh* const publicId, const XMLCh* const systemId) override;
+
+protected:
+    struct ElementZustand {
+        bool inside = false;
+        int count = 0;
+    };
+
+    // Results of checkElement.
+    static constexpr int NICHT_GEFUNDEN = 0;
+    static constexpr int GEFUNDEN = 1;
+    static constexpr int INNERHALB = 2;
+    // The max of checkElement for elements without a limit.
+    static constexpr int OHNE_GRENZE = 0;
+
+    virtual bool handleNutzdatenHeader(const XERCES_CPP_NAMESPACE::Attributes& attributes);
+    virtual bool handleNutzdaten(const XERCES_CPP_NAMESPACE::Attributes& attributes);
+    virtual bool handleJahressteuererklaerung(const XERCES_CPP_NAMESPACE::Attributes& attributes);
+    virtual bool handleVorsatz(const XERCES_CPP_NAMESPACE::Attributes& attributes) = 0;
+    virtual bool handleFelder(const XERCES_CPP_NAMESPACE::Attributes& attributes) = 0;
+    virtual void ignoreAttributes(const std::string& element,
+                                  const XERCES_CPP_NAMESPACE::Attributes& attributes);
+    virtual void readEmpfaengerAttributes(const std::string& element,
+                                          const XERCES_CPP_NAMESPACE::Attributes& attributes);
+    virtual void setVorsatzWert(const std::string& text);
+    virtual void setRueckuebermittlungWert(const std::string& text);
+    virtual void setHeaderWert(const std::string& text);
+    virtual void setHerstellerWert(const std::string& text);
+    virtual void readFeldAttributes(const std::string& element,
+                                    const XERCES_CPP_NAMESPACE::Attributes& attributes) = 0;
+    virtual void readRueckuebermittlungAttributes(const XERCES_CPP_NAMESPACE::Attributes& attributes);
+    virtual void readVorsatzAttributes(const XERCES_CPP_NAMESPACE::Attributes& attributes);
+    virtual void readJahressteuererklaerungAttributes(const XERCES_CPP_NAMESPACE::Attributes& attributes);
+    virtual void readUsbAttributes(const XERCES_CPP_NAMESPACE::Attributes& attributes);
+    virtual void readNutzdatenHeaderAttributes(const XERCES_CPP_NAMESPACE::Attributes& attributes);
+    virtual void storeFeld();
+    virtual void warnung(const std::string& text);
+    [[noreturn]] void fehler(int code, const std::string& text);
+    virtual std::string transcode(const XMLCh* text, XMLSize_t length);
+    std::string transcode(const XMLCh* text);
+
+    int checkElement(const char* name, ElementZustand& state, int max, bool quiet);
+    // The Vorsatz branch both forms share; they differ in their list of Vorsatz elements.
+    bool handleVorsatzMit(const char* const* vorsatzElemente,
+                          const XERCES_CPP_NAMESPACE::Attributes& attributes);
+    // Whether the attribute belongs to the XML Schema instance namespace (it passes unread).
+    static bool istSchemaInstanz(const XERCES_CPP_NAMESPACE::Attributes& attributes, XMLSize_t i);
+    // Logs at level 3 as it is, without a position.
+    void log(const std::string& text);
+
+    // The common first steps of an end tag: offsets, endName, the gathered text (returned) and
+    // the end of the Nutzdaten range at the DatenTeil end tag.
+    std::string beginEndElement(const XMLCh* localname);
+    // Clears the flag of one of the structural elements both forms share; false for other names.
+    bool endStrukturElement();
+    // The text rules of an end tag that matched no structural name.
+    void endTextElement(const std::string& text);
+
+    QOVErklDaten* daten_;
+    const vindelrules_39_0::IMetaDatenartVZApp* meta_ = nullptr;
+    tarq::plugin2::iface::IHostLogger* logger_ = nullptr;
+    int documentLength_;
+    tarq::plugin2::iface::IProgress* progress_;
+    XERCES_CPP_NAMESPACE::SAX2XMLReader* parser_;
+    tarq::util::xml::SharedTranscoder transcoder_;
+    const XERCES_CPP_NAMESPACE::Locator* locator_ = nullptr;
+
+    std::uint64_t nutzdatenBegin_ = 0;
+    std::uint64_t nutzdatenEnd_ = 0;
+    std::uint64_t startOffset_ = 0;
+    std::uint64_t previousStartOffset_ = 0;
+    std::uint64_t endOffset_ = 0;
+    std::uint64_t previousEndOffset_ = 0;
+    int tiefe_ = 0;
+
+    ElementZustand nutzdatenblock_;
+    ElementZustand nutzdatenHeader_;
+    ElementZustand hersteller_;
+    ElementZustand nutzdaten_;
+    ElementZustand jahressteuererklaerung_;
+    ElementZustand vorsatz_;
+    ElementZustand rueckuebermittlung_;
+    ElementZustand usb_;
+    ElementZustand feld_;
+
+    std::string textBuffer_;
+    std::string startName_;
+    std::string endName_;
+    std::string lfdNrText_;
+    std::string nrText_;
+    std::string indexText_;
+    std::string usbText_;
+    std::string wertText_;
+    std::string aliasText_;
+
+private:
+    std::string position() const;
+};
+
+} // namespace tarq::qov2

@@ -1,0 +1,141 @@
+#include "comp/tarqqov2/reader/ErklNdsHandler.h"
+
+#include "comp/tarqqov2/reader/ReaderCodes.h"
+
+XERCES_CPP_NAMESPACE_USE
+
+namespace tarq::qov2 {
+
+namespace {
+
+const char* const vorsatzElemente[] = {"TeleNummer",   "StNr",        "ID",      "IDEhefrau", "Zeitraum",
+                                       "Erstelldatum", "Erstellzeit", "AbsName", "AbsStr",    "AbsPlz",
+                                       "AbsOrt",       "Copyright",   nullptr};
+
+// One bit group per mandatory Feld attribute; each must have been seen exactly once.
+constexpr int INDEX = 0x1;
+constexpr int NR = 0x10;
+constexpr int WERT = 0x100;
+
+} // namespace
+
+bool ErklNdsHandler::handleVorsatz(const Attributes& attributes) {
+    return handleVorsatzMit(vorsatzElemente, attributes);
+}
+
+bool ErklNdsHandler::handleFelder(const Attributes& attributes) {
+    switch (checkElement("Vordruck", vordruck_, OHNE_GRENZE, true)) {
+    case GEFUNDEN:
+        readVordruckAttributes(attributes);
+        return true;
+    case INNERHALB:
+        break;
+    default:
+        return false;
+    }
+    switch (checkElement("Feld", feld_, OHNE_GRENZE, true)) {
+    case GEFUNDEN:
+        readFeldAttributes(startName_, attributes);
+        break;
+    case INNERHALB:
+        switch (checkElement("Kz", kz_, 1, true)) {
+        case GEFUNDEN:
+            readKzAttributes(attributes);
+            break;
+        case INNERHALB:
+            warnung("Unbekanntes Element " + startName_ + " in Kennzahl wird ignoriert");
+            break;
+        default:
+            warnung("Unbekanntes Element " + startName_ + " in Feld wird ignoriert");
+            break;
+        }
+        break;
+    default:
+        warnung("Unbekanntes Element " + startName_ + " in Vordruck wird ignoriert");
+        break;
+    }
+    return true;
+}
+
+void ErklNdsHandler::readVordruckAttributes(const Attributes& attributes) {
+    for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
+        const std::string name = transcode(attributes.getLocalName(i));
+        if (name == "lfdNr") {
+            lfdNrText_ = transcode(attributes.getValue(i));
+        } else if (name != "name" && !istSchemaInstanz(attributes, i)) {
+            log("Unbekanntes Attribut " + name + " in Vordruck wird ignoriert");
+        }
+    }
+}
+
+void ErklNdsHandler::readFeldAttributes(const std::string&, const Attributes& attributes) {
+    int mask = 0;
+    for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
+        const std::string name = transcode(attributes.getLocalName(i));
+        if (name == "index") {
+            indexText_ = transcode(attributes.getValue(i));
+            mask += INDEX;
+        } else if (name == "nr") {
+            nrText_ = transcode(attributes.getValue(i));
+            mask += NR;
+        } else if (name == "wert") {
+            wertText_ = transcode(attributes.getValue(i));
+            mask += WERT;
+        } else if (name != "format" && !istSchemaInstanz(attributes, i)) {
+            log("Unbekanntes Feldattribut " + name + " wird ignoriert");
+        }
+    }
+    if ((mask & 0xF) != INDEX) {
+        fehler(READ_FEHLER, "Feld " + nrText_ + " hat kein Attribut index.");
+    }
+    if ((mask & 0xF0) != NR) {
+        fehler(READ_FEHLER, "Feld hat kein Attribut nr.");
+    }
+    if ((mask & 0xF00) != WERT) {
+        fehler(READ_FEHLER, "Feld " + nrText_ + " hat kein Attribut wert.");
+    }
+}
+
+void ErklNdsHandler::readKzAttributes(const Attributes& attributes) {
+    for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
+        const std::string name = transcode(attributes.getLocalName(i));
+        if (name == "usb") {
+            usbText_ = transcode(attributes.getValue(i));
+        } else if (name != "nr" && name != "sb" && name != "wert" && !istSchemaInstanz(attributes, i)) {
+            log("Unbekanntes Attribut " + name + " in Kennzahl wird ignoriert");
+        }
+    }
+}
+
+void ErklNdsHandler::setVorsatzWert(const std::string& text) {
+    if (endName_ == "TeleNummer") {
+        daten_->setTeleNummer(text);
+        return;
+    }
+    ErklHandler::setVorsatzWert(text);
+}
+
+void ErklNdsHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const) {
+    const std::string text = beginEndElement(localname);
+    if (endStrukturElement()) {
+        return;
+    }
+    if (endName_ == "Vordruck") {
+        vordruck_.inside = false;
+        lfdNrText_.clear();
+    } else if (endName_ == "Feld") {
+        storeFeld();
+        feld_.inside = false;
+        indexText_.clear();
+        aliasText_.clear();
+        wertText_.clear();
+        usbText_.clear();
+        kz_.count = 0;
+    } else if (endName_ == "Kz") {
+        kz_.inside = false;
+    } else {
+        endTextElement(text);
+    }
+}
+
+} // namespace tarq::qov2

@@ -1,0 +1,153 @@
+#include "comp/tarqqov2/daten/QOVErklDaten.h"
+#include "comp/tarqqov2/daten/QOVNutzdatenListe.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "TestLogger.h"
+#include "hostiface/HostFactories.h"
+#include "tarq_50_2020/Meta_tarq_50_2020.h"
+
+namespace {
+
+// The host's logger (factory 8) of this test program.
+TestLogger hostLogger;
+
+tarq::plugin2::iface::IHostLogger* erzeugeLogger() {
+    return &hostLogger;
+}
+
+} // namespace
+
+namespace tarq::plugin2::iface {
+
+FactoryFunc getFactoryFuncById(unsigned id) {
+    return id == FACTORY_HOSTLOGGER ? reinterpret_cast<FactoryFunc>(&erzeugeLogger) : nullptr;
+}
+
+} // namespace tarq::plugin2::iface
+
+namespace tarq::qov2 {
+namespace {
+
+using Zeilen = std::vector<std::pair<int, std::string>>;
+
+const QOVIdentifier fiskalvertreter("/USt2A/Allg/Fiskalvertr/3001801", {1, 1});
+
+TEST(QOVDatenTest, StoresValuesByTheWholeOccurrence) {
+    QOVErklDaten daten;
+    daten.addWert(fiskalvertreter, "1");
+    EXPECT_EQ(daten.getWert(fiskalvertreter), "1");
+    EXPECT_EQ(daten.getWert(QOVIdentifier(fiskalvertreter.getName(), {1, 1}, 3)), "");
+    EXPECT_EQ(daten.getWert(QOVIdentifier(fiskalvertreter.getName(), {1, 2})), "");
+
+    daten.addWert(fiskalvertreter, "2");
+    EXPECT_EQ(daten.getWert(fiskalvertreter), "2");
+    EXPECT_FALSE(daten.insertWert(fiskalvertreter, "3"));
+    EXPECT_EQ(daten.getWert(fiskalvertreter), "2");
+    EXPECT_TRUE(daten.insertWert(QOVIdentifier(fiskalvertreter.getName(), {2, 1}), "4"));
+    EXPECT_TRUE(daten.hasWert(QOVIdentifier(fiskalvertreter.getName(), {2, 1})));
+}
+
+TEST(QOVDatenTest, IteratesInIdentifierOrder) {
+    QOVErklDaten daten;
+    const std::unique_ptr<vindelrules_39_0::IDatenIterator> leer(daten.createIterator());
+    EXPECT_FALSE(leer->hasNext());
+
+    daten.setStNr("5133081508159");
+    daten.addWert(QOVIdentifier("/USt2A/a", {1, 10}), "c");
+    daten.addWert(QOVIdentifier("/USt2A/a", {1, 2}), "b");
+    daten.addWert(QOVIdentifier("/FV/a", {1, 1}), "a");
+    std::vector<std::string> werte;
+    const std::unique_ptr<vindelrules_39_0::IDatenIterator> iterator(daten.createIterator());
+    for (; iterator->hasNext(); iterator->next()) {
+        werte.push_back(iterator->getIdentifier().getName() + "=" + iterator->getWert());
+    }
+    EXPECT_EQ(werte, (std::vector<std::string>{"/FV/a=a", "/USt2A/a=b", "/USt2A/a=c",
+                                               "/Vorsatzdat/Vorsatzdaten/StNr=5133081508159"}));
+    const std::unique_ptr<tarq::plugin2::iface::IPrintDatenIterator> druck(daten.createPrintIterator());
+    ASSERT_TRUE(druck->hasNext());
+    EXPECT_EQ(druck->getIdentifier().getName(), "/FV/a");
+}
+
+TEST(QOVErklDatenTest, VorsatzItemsAreFieldsOfTheBlock) {
+    QOVErklDaten daten;
+    EXPECT_EQ(daten.getStNr(), "");
+    daten.setStNr("5133081508159");
+    daten.setUnterfallart("50");
+    EXPECT_EQ(daten.getWert(QOVIdentifier("/Vorsatzdat/Vorsatzdaten/StNr", {1, 1})), "5133081508159");
+    EXPECT_EQ(daten.getWert(QOVIdentifier("/Vorsatzdat/Vorsatzdaten/unterfallart", {1, 1})), "50");
+    EXPECT_EQ(daten.getStNr(), "5133081508159");
+    EXPECT_EQ(daten.getPfadName(QOVIdentifier("/USt2A/Allg/Fiskalvertr", {1, 1})), "Fiskalvertr/1.1");
+}
+
+TEST(QOVErklDatenTest, ASecondKennnummerIsRefusedAndTheFirstStays) {
+    QOVErklDaten daten;
+    daten.addPrivateKennnummer(fiskalvertreter, "K1");
+    try {
+        daten.addPrivateKennnummer(fiskalvertreter, "K2");
+        FAIL();
+    } catch (const PrivateKennnummerFehler& e) {
+        EXPECT_STREQ(
+            e.what(),
+            "Unter /USt2A/Allg/Fiskalvertr/3001801 ist bereits eine private Kennnummer hinterlegt worden");
+    }
+    EXPECT_EQ(daten.getPrivateKennnummer(fiskalvertreter), "K1");
+    EXPECT_EQ(daten.getPrivateKennnummer(QOVIdentifier(fiskalvertreter.getName(), {2, 1})), "");
+
+    daten.addUngueltigerUsb(fiskalvertreter, "x");
+    daten.addUngueltigerUsb(fiskalvertreter, "y");
+    ASSERT_EQ(daten.getUngueltigeUsbs().size(), 1u);
+    EXPECT_EQ(daten.getUngueltigeUsbs().begin()->second, "x");
+}
+
+TEST(QOVErklDatenTest, WrapperShowsContextsAndRefusesStores) {
+    QOVErklDaten daten;
+    daten.addWert(fiskalvertreter, "1");
+    daten.addPrivateKennnummer(fiskalvertreter, "K1");
+    daten.setNutzdatenTicket("T1");
+    const QOVErklDatenWrapper wrapper(daten, tarq_50_2020::getMeta_tarq_50_2020());
+    EXPECT_EQ(wrapper.getWert(QOVIdentifier("/USt2A/Allg/Fiskalvertr", {1, 1})), "x");
+    EXPECT_EQ(wrapper.getWert(fiskalvertreter), "1");
+    EXPECT_EQ(wrapper.getWert(QOVIdentifier("/USt2A/Allg/Fiskalvertr/3000901", {1, 1})), "");
+    EXPECT_EQ(wrapper.getPrivateKennnummer(fiskalvertreter), "K1");
+    EXPECT_EQ(wrapper.getNutzdatenTicket(), "T1");
+    EXPECT_EQ(wrapper.getGewrapptenPfadName(fiskalvertreter), "3001801/1.1");
+
+    QOVErklDatenWrapper schreibend(daten, tarq_50_2020::getMeta_tarq_50_2020());
+    try {
+        schreibend.setStNr("1");
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Die Methode 'addWert()' wird vom QOVErklDatenWrapper nicht unterstuetzt");
+    }
+    EXPECT_EQ(daten.getStNr(), "");
+}
+
+TEST(QOVNutzdatenListeTest, OwnsItsBlocksAndDumpsThem) {
+    QOVNutzdatenListe liste;
+    auto block = std::make_unique<QOVErklDaten>();
+    block->addWert(QOVIdentifier("/USt2A/a", {1, 2}), "geheim");
+    liste.add(std::move(block));
+    EXPECT_EQ(liste.size(), 1u);
+    EXPECT_THROW(liste.at(1), std::out_of_range);
+
+    TestLogger logger;
+    liste.dump(&logger);
+    EXPECT_EQ(logger.zeilen,
+              (Zeilen{{2, "QOVNutzdatenListe  Nutzdatenliste mit 1 Nutzdatensaetzen:"},
+                      {1, "QOVNutzdatenListe  - 1. Nutzdatensatz:"},
+                      {2, "QOVErklDaten  Nutzdaten eines Erklaerungssteuerfalls inklusive Vorsatzdaten"},
+                      {1, "QOVDaten  Nutzdaten mit 1 Feldern."},
+                      {1, "QOVDaten  /USt2A/a (1, 2), Usb: -2, Index Lieferung: DEFAULT"}}));
+    liste.dump(nullptr);
+
+    hostLogger.zeilen.clear();
+    static_cast<const tarq::plugin2::iface::INutzdaten&>(liste).dump();
+    EXPECT_EQ(hostLogger.zeilen, logger.zeilen);
+}
+
+} // namespace
+} // namespace tarq::qov2
