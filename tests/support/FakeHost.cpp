@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace tarq::testhost {
 
@@ -118,8 +117,14 @@ bool FakeFileSystemObject::access(int mode) const {
     if (fakeHost().dateienScheinenFehlend) {
         return false;
     }
-    const std::string p = nativ(pfad);
-    return mode == iface::ACCESS_WRITABLE ? ::access(p.c_str(), W_OK) == 0 : ::access(p.c_str(), F_OK) == 0;
+    // By the permission bits, so that a read-only file counts as such also for a privileged user.
+    std::error_code fehler;
+    const std::filesystem::file_status status = std::filesystem::status(nativ(pfad), fehler);
+    if (fehler || !std::filesystem::exists(status)) {
+        return false;
+    }
+    return mode != iface::ACCESS_WRITABLE ||
+           (status.permissions() & std::filesystem::perms::owner_write) != std::filesystem::perms::none;
 }
 
 void FakeHost::reset() {
