@@ -76,6 +76,7 @@ protected:
         request.setNutzdaten(std::move(nutzdaten));
         return zeiger->at(0);
     }
+    void leereListe() { request.setNutzdaten(std::make_unique<QOVNutzdatenListe>()); }
     QOVErklDaten& einBlock() {
         std::vector<std::unique_ptr<QOVErklDaten>> liste;
         liste.push_back(gueltigerBlock());
