@@ -1,0 +1,111 @@
+// The command-line host as a user runs it: exit status and the lines on stderr.
+
+#include "ust2020/Aufruf.h"
+#include "ust2020/Zusammenfassung.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace tarq::ust2020;
+
+namespace {
+
+struct Lauf {
+    int status;
+    std::string ausgabe;
+    std::string fehler;
+};
+
+Lauf starte(const std::string& argumente) {
+    const std::string fehlerDatei = "/tmp/ust2020_test_" + std::to_string(::getpid()) + ".err";
+    const std::string befehl = std::string(TARQ_UST2020_PROGRAM) + " " + argumente + " 2>" + fehlerDatei;
+    Lauf lauf{-1, "", ""};
+    FILE* rohr = ::popen(befehl.c_str(), "r");
+    char puffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0) {
+        lauf.ausgabe.append(puffer, n);
+    }
+    const int roh = ::pclose(rohr);
+    lauf.status = WIFEXITED(roh) ? WEXITSTATUS(roh) : -1;
+    std::ifstream datei(fehlerDatei);
+    lauf.fehler.assign(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+    std::remove(fehlerDatei.c_str());
+    return lauf;
+}
+
+std::size_t zeilen(const std::string& text) {
+    std::size_t n = 0;
+    for (char c : text) {
+        n += c == '\n' ? 1 : 0;
+    }
+    return n;
+}
+
+} // namespace
+
+TEST(Ust2020Test, HelpListsTheOptionsAndSucceeds) {
+    const Lauf lauf = starte("--help");
+    EXPECT_EQ(lauf.status, 0);
+    for (const char* option : {"--rules", "--test-date", "--settings", "--log-level", "--xml", "--module", "--pdf"}) {
+        EXPECT_NE(lauf.ausgabe.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(Ust2020Test, UsageFaultsGiveOneLineAndStatusTwo) {
+    const char* faelle[] = {"check /nonexistent/declaration.xml", "--bogus check x.xml", "check", "nds x.xml",
+                            "--log-level 9 check x.xml", "--rules some check x.xml", "--settings",
+                            "--module /nonexistent/module.so check " TARQ_SAMPLE,
+                            "--settings /nonexistent/settings check " TARQ_SAMPLE};
+    for (const char* fall : faelle) {
+        const Lauf lauf = starte(fall);
+        EXPECT_EQ(lauf.status, 2) << fall;
+        EXPECT_EQ(zeilen(lauf.fehler), 1u) << fall << ": " << lauf.fehler;
+        EXPECT_EQ(lauf.fehler.rfind("ust2020: ", 0), 0u) << fall << ": " << lauf.fehler;
+    }
+}
+
+TEST(Ust2020Test, CheckOfTheSampleEndsWithTheModulesResultCode) {
+    const Lauf lauf = starte("--log-level 5 check " TARQ_SAMPLE);
+    // Until the reader is built the module reports that it read nothing.
+    EXPECT_NE(lauf.fehler.find("\nresult code: 610001032\n"), std::string::npos) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler.substr(lauf.fehler.size() - 23), "result code: 610001032\n");
+    EXPECT_EQ(lauf.status, 2);
+}
+
+TEST(AufrufTest, DefaultsAndOptionsFillTheTaxCase) {
+    const Aufruf standard = leseAufruf({"check", "a.xml"});
+    EXPECT_EQ(standard.datei, "a.xml");
+    EXPECT_EQ(standard.steuerfall.datenart, "USt");
+    EXPECT_TRUE(standard.steuerfall.fehlerGewuenscht);
+    EXPECT_TRUE(standard.steuerfall.hinweiseGewuenscht);
+    EXPECT_FALSE(standard.steuerfall.authentifiziert);
+    EXPECT_FALSE(standard.steuerfall.testfall);
+    EXPECT_FALSE(standard.steuerfall.druckGewuenscht);
+
+    const Aufruf a = leseAufruf({"--rules=hints", "--procedure", "UStDueEOP", "--test-case", "--test-date",
+                                 "20201231120000", "check", "--pdf", "out\\%t.pdf", "a.xml", "--xml"});
+    EXPECT_FALSE(a.steuerfall.fehlerGewuenscht);
+    EXPECT_TRUE(a.steuerfall.hinweiseGewuenscht);
+    EXPECT_EQ(a.steuerfall.datenart, "UStDueEOP");
+    EXPECT_TRUE(a.steuerfall.testfall);
+    EXPECT_TRUE(a.testDatumGesetzt);
+    EXPECT_EQ(a.testDatum, "20201231120000");
+    EXPECT_TRUE(a.steuerfall.druckGewuenscht);
+    EXPECT_EQ(a.steuerfall.pdfDateiname, "out\\%t.pdf");
+    EXPECT_TRUE(a.xml);
+    EXPECT_THROW(leseAufruf({"--xml=1", "check", "a.xml"}), AufrufFehler);
+    EXPECT_THROW(leseAufruf({"check", "a.xml", "b.xml"}), AufrufFehler);
+}
+
+TEST(ZusammenfassungTest, ExitStatusFollowsTheResultCode) {
+    const std::pair<int, int> faelle[] = {{0, 0}, {610001003, 0}, {610001002, 1}, {610001032, 2}, {610301006, 2}};
+    for (const auto& [code, status] : faelle) {
+        EXPECT_EQ(exitStatus(code), status) << code;
+    }
+}

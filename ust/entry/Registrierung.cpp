@@ -1,0 +1,36 @@
+#include "ust/entry/Registrierung.h"
+
+#include "hostiface/PluginExports.h"
+#include "ust/entry/PluginInfo.h"
+#include "ust/entry/PluginKonstanten.h"
+#include "ust/entry/VRValidatorZugang.h"
+#include "ust/service/UStDataProcessingService.h"
+#include "util/Version.h"
+
+namespace tarq::ust {
+
+namespace iface = plugin2::iface;
+
+bool initialisiere(iface::IPluginRegistry& registry) {
+    registry.setPluginVersions(PRODUKT_VERSION, DATEI_VERSION, util::getTarqMajorVersion());
+    iface::PluginInfo info = buildPluginInfo(getVRValidator());
+    registry.registerService(iface::SERVICE_TYPE_SELECTLIST, EXPORT_SELECTLIST, PLUGIN_NAME, info);
+    registry.registerService(iface::SERVICE_TYPE_PROCESSINGINFORMATION, EXPORT_PROCESSINGINFORMATION, PLUGIN_NAME,
+                             info);
+    registry.registerService(iface::SERVICE_TYPE_SCHEMARESOLVER, EXPORT_SCHEMA_RESOLVER, PLUGIN_NAME, info);
+    info[KEY_DRUCKVORLAGE_INFORMATION] = qov2::getDruckvorlageInfo(druckvorlageInfo());
+    registry.registerService(iface::SERVICE_TYPE_DATAPROCESSING, EXPORT_DATAPROCESSING, PLUGIN_NAME, info);
+    return true;
+}
+
+// The embedded print template and its stored length come with the print preparation; until
+// then the service holds none.
+iface::IVindelDataProcessingService* erzeugeDataProcessingService(iface::HostContext* context) {
+    return new UStDataProcessingService(&getVRValidator(), nullptr, 0, &druckvorlageInfo(), context);
+}
+
+void ergaenzeTypen(std::vector<int>& typen) {
+    typen.push_back(iface::SERVICE_TYPE_DATAPROCESSING);
+}
+
+} // namespace tarq::ust

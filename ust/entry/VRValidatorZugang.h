@@ -1,0 +1,11 @@
+#pragma once
+
+#include "vindelrules/interfaces/IVRValidator.h"
+
+namespace tarq::ust {
+
+// The module's one validator, created on the first call (thread-safe) and kept until the
+// module is unloaded. Registration, data processing and select lists share it.
+vindelrules_39_0::IVRValidator& getVRValidator();
+
+} // namespace tarq::ust

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "hoststub/SteuerfallDaten.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tarq::ust2020 {
+
+// A command line that cannot be carried out; the text says why, in one line.
+class AufrufFehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What one call of the command-line host asks for.
+struct Aufruf {
+    bool hilfe = false;
+    // The subcommand ("check") and its file.
+    std::string befehl;
+    std::string datei;
+    hoststub::SteuerfallDaten steuerfall;
+    std::string einstellungsDatei;
+    // A test date given on the command line replaces the one of the settings file.
+    bool testDatumGesetzt = false;
+    std::string testDatum;
+    // Lines below this level are not logged; 5 logs nothing.
+    int logLevel = 3;
+    std::string logDatei;
+    // The result document on stdout in place of the readable summary.
+    bool xml = false;
+    // The module's file; empty: the environment variable UST2020_MODULE, else the module next
+    // to the program.
+    std::string modul;
+};
+
+// Reads the arguments after the program name. Raises AufrufFehler for an unknown option, an
+// option without its value, a bad value, an unknown subcommand or a missing file.
+Aufruf leseAufruf(const std::vector<std::string>& argumente);
+
+// The text of --help.
+std::string hilfeText();
+
+} // namespace tarq::ust2020
