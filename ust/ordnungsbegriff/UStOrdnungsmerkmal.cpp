@@ -2,7 +2,7 @@
 
 #include "comp/tarqqov2/daten/QOVErklDaten.h"
 #include "comp/tarqqov2/daten/QOVIdentifier.h"
-#include "comp/tarqqov2/ergebnis/HostLog.h"
+#include "comp/tarqqov2/logging/HostLogger.h"
 #include "util/Convert.h"
 #include "util/Random.h"
 #include "util/StringUtil.h"
@@ -36,26 +36,26 @@ std::string postleitzahlZiffern(std::string plz) {
 
 std::string UStOrdnungsmerkmal::erzeugeOrdnungsmerkmal(plugin2::iface::ISteuerfall*,
                                                        qov2::QOVErklDaten* daten, qov2::ProcessingContext&) {
-    qov2::logHost(2, "Neuaufnahme einer Erklaerungssteuer");
+    qov2::logZeile(2, "Neuaufnahme einer Erklaerungssteuer");
     // Trimmed as every other step reads the Empfaenger.
     const std::string empfaenger = util::trim(daten->getEmpfaenger(), util::whitespaceChars);
     if (empfaenger.empty()) {
-        qov2::logHost(4, "Ordnungsmerkmal: Kein Empfaenger angegeben");
+        qov2::logZeile(4, "Ordnungsmerkmal: Kein Empfaenger angegeben");
     }
     const std::string name =
         daten->getWert(qov2::QOVIdentifier(qov2::getFeldPfadName(FELD_NAME, *meta_), false));
     if (name.empty()) {
-        qov2::logHost(4, "Ordnungsmerkmal: Name des Unternehmers nicht angegeben");
+        qov2::logZeile(4, "Ordnungsmerkmal: Name des Unternehmers nicht angegeben");
     }
     const std::string plz =
         daten->getWert(qov2::QOVIdentifier(qov2::getFeldPfadName(FELD_POSTLEITZAHL, *meta_), false));
     if (plz.empty()) {
-        qov2::logHost(4, "Ordnungsmerkmal: Postleitzahl nicht angegeben");
+        qov2::logZeile(4, "Ordnungsmerkmal: Postleitzahl nicht angegeben");
     }
     const std::string ziffern = postleitzahlZiffern(plz);
     const std::string& telenummer = daten->getTeleNummer();
     if (telenummer.empty()) {
-        qov2::logHost(4, "Ordnungsmerkmal: Telenummer wurde nicht generiert");
+        qov2::logZeile(4, "Ordnungsmerkmal: Telenummer wurde nicht generiert");
     }
     return empfaenger + abkuerzeName(name, LAENGE_NAMENSKUERZEL) + ziffern + telenummer;
 }

@@ -3,7 +3,7 @@
 #include "comp/tarqqov2/daten/QOVErklDaten.h"
 #include "comp/tarqqov2/daten/QOVNutzdatenListe.h"
 #include "comp/tarqqov2/ergebnis/Bearbeitungsergebnis.h"
-#include "comp/tarqqov2/ergebnis/HostLog.h"
+#include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/ergebnis/ProcessingContext.h"
 #include "comp/tarqqov2/ergebnis/ResultCodes.h"
 #include "hostiface/IDefdaten.h"
@@ -42,14 +42,14 @@ int AnreichernContent::process(plugin2::iface::ISteuerfall*, QOVDaten* daten, Pr
 
 int AnreichernTeleNummer::process(plugin2::iface::ISteuerfall*, QOVErklDaten* daten,
                                   ProcessingContext& context, Bearbeitungsergebnis& ergebnis) {
-    logHost(1, "Telenummer wird generiert");
+    logZeile(1, "Telenummer wird generiert");
     std::string telenummer;
     try {
         util::Random random;
         telenummer = random.randomString(LAENGE_TELENUMMER, context.getDefdaten()->getTelenummerSperrliste());
     } catch (const std::runtime_error& e) {
         // The host's exclusions let no Telenummer through; the generator has given up.
-        logHost(4, std::string("Telenummer kann nicht generiert werden: ") + e.what());
+        logZeile(4, std::string("Telenummer kann nicht generiert werden: ") + e.what());
         return Ergebniscode::INTERNER_FEHLER;
     }
     daten->setTeleNummer(telenummer);
@@ -65,10 +65,10 @@ int AnreichernOrdnungsbegriff::process(plugin2::iface::ISteuerfall* steuerfall, 
     if (daten->getOrdNrArt() != "O") {
         return Ergebniscode::OK;
     }
-    logHost(2, "Neuaufnahme einer Erklaerungssteuer");
+    logZeile(2, "Neuaufnahme einer Erklaerungssteuer");
     const std::string merkmal = ordnungsbegriff_->erzeugeOrdnungsmerkmal(steuerfall, daten, context);
     if (merkmal.size() != LAENGE_ORDNUNGSMERKMAL) {
-        logHost(4, "Ordnungsmerkmal ist nicht 13 Zeichen lang");
+        logZeile(4, "Ordnungsmerkmal ist nicht 13 Zeichen lang");
         return Ergebniscode::INTERNER_FEHLER;
     }
     if (writeField_) {
@@ -82,7 +82,7 @@ int AnreichernOrdnungsbegriff::process(plugin2::iface::ISteuerfall* steuerfall, 
 
 int AnreichernESt1A::process(plugin2::iface::ISteuerfall*, QOVErklDaten* daten, ProcessingContext&,
                              Bearbeitungsergebnis&) {
-    logHost(1, "Anreichern der Telenummer und der Rueckuebermittlungsdaten bei einer Erklaerungssteuer");
+    logZeile(1, "Anreichern der Telenummer und der Rueckuebermittlungsdaten bei einer Erklaerungssteuer");
     const QOVIdentifier telenummer = feldIdentifier("0100070", meta_);
     const QOVIdentifier art = feldIdentifier("0100071", meta_);
     const QOVIdentifier adresse = feldIdentifier("0100072", meta_);
@@ -128,7 +128,7 @@ int AnreichernEmpfaenger::process(plugin2::iface::IProcessingRequest* request, P
                                   Bearbeitungsergebnis&) {
     auto* liste = dynamic_cast<QOVNutzdatenListe*>(request->getNutzdaten());
     if (liste == nullptr || liste->size() == 0) {
-        logHost(4, "Es liegen keine Nutzdaten vor");
+        logZeile(4, "Es liegen keine Nutzdaten vor");
         return Ergebniscode::INTERNER_FEHLER;
     }
     const QOVDaten& daten = liste->at(0);

@@ -1,7 +1,7 @@
 #include "ust/steps/RequestChecks.h"
 
 #include "comp/tarqqov2/daten/QOVNutzdatenListe.h"
-#include "comp/tarqqov2/ergebnis/HostLog.h"
+#include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/ergebnis/ProcessingContext.h"
 #include "comp/tarqqov2/ergebnis/ResultCodes.h"
 #include "comp/tarqqov2/pdfname/PdfFileName.h"
@@ -44,19 +44,19 @@ bool legeProbeAnUndEntferne(const std::string& name) {
 // The probe of one block's PDF file; 0 when it can be written.
 int pruefeDatei(plugin2::iface::IFileSystemObject& datei, const std::string& name) {
     if (name.empty()) {
-        logHost(4, "Vollstaendiger PDF-Dateiname kann nicht bestimmt werden");
+        logZeile(4, "Vollstaendiger PDF-Dateiname kann nicht bestimmt werden");
         return Ergebniscode::INTERNER_FEHLER;
     }
     datei.setPath(name);
     if (datei.access(plugin2::iface::ACCESS_EXISTS)) {
         if (!datei.access(plugin2::iface::ACCESS_WRITABLE) || !util::platform::openExclusiveReadWrite(name)) {
-            logHost(4, "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: " + name);
+            logZeile(4, "PDF-Datei fuer Ausdruck kann nicht beschrieben werden: " + name);
             return Ergebniscode::PDF_NICHT_SCHREIBBAR;
         }
         return Ergebniscode::OK;
     }
     if (!legeProbeAnUndEntferne(name)) {
-        logHost(4, "PDF-Datei fuer Ausdruck kann nicht angelegt werden: " + name);
+        logZeile(4, "PDF-Datei fuer Ausdruck kann nicht angelegt werden: " + name);
         return Ergebniscode::PDF_NICHT_SCHREIBBAR;
     }
     return Ergebniscode::OK;
@@ -68,17 +68,17 @@ int NoSammeldatenAllowed::process(plugin2::iface::IProcessingRequest* request, P
                                   Bearbeitungsergebnis&) {
     const QOVNutzdatenListe* liste = nutzdatenListe(request);
     if (liste == nullptr) {
-        logHost(4, FALSCHES_FORMAT);
+        logZeile(4, FALSCHES_FORMAT);
         return Ergebniscode::INKONSISTENTER_ZUSTAND;
     }
     if (liste->size() == 0) {
-        logHost(4, KEINE_NUTZDATEN);
+        logZeile(4, KEINE_NUTZDATEN);
         return Ergebniscode::INTERNER_FEHLER;
     }
     if (liste->size() == 1) {
         return Ergebniscode::OK;
     }
-    logHost(4, "Mehr als ein Nutzdatenblock gefunden. Sammeldaten sind bei dieser Datenart nicht erlaubt.");
+    logZeile(4, "Mehr als ein Nutzdatenblock gefunden. Sammeldaten sind bei dieser Datenart nicht erlaubt.");
     return Ergebniscode::MEHRERE_NUTZDATENBLOECKE;
 }
 
@@ -86,19 +86,19 @@ int CheckNutzdatenTickets::process(plugin2::iface::IProcessingRequest* request, 
                                    Bearbeitungsergebnis&) {
     const QOVNutzdatenListe* liste = nutzdatenListe(request);
     if (liste == nullptr) {
-        logHost(4, FALSCHES_FORMAT);
+        logZeile(4, FALSCHES_FORMAT);
         return Ergebniscode::INKONSISTENTER_ZUSTAND;
     }
     if (liste->size() == 0) {
-        logHost(4, KEINE_NUTZDATEN);
+        logZeile(4, KEINE_NUTZDATEN);
         return Ergebniscode::INTERNER_FEHLER;
     }
-    logHost(1, "NutzdatenTickets-Checks");
+    logZeile(1, "NutzdatenTickets-Checks");
     std::set<std::string> tickets;
     for (std::size_t i = 0; i < liste->size(); ++i) {
         const std::string& ticket = liste->at(i).getNutzdatenTicket();
         if (!tickets.insert(ticket).second) {
-            logHost(4, "Nutzdatenticket " + ticket + " kommt mehrfach vor");
+            logZeile(4, "Nutzdatenticket " + ticket + " kommt mehrfach vor");
             return Ergebniscode::NUTZDATENTICKET_MEHRFACH;
         }
     }
@@ -113,17 +113,17 @@ int CheckPrintWriteAccess::process(plugin2::iface::IProcessingRequest* request, 
     }
     const QOVNutzdatenListe* liste = nutzdatenListe(request);
     if (liste == nullptr) {
-        logHost(4, FALSCHES_FORMAT);
+        logZeile(4, FALSCHES_FORMAT);
         return Ergebniscode::INKONSISTENTER_ZUSTAND;
     }
     const auto factory = plugin2::iface::hostFactory<plugin2::iface::FACTORY_FILESYSTEMOBJECT>();
     if (factory == nullptr) {
-        logHost(4, "Factory fuer Dateisystemobjekt kann nicht instanziiert werden");
+        logZeile(4, "Factory fuer Dateisystemobjekt kann nicht instanziiert werden");
         return Ergebniscode::INTERNER_FEHLER;
     }
     std::unique_ptr<plugin2::iface::IFileSystemObject> datei = factory(context.getHostContext());
     if (!datei) {
-        logHost(4, "Dateisystemobjekt kann nicht instanziiert werden");
+        logZeile(4, "Dateisystemobjekt kann nicht instanziiert werden");
         return Ergebniscode::INTERNER_FEHLER;
     }
     const bool mehrere = liste->size() > 1;

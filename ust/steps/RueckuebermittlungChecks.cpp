@@ -2,7 +2,7 @@
 
 #include "comp/tarqqov2/daten/QOVErklDaten.h"
 #include "comp/tarqqov2/ergebnis/Bearbeitungsergebnis.h"
-#include "comp/tarqqov2/ergebnis/HostLog.h"
+#include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/ergebnis/HostObjekte.h"
 #include "comp/tarqqov2/ergebnis/ProcessingContext.h"
 #include "comp/tarqqov2/ergebnis/ResultCodes.h"
@@ -53,7 +53,7 @@ public:
 
     void verletzt(int regelcode, const std::string& zeile) {
         addFehlerByCode(ergebnis_, daten_, regelcode, context_);
-        logHost(4, zeile);
+        logZeile(4, zeile);
         code_ = Ergebniscode::FEHLER_GEFUNDEN;
     }
     int code() const { return code_; }
@@ -69,7 +69,7 @@ int pruefeOeffentlichenSchluessel(const std::string& schluessel, ProcessingConte
     std::unique_ptr<plugin2::iface::ISchluesselPruefer> pruefer =
         erzeugeHostObjekt<plugin2::iface::FACTORY_SCHLUESSELPRUEFER>(context.getHostContext());
     if (!pruefer) {
-        logHost(3,
+        logZeile(3,
                 "Das Element <SchluesselRueckuebermittlung> kann mit der vorliegenden Version des TARQ-Kerns "
                 "nicht geprueft werden");
         return Ergebniscode::OK;
@@ -79,11 +79,11 @@ int pruefeOeffentlichenSchluessel(const std::string& schluessel, ProcessingConte
         if (antwort == Ergebniscode::OK) {
             return Ergebniscode::OK;
         }
-        logHost(4, KEIN_GUELTIGER_SCHLUESSEL);
+        logZeile(4, KEIN_GUELTIGER_SCHLUESSEL);
         // A refusal must stop the chain; an answer that would let it go on becomes the refusal.
         return isContinueCode(antwort) ? Ergebniscode::SCHLUESSEL_NICHT_AKZEPTIERT : antwort;
     } catch (const std::exception& e) {
-        logHost(4, std::string(
+        logZeile(4, std::string(
                        "Die Daten im Element <SchluesselRueckuebermittlung> liegen nicht in einer gueltigen "
                        "Base64-Kodierung vor: ") +
                        e.what());
@@ -104,9 +104,9 @@ int pruefeHerstellerId(const std::string& schluessel, plugin2::iface::ISteuerfal
             }
         }
     } else {
-        logHost(2, "Das Interface 'IHersteller' wird vom vorliegenden TARQ-Kern nicht angeboten");
+        logZeile(2, "Das Interface 'IHersteller' wird vom vorliegenden TARQ-Kern nicht angeboten");
     }
-    logHost(4, KEIN_GUELTIGER_SCHLUESSEL);
+    logZeile(4, KEIN_GUELTIGER_SCHLUESSEL);
     return Ergebniscode::SCHLUESSEL_NICHT_AKZEPTIERT;
 }
 

@@ -1,6 +1,6 @@
 #include "ust/steps/VorsatzChecks.h"
 
-#include "comp/tarqqov2/ergebnis/HostLog.h"
+#include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/ergebnis/ProcessingContext.h"
 #include "hostiface/IDefdaten.h"
 #include "hostiface/ISteuerfall.h"
@@ -126,7 +126,7 @@ int CheckErklEmpfaenger::process(plugin2::iface::ISteuerfall*, QOVErklDaten* dat
             gueltig = false;
         }
         if (!gueltig) {
-            logHost(4, "Ungueltiger Eintrag im Empfaenger im NutzdatenHeader");
+            logZeile(4, "Ungueltiger Eintrag im Empfaenger im NutzdatenHeader");
             code = Ergebniscode::UNGUELTIGER_EMPFAENGER;
         }
     }
@@ -143,7 +143,7 @@ int CheckEingefuegtKennzeichen::process(plugin2::iface::ISteuerfall*, QOVDaten* 
             const auto* feld = boost::any_cast<const vindelrules_39_0::IMetaFeld*>(
                 meta_->getWertParams("MetaFeld", vindelrules_39_0::MetaParameter{boost::any(name)}));
             if (feld == nullptr) {
-                logHost(3,
+                logZeile(3,
                         "Unbekanntes Feld " + zitiert(name) +
                             " - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt "
                             "aufgebaut.");
@@ -152,12 +152,12 @@ int CheckEingefuegtKennzeichen::process(plugin2::iface::ISteuerfall*, QOVDaten* 
             const std::string kennzeichen =
                 boost::any_cast<std::string>(feld->getWert("EingefuegtKennzeichen"));
             if (kennzeichen == "J" || kennzeichen == "P") {
-                logHost(4, "Nutzdaten enthalten das Feld " + zitiert(name) +
+                logZeile(4, "Nutzdaten enthalten das Feld " + zitiert(name) +
                                " mit dem Eingefuegt-Kennzeichen" + zitiert("J") + " oder " + zitiert("P"));
                 gefunden = true;
             }
         } catch (const std::runtime_error& e) {
-            logHost(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu " + zitiert(name) +
+            logZeile(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu " + zitiert(name) +
                            " : " + e.what());
             return Ergebniscode::INTERNER_FEHLER;
         }

@@ -2,7 +2,7 @@
 
 #include "comp/tarqqov2/daten/QOVErklDaten.h"
 #include "comp/tarqqov2/ergebnis/Bearbeitungsergebnis.h"
-#include "comp/tarqqov2/ergebnis/HostLog.h"
+#include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/ergebnis/ResultCodes.h"
 #include "comp/tarqqov2/steps/IProcessingStep.h"
 #include "ust/steps/StepHilfen.h"
@@ -39,7 +39,7 @@ public:
         if (!getrimmt((daten->*getter_)()).empty()) {
             return Ergebniscode::OK;
         }
-        logHost(4, zitiert(name_) + " ist leer");
+        logZeile(4, zitiert(name_) + " ist leer");
         addFehlerByCode(ergebnis, *daten, regelcode_, context);
         return Ergebniscode::FEHLER_GEFUNDEN;
     }
@@ -64,7 +64,7 @@ public:
                 return Ergebniscode::OK;
             }
         }
-        logHost(4, zitiert(name_) + " ist nicht " + util::joinWithOder(erlaubt_));
+        logZeile(4, zitiert(name_) + " ist nicht " + util::joinWithOder(erlaubt_));
         addFehlerByCode(ergebnis, *daten, regelcode_, context);
         return Ergebniscode::FEHLER_GEFUNDEN;
     }
@@ -87,7 +87,7 @@ public:
         if (giltRelation(relation_, util::utf8Length((daten->*getter_)()), grenze_)) {
             return Ergebniscode::OK;
         }
-        logHost(4, "Die Laenge von " + zitiert(name_) + " ist nicht " + relationsText(relation_) +
+        logZeile(4, "Die Laenge von " + zitiert(name_) + " ist nicht " + relationsText(relation_) +
                        std::to_string(grenze_));
         addFehlerByCode(ergebnis, *daten, regelcode_, context);
         return Ergebniscode::FEHLER_GEFUNDEN;
@@ -113,7 +113,7 @@ public:
         if (util::findCharNotInCharset((daten->*getter_)(), tabCrLfErlaubt_) == util::npos) {
             return Ergebniscode::OK;
         }
-        logHost(4, zitiert(name_) + " enthaelt ungueltige Zeichen");
+        logZeile(4, zitiert(name_) + " enthaelt ungueltige Zeichen");
         addZeichenFehler(ergebnis, *daten, name_);
         return Ergebniscode::FEHLER_GEFUNDEN;
     }

@@ -1,6 +1,6 @@
 #include "comp/tarqqov2/ergebnis/BearbeitungsergebnisXml.h"
 
-#include "comp/tarqqov2/ergebnis/HostLog.h"
+#include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/ergebnis/XmlError.h"
 #include "hostiface/HostFactories.h"
 #include "hostiface/IEinstellungen.h"
@@ -100,7 +100,7 @@ Bearbeitungsergebnis readBearbeitungsergebnis(const std::string& dokument) {
         return ergebnis;
     }
     if (dokument.size() > static_cast<std::size_t>(INT_MAX)) {
-        logHost(4, LESEFEHLER_LOG);
+        logZeile(4, LESEFEHLER_LOG);
         throw XmlError(LESEFEHLER);
     }
     XmlPath query;
@@ -111,7 +111,7 @@ Bearbeitungsergebnis readBearbeitungsergebnis(const std::string& dokument) {
     util::xml::readXml(gelesen, dokument.data(), static_cast<int>(dokument.size()), query, "", nullptr,
                        "UTF-8");
     if (gelesen.hasError()) {
-        logHost(4, LESEFEHLER_LOG);
+        logZeile(4, LESEFEHLER_LOG);
         throw XmlError(LESEFEHLER);
     }
     try {
@@ -122,7 +122,7 @@ Bearbeitungsergebnis readBearbeitungsergebnis(const std::string& dokument) {
             ergebnis.addHinweis(eintragAus(zeile));
         }
     } catch (const XmlResultSet::ParseException& e) {
-        logHost(4, std::string(LESEFEHLER_LOG) + e.what() + e.path);
+        logZeile(4, std::string(LESEFEHLER_LOG) + e.what() + e.path);
         throw XmlError(LESEFEHLER);
     }
     return ergebnis;

@@ -2,7 +2,7 @@
 
 #include "comp/tarqqov2/daten/QOVErklDaten.h"
 #include "comp/tarqqov2/daten/QOVNutzdatenListe.h"
-#include "comp/tarqqov2/ergebnis/HostLog.h"
+#include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/ergebnis/HostObjekte.h"
 #include "comp/tarqqov2/ergebnis/ProcessingContext.h"
 #include "hostiface/IProcessingRequest.h"
@@ -17,11 +17,11 @@ constexpr int PHASE_BLOECKE = plugin2::iface::PHASE_PROCESSING_BLOCKS;
 } // namespace
 
 void logBeginn(const std::string& name) {
-    logHost(1, "Beginne Verarbeitung von " + name);
+    logZeile(1, "Beginne Verarbeitung von " + name);
 }
 
 void logEnde(const std::string& name) {
-    logHost(1, "Beende Verarbeitung von " + name);
+    logZeile(1, "Beende Verarbeitung von " + name);
 }
 
 int ProcessingSteps::process(plugin2::iface::IProcessingRequest* request, ProcessingContext& context,
@@ -44,7 +44,7 @@ int ErklProcessingStepAdapter::process(plugin2::iface::ISteuerfall* steuerfall, 
     if (auto* erkl = dynamic_cast<QOVErklDaten*>(daten)) {
         return step_->process(steuerfall, erkl, context, ergebnis);
     }
-    logHost(4, "Inkonsistenter Zustand: Es liegen keine Erklaerungssteuerdaten zur Validierung vor");
+    logZeile(4, "Inkonsistenter Zustand: Es liegen keine Erklaerungssteuerdaten zur Validierung vor");
     return Ergebniscode::INKONSISTENTER_ZUSTAND;
 }
 
@@ -56,7 +56,7 @@ int LoopNutzdaten::process(plugin2::iface::IProcessingRequest* request, Processi
                            Bearbeitungsergebnis& ergebnis) {
     auto* liste = dynamic_cast<QOVNutzdatenListe*>(request->getNutzdaten());
     if (liste == nullptr) {
-        logHost(4, "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor");
+        logZeile(4, "Inkonsistenter Zustand: Nutzdaten liegen nicht im erwarteten Format vor");
         return Ergebniscode::INKONSISTENTER_ZUSTAND;
     }
     plugin2::iface::ISteuerfall* steuerfall = request->getSteuerfall();
