@@ -1,9 +1,15 @@
 #include "ust/service/UStDataProcessingService.h"
 
+#include "comp/tarqqov2/ergebnis/Bearbeitungsergebnis.h"
+#include "comp/tarqqov2/ergebnis/BearbeitungsergebnisXml.h"
+#include "comp/tarqqov2/ergebnis/ProcessingContext.h"
+#include "comp/tarqqov2/ergebnis/ResultCodes.h"
 #include "comp/tarqqov2/logging/HostLogger.h"
+#include "comp/tarqqov2/reader/ErklaerungssteuerReader.h"
 #include "comp/tarqqov2/service/Ergebniscodes.h"
 #include "hostiface/IProcessingRequest.h"
 #include "hostiface/ISteuerfall.h"
+#include "ust/steps/UStProcessingSteps.h"
 
 namespace tarq::ust {
 
@@ -16,19 +22,14 @@ UStDataProcessingService::UStDataProcessingService(vindelrules_39_0::IVRValidato
     : BasePluginService(context), validator(validator_), druckvorlageDaten(druckvorlageDaten_),
       druckvorlageLaenge(druckvorlageLaenge_), druckvorlageInfo(druckvorlageInfo_) {}
 
-// The declaration reader plugs in at readEds and readNds: an ErklaerungssteuerReader over
-// getHostContext() reads the request with the metadata of validator->getMeta() and hands the
-// block list and the Nutzdaten range to the request. Until it does, nothing is read and the
-// request keeps no block list; the operations say so with the internal-error code instead of
-// reporting an empty read as success.
-int UStDataProcessingService::readEds(iface::IProcessingRequest&, int) {
-    qov2::logZeile(4, "EDS-Daten können nicht gelesen werden: der Deklarationsleser ist nicht eingebaut.");
-    return qov2::ERGEBNIS_INTERNER_FEHLER;
+int UStDataProcessingService::readEds(iface::IProcessingRequest& request, int) {
+    qov2::ErklaerungssteuerReader reader(getHostContext(), qov2::getLogger());
+    return reader.readEds(request, validator->getMeta());
 }
 
-int UStDataProcessingService::readNds(iface::IProcessingRequest&, int) {
-    qov2::logZeile(4, "NDS-Daten können nicht gelesen werden: der Deklarationsleser ist nicht eingebaut.");
-    return qov2::ERGEBNIS_INTERNER_FEHLER;
+int UStDataProcessingService::readNds(iface::IProcessingRequest& request, int) {
+    qov2::ErklaerungssteuerReader reader(getHostContext(), qov2::getLogger());
+    return reader.readNds(request, validator->getMeta());
 }
 
 // The NDS writer plugs in here with (getHostContext(), request, validator->getMeta(), the forms
@@ -39,16 +40,22 @@ int UStDataProcessingService::writeNds(iface::IProcessingRequest&, int, int) {
     return qov2::ERGEBNIS_ALLGEMEINER_FEHLER;
 }
 
-// The step chain plugs in here: UStProcessingSteps(validator, procedure) runs with a
-// ProcessingContext(getHostContext(), defdaten, fehlertexte) over the Bearbeitungsergebnis read
-// from ergebnisXml, which is written anew on a continue code. Without the chain the result
-// document stays as it came in and the code says that nothing was checked.
-int UStDataProcessingService::process(iface::IProcessingRequest& request, iface::IDefdaten&,
-                                      iface::IFehlertextLookup&, std::string&, std::string& freitext) {
-    const std::string& verfahren = request.getSteuerfall()->getDatenart();
-    qov2::logZeile(4, "Verarbeitung von '", verfahren, "' nicht möglich: die Verarbeitungsschritte sind nicht eingebaut.");
-    freitext.clear();
-    return qov2::ERGEBNIS_INTERNER_FEHLER;
+// An unreadable incoming result document raises XmlError before the chain runs and leaves the
+// caller's texts as they are. The document is written anew only when the chain ends with a
+// continue code.
+int UStDataProcessingService::process(iface::IProcessingRequest& request, iface::IDefdaten& defdaten,
+                                      iface::IFehlertextLookup& fehlertexte, std::string& ergebnisXml,
+                                      std::string& freitext) {
+    const iface::ISteuerfall& steuerfall = *request.getSteuerfall();
+    UStProcessingSteps schritte(*validator, steuerfall.getDatenart());
+    qov2::ProcessingContext context(getHostContext(), &defdaten, &fehlertexte);
+    qov2::Bearbeitungsergebnis ergebnis = qov2::readBearbeitungsergebnis(ergebnisXml);
+    const int code = schritte.process(&request, context, ergebnis);
+    if (qov2::isContinueCode(code)) {
+        ergebnisXml = qov2::writeBearbeitungsergebnis(getHostContext(), steuerfall, ergebnis);
+    }
+    freitext = ergebnis.getFreitext();
+    return code;
 }
 
 // The print operation plugs in here with the template data, its length and the template record

@@ -8,8 +8,8 @@
 #include "comp/tarqqov2/daten/QOVNutzdatenListe.h"
 #include "comp/tarqqov2/ergebnis/Bearbeitungsergebnis.h"
 #include "comp/tarqqov2/ergebnis/ProcessingContext.h"
-#include "util/Path.h"
 #include "tarq_50_2020/Meta_tarq_50_2020.h"
+#include "util/Path.h"
 #include "vindelrules/interfaces/IVRValidator.h"
 
 #include "PluginFakes.h"
