@@ -39,7 +39,8 @@ std::string ProcessingRequest::leseDatei(const std::string& pfad) {
     return inhalt.str();
 }
 
-std::unique_ptr<ProcessingRequest> ProcessingRequest::ausDatei(const std::string& pfad, SteuerfallDaten daten) {
+std::unique_ptr<ProcessingRequest> ProcessingRequest::ausDatei(const std::string& pfad,
+                                                               SteuerfallDaten daten) {
     return std::make_unique<ProcessingRequest>(leseDatei(pfad), std::move(daten));
 }
 

@@ -19,16 +19,19 @@ int Defdaten::formatiereSteuernummer(const std::string& steuernummer, std::strin
     const auto bezirk = static_cast<std::size_t>(land->stellenBezirk);
     const auto unterscheidung = static_cast<std::size_t>(land->stellenUnterscheidungsnummer);
     formatiert = std::string(land->vorspann) + steuernummer.substr(4 - fa, fa) + land->trenner1 +
-                 steuernummer.substr(5, bezirk) + land->trenner2 + steuernummer.substr(5 + bezirk, unterscheidung) +
-                 land->trenner3 + steuernummer.substr(12, 1);
+                 steuernummer.substr(5, bezirk) + land->trenner2 +
+                 steuernummer.substr(5 + bezirk, unterscheidung) + land->trenner3 +
+                 steuernummer.substr(12, 1);
     return 0;
 }
 
 int Defdaten::getFinanzamtAdresse(const std::string& finanzamt, std::string& name1, std::string& name2,
                                   std::string& strasse, std::string& plz, std::string& ort, int) const {
     int nummer = 0;
-    const auto [ende, fehler] = std::from_chars(finanzamt.data(), finanzamt.data() + finanzamt.size(), nummer);
-    if (fehler != std::errc() || ende != finanzamt.data() + finanzamt.size() || !istFinanzamtBekannt(nummer)) {
+    const auto [ende, fehler] =
+        std::from_chars(finanzamt.data(), finanzamt.data() + finanzamt.size(), nummer);
+    if (fehler != std::errc() || ende != finanzamt.data() + finanzamt.size() ||
+        !istFinanzamtBekannt(nummer)) {
         return 1;
     }
     // The stand-in knows no real addresses: a neutral text of its own.
@@ -64,7 +67,8 @@ std::unique_ptr<iface::Formatierung> Defdaten::getFormatierung(int praefix) cons
     return format;
 }
 
-std::unique_ptr<iface::Pruefziffernverfahren> Defdaten::getPruefziffernverfahren(int praefix, int, int) const {
+std::unique_ptr<iface::Pruefziffernverfahren> Defdaten::getPruefziffernverfahren(int praefix, int,
+                                                                                 int) const {
     auto verfahren = std::make_unique<iface::Pruefziffernverfahren>();
     if (const LandEintrag* land = landFuerPraefix(praefix)) {
         verfahren->name = land->verfahren->name;

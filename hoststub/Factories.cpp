@@ -52,7 +52,8 @@ public:
                    art == util::platform::FileAttributes::Kind::Directory;
         }
         if (mode == iface::ACCESS_WRITABLE) {
-            return art == util::platform::FileAttributes::Kind::File && util::platform::openExclusiveReadWrite(pfad);
+            return art == util::platform::FileAttributes::Kind::File &&
+                   util::platform::openExclusiveReadWrite(pfad);
         }
         return false;
     }
@@ -122,8 +123,7 @@ iface::IHostLogger* loggerFactory() {
     return &standardLogger();
 }
 
-template <typename F>
-iface::FactoryFunc alsFactory(F funktion) {
+template <typename F> iface::FactoryFunc alsFactory(F funktion) {
     return reinterpret_cast<iface::FactoryFunc>(funktion);
 }
 

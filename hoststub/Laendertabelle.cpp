@@ -9,8 +9,8 @@ const Pruefziffernverfahren ELFER{"11er-Verfahren", {0, 5, 4, 3, 0, 2, 7, 6, 5, 
 const Pruefziffernverfahren ELFER_HANSESTADT{"11er-Verfahren", {0, 0, 4, 3, 0, 2, 7, 6, 5, 4, 3, 2}, {}};
 const Pruefziffernverfahren ZWEIER{
     "2er-Verfahren", {0, 0, 512, 256, 0, 128, 64, 32, 16, 8, 4, 2}, {0, 0, 9, 8, 0, 7, 6, 5, 4, 3, 2, 1}};
-const Pruefziffernverfahren ELFER_MODIFIZIERT{"modifiziertes 11er-Verfahren",
-                                              {0, 0, 1, 2, 0, 1, 2, 1, 2, 1, 2, 1}, {}};
+const Pruefziffernverfahren ELFER_MODIFIZIERT{
+    "modifiziertes 11er-Verfahren", {0, 0, 1, 2, 0, 1, 2, 1, 2, 1, 2, 1}, {}};
 const Pruefziffernverfahren ELFER_NRW{"11er-Verfahren-NRW", {0, 3, 2, 1, 0, 7, 6, 5, 4, 3, 2, 1}, {}};
 
 const LandEintrag laender[] = {

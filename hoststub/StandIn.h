@@ -87,7 +87,8 @@ public:
     // The content of a regular file; std::runtime_error naming the file when it cannot be read.
     static std::string leseDatei(const std::string& pfad);
     // The request over the content of a file.
-    static std::unique_ptr<ProcessingRequest> ausDatei(const std::string& pfad, SteuerfallDaten steuerfall = {});
+    static std::unique_ptr<ProcessingRequest> ausDatei(const std::string& pfad,
+                                                       SteuerfallDaten steuerfall = {});
 
     const std::string& getXml() const override { return xml; }
     iface::ISteuerfall* getSteuerfall() const override { return &steuerfall; }
@@ -160,7 +161,8 @@ class Defdaten : public iface::IDefdaten {
 public:
     int formatiereSteuernummer(const std::string& steuernummer, std::string& formatiert) const override;
     int getFinanzamtAdresse(const std::string& finanzamt, std::string& name1, std::string& name2,
-                            std::string& strasse, std::string& plz, std::string& ort, int modus) const override;
+                            std::string& strasse, std::string& plz, std::string& ort,
+                            int modus) const override;
     bool istFinanzamtGueltig(int finanzamt) const override;
     std::string getLandFuerPraefix(int praefix) const override;
     std::unique_ptr<iface::Formatierung> getFormatierung(int praefix) const override;

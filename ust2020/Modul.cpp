@@ -9,8 +9,7 @@ namespace tarq::ust2020 {
 
 namespace {
 
-template <typename F>
-F export_(const Modul& modul, const char* name) {
+template <typename F> F export_(const Modul& modul, const char* name) {
     void* adresse = modul.symbol(name);
     if (adresse == nullptr) {
         throw std::runtime_error(std::string("the module lacks the export ") + name);
@@ -24,15 +23,18 @@ Modul::Modul(const std::string& pfad) {
     handle = ::dlopen(pfad.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         const char* meldung = ::dlerror();
-        throw std::runtime_error("cannot load the module " + pfad + ": " + (meldung ? meldung : "unknown error"));
+        throw std::runtime_error("cannot load the module " + pfad + ": " +
+                                 (meldung ? meldung : "unknown error"));
     }
     try {
         namespace iface = plugin2::iface;
         initialize = export_<iface::PluginInitializeFunc>(*this, iface::EXPORT_PLUGIN2_INITIALIZE);
-        dataProcessing = export_<iface::DataProcessingServiceFunc>(*this, iface::EXPORT_DATAPROCESSING_SERVICE);
-        processingInformation =
-            export_<iface::ProcessingInformationServiceFunc>(*this, iface::EXPORT_PROCESSINGINFORMATION_SERVICE);
-        schemaResolver = export_<iface::SchemaResolverServiceFunc>(*this, iface::EXPORT_SCHEMA_RESOLVER_SERVICE);
+        dataProcessing =
+            export_<iface::DataProcessingServiceFunc>(*this, iface::EXPORT_DATAPROCESSING_SERVICE);
+        processingInformation = export_<iface::ProcessingInformationServiceFunc>(
+            *this, iface::EXPORT_PROCESSINGINFORMATION_SERVICE);
+        schemaResolver =
+            export_<iface::SchemaResolverServiceFunc>(*this, iface::EXPORT_SCHEMA_RESOLVER_SERVICE);
         selectList = export_<iface::SelectListServiceFunc>(*this, iface::EXPORT_SELECTLIST_SERVICE);
         getTypes = export_<iface::GetTypesFunc>(*this, iface::EXPORT_GET_TYPES);
     } catch (...) {

@@ -9,8 +9,8 @@ namespace tarq::ust2020 {
 
 namespace {
 
-const char* const spalten[] = {"Nutzdatenticket", "Feldidentifikator", "Mehrfachzeilenindex", "LfdNrVordruck",
-                               "RegelName", "Text"};
+const char* const spalten[] = {"Nutzdatenticket", "Feldidentifikator", "Mehrfachzeilenindex",
+                               "LfdNrVordruck",   "RegelName",         "Text"};
 
 void zeilen(std::ostringstream& text, const util::xml::XmlResultSet& ergebnis, int auswahl, const char* titel,
             const char* idSpalte) {
@@ -34,7 +34,8 @@ std::string zusammenfassung(const std::string& ergebnisXml) {
     }
     util::xml::XmlPath wurzel;
     const char* const ids[] = {"FachlicheFehlerId", "FachlicheHinweisId"};
-    const char* const pfade[] = {"/TarqBearbeiteVorgang[1]/FehlerRegelpruefung", "/TarqBearbeiteVorgang[1]/Hinweis"};
+    const char* const pfade[] = {"/TarqBearbeiteVorgang[1]/FehlerRegelpruefung",
+                                 "/TarqBearbeiteVorgang[1]/Hinweis"};
     int auswahl[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
         util::xml::XmlPath liste(pfade[i], -1);
@@ -45,7 +46,8 @@ std::string zusammenfassung(const std::string& ergebnisXml) {
         auswahl[i] = wurzel.addQuery(liste);
     }
     util::xml::XmlResultSet ergebnis;
-    util::xml::readXml(ergebnis, ergebnisXml.data(), static_cast<int>(ergebnisXml.size()), wurzel, "", nullptr, "");
+    util::xml::readXml(ergebnis, ergebnisXml.data(), static_cast<int>(ergebnisXml.size()), wurzel, "",
+                       nullptr, "");
     if (ergebnis.hasError()) {
         return "the result document cannot be read: " + ergebnis.getErrorMessage() + "\n";
     }

@@ -2,8 +2,8 @@
 // initialises Xerces-C, loads the module, registers it, creates its data-processing service and
 // runs a check of one declaration with the stand-in host's objects.
 
-#include "hoststub/StandIn.h"
 #include "hostiface/IVindelDataProcessingService.h"
+#include "hoststub/StandIn.h"
 #include "ust2020/Aufruf.h"
 #include "ust2020/Modul.h"
 #include "ust2020/Wurzelelement.h"
@@ -66,7 +66,8 @@ int pruefe(const ust2020::Aufruf& aufruf) {
     auto request = std::make_unique<hoststub::ProcessingRequest>(std::move(text), aufruf.steuerfall);
     hoststub::PluginRegistry registry;
     modul.initialize(&registry);
-    auto erzeuge = reinterpret_cast<iface::DataProcessingServiceFunc>(modul.symbol(dataProcessingExport(registry)));
+    auto erzeuge =
+        reinterpret_cast<iface::DataProcessingServiceFunc>(modul.symbol(dataProcessingExport(registry)));
     if (erzeuge == nullptr) {
         throw std::runtime_error("the module lacks its registered data-processing export");
     }

@@ -46,7 +46,8 @@ public:
         return format;
     }
     bool istFinanzamtGueltig(int fa) const override { return defdaten.istFinanzamtGueltig(fa); }
-    const vr::IPruefziffernverfahrenDefinition& getPruefziffernverfahren(int p, int fa, int b) const override {
+    const vr::IPruefziffernverfahrenDefinition& getPruefziffernverfahren(int p, int fa,
+                                                                         int b) const override {
         verfahren.v = *defdaten.getPruefziffernverfahren(p, fa, b);
         return verfahren;
     }
@@ -56,7 +57,9 @@ public:
         defdaten.getListe(liste, p);
         return liste;
     }
-    bool istBundeslandGueltig(const std::string& k) const override { return defdaten.istBundeslandGueltig(k); }
+    bool istBundeslandGueltig(const std::string& k) const override {
+        return defdaten.istBundeslandGueltig(k);
+    }
 
 private:
     const iface::IDefdaten& defdaten;

@@ -52,14 +52,20 @@ std::size_t zeilen(const std::string& text) {
 TEST(Ust2020Test, HelpListsTheOptionsAndSucceeds) {
     const Lauf lauf = starte("--help");
     EXPECT_EQ(lauf.status, 0);
-    for (const char* option : {"--rules", "--test-date", "--settings", "--log-level", "--xml", "--module", "--pdf"}) {
+    for (const char* option :
+         {"--rules", "--test-date", "--settings", "--log-level", "--xml", "--module", "--pdf"}) {
         EXPECT_NE(lauf.ausgabe.find(option), std::string::npos) << option;
     }
 }
 
 TEST(Ust2020Test, UsageFaultsGiveOneLineAndStatusTwo) {
-    const char* faelle[] = {"check /nonexistent/declaration.xml", "--bogus check x.xml", "check", "nds x.xml",
-                            "--log-level 9 check x.xml", "--rules some check x.xml", "--settings",
+    const char* faelle[] = {"check /nonexistent/declaration.xml",
+                            "--bogus check x.xml",
+                            "check",
+                            "nds x.xml",
+                            "--log-level 9 check x.xml",
+                            "--rules some check x.xml",
+                            "--settings",
                             "--module /nonexistent/module.so check " TARQ_SAMPLE,
                             "--settings /nonexistent/settings check " TARQ_SAMPLE};
     for (const char* fall : faelle) {
@@ -104,7 +110,8 @@ TEST(AufrufTest, DefaultsAndOptionsFillTheTaxCase) {
 }
 
 TEST(ZusammenfassungTest, ExitStatusFollowsTheResultCode) {
-    const std::pair<int, int> faelle[] = {{0, 0}, {610001003, 0}, {610001002, 1}, {610001032, 2}, {610301006, 2}};
+    const std::pair<int, int> faelle[] = {
+        {0, 0}, {610001003, 0}, {610001002, 1}, {610001032, 2}, {610301006, 2}};
     for (const auto& [code, status] : faelle) {
         EXPECT_EQ(exitStatus(code), status) << code;
     }

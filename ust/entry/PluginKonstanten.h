@@ -9,7 +9,8 @@ namespace tarq::ust {
 // (the symbol names of its C exports, as the host interfaces name them).
 inline constexpr const char* PLUGIN_NAME = "USt_2020";
 inline constexpr const char* EXPORT_DATAPROCESSING = plugin2::iface::EXPORT_DATAPROCESSING_SERVICE;
-inline constexpr const char* EXPORT_PROCESSINGINFORMATION = plugin2::iface::EXPORT_PROCESSINGINFORMATION_SERVICE;
+inline constexpr const char* EXPORT_PROCESSINGINFORMATION =
+    plugin2::iface::EXPORT_PROCESSINGINFORMATION_SERVICE;
 inline constexpr const char* EXPORT_SCHEMA_RESOLVER = plugin2::iface::EXPORT_SCHEMA_RESOLVER_SERVICE;
 inline constexpr const char* EXPORT_SELECTLIST = plugin2::iface::EXPORT_SELECTLIST_SERVICE;
 

@@ -15,8 +15,8 @@ bool initialisiere(iface::IPluginRegistry& registry) {
     registry.setPluginVersions(PRODUKT_VERSION, DATEI_VERSION, util::getTarqMajorVersion());
     iface::PluginInfo info = buildPluginInfo(getVRValidator());
     registry.registerService(iface::SERVICE_TYPE_SELECTLIST, EXPORT_SELECTLIST, PLUGIN_NAME, info);
-    registry.registerService(iface::SERVICE_TYPE_PROCESSINGINFORMATION, EXPORT_PROCESSINGINFORMATION, PLUGIN_NAME,
-                             info);
+    registry.registerService(iface::SERVICE_TYPE_PROCESSINGINFORMATION, EXPORT_PROCESSINGINFORMATION,
+                             PLUGIN_NAME, info);
     registry.registerService(iface::SERVICE_TYPE_SCHEMARESOLVER, EXPORT_SCHEMA_RESOLVER, PLUGIN_NAME, info);
     info[KEY_DRUCKVORLAGE_INFORMATION] = qov2::getDruckvorlageInfo(druckvorlageInfo());
     registry.registerService(iface::SERVICE_TYPE_DATAPROCESSING, EXPORT_DATAPROCESSING, PLUGIN_NAME, info);

@@ -15,7 +15,8 @@ namespace tarq::ust {
 bool initialisiere(plugin2::iface::IPluginRegistry& registry);
 
 // A new data-processing service over the process-wide validator; it owns the context.
-plugin2::iface::IVindelDataProcessingService* erzeugeDataProcessingService(plugin2::iface::HostContext* context);
+plugin2::iface::IVindelDataProcessingService*
+erzeugeDataProcessingService(plugin2::iface::HostContext* context);
 
 // Appends the data-processing type to the host's list.
 void ergaenzeTypen(std::vector<int>& typen);

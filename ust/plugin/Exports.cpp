@@ -25,7 +25,8 @@ tarq_plugin_get_processinginformation_service_ust(iface::HostContext* context) {
     return nullptr;
 }
 
-TARQ_EXPORT iface::ISchemaResolverService* tarq_plugin_get_schema_resolver_service_ust(iface::HostContext* context) {
+TARQ_EXPORT iface::ISchemaResolverService*
+tarq_plugin_get_schema_resolver_service_ust(iface::HostContext* context) {
     delete context;
     return nullptr;
 }

@@ -16,7 +16,8 @@ namespace tarq::ust {
 namespace iface = plugin2::iface;
 
 UStDataProcessingService::UStDataProcessingService(vindelrules_39_0::IVRValidator* validator_,
-                                                   const unsigned char* druckvorlageDaten_, int druckvorlageLaenge_,
+                                                   const unsigned char* druckvorlageDaten_,
+                                                   int druckvorlageLaenge_,
                                                    const qov2::DruckvorlageInfo* druckvorlageInfo_,
                                                    iface::HostContext* context)
     : BasePluginService(context), validator(validator_), druckvorlageDaten(druckvorlageDaten_),

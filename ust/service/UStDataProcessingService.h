@@ -10,12 +10,14 @@ namespace tarq::ust {
 // The service through which the host reads, checks, writes and prints a VAT declaration. It
 // keeps nothing between calls besides what it was built with; each operation leaves its results
 // in the request or in the caller's texts.
-class UStDataProcessingService : public qov2::BasePluginService<plugin2::iface::IVindelDataProcessingService> {
+class UStDataProcessingService
+    : public qov2::BasePluginService<plugin2::iface::IVindelDataProcessingService> {
 public:
     // validator, template and template record are process-wide and not owned; the service owns
     // the context.
-    UStDataProcessingService(vindelrules_39_0::IVRValidator* validator, const unsigned char* druckvorlageDaten,
-                             int druckvorlageLaenge, const qov2::DruckvorlageInfo* druckvorlageInfo,
+    UStDataProcessingService(vindelrules_39_0::IVRValidator* validator,
+                             const unsigned char* druckvorlageDaten, int druckvorlageLaenge,
+                             const qov2::DruckvorlageInfo* druckvorlageInfo,
                              plugin2::iface::HostContext* context);
 
     int readEds(plugin2::iface::IProcessingRequest& request, int reserved) override;

@@ -14,8 +14,7 @@ plugin2::iface::IHostLogger* getLogger();
 
 // Writes one log line at the level: the parts are put together in the classic "C" locale
 // (numbers without digit grouping). Without a host logger nothing is composed or written.
-template <typename... Teile>
-void logZeile(int level, const Teile&... teile) {
+template <typename... Teile> void logZeile(int level, const Teile&... teile) {
     plugin2::iface::IHostLogger* logger = getLogger();
     if (logger == nullptr) {
         return;

@@ -7,8 +7,7 @@ namespace tarq::qov2 {
 // The common base of the module's services: it implements the host service interface I's two
 // context getters over the HostContext that the host handed to the service's export. The
 // service owns that context and deletes it with itself.
-template <typename I>
-class BasePluginService : public I {
+template <typename I> class BasePluginService : public I {
 public:
     explicit BasePluginService(plugin2::iface::HostContext* context) : hostContext(context) {}
     ~BasePluginService() override {

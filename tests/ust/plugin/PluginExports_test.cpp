@@ -21,8 +21,7 @@ protected:
     }
     static void TearDownTestSuite() { dlclose(handle); }
 
-    template <typename F>
-    static F resolve(const char* name) {
+    template <typename F> static F resolve(const char* name) {
         return reinterpret_cast<F>(dlsym(handle, name));
     }
 
@@ -39,9 +38,10 @@ const iface::PluginInfo ohneVorlage = {{"Datenart", "50"},
 } // namespace
 
 TEST_F(PluginExportsTest, AllSixExportsResolveByName) {
-    for (const char* name : {iface::EXPORT_PLUGIN2_INITIALIZE, iface::EXPORT_DATAPROCESSING_SERVICE,
-                             iface::EXPORT_PROCESSINGINFORMATION_SERVICE, iface::EXPORT_SCHEMA_RESOLVER_SERVICE,
-                             iface::EXPORT_SELECTLIST_SERVICE, iface::EXPORT_GET_TYPES}) {
+    for (const char* name :
+         {iface::EXPORT_PLUGIN2_INITIALIZE, iface::EXPORT_DATAPROCESSING_SERVICE,
+          iface::EXPORT_PROCESSINGINFORMATION_SERVICE, iface::EXPORT_SCHEMA_RESOLVER_SERVICE,
+          iface::EXPORT_SELECTLIST_SERVICE, iface::EXPORT_GET_TYPES}) {
         EXPECT_NE(dlsym(handle, name), nullptr) << name;
     }
     // Nothing of the module's inside is visible.
@@ -125,15 +125,15 @@ TEST_F(PluginExportsTest, ServicesNotYetBuiltAreNullAndTakeTheirContext) {
     EXPECT_EQ(resolve<iface::SchemaResolverServiceFunc>(iface::EXPORT_SCHEMA_RESOLVER_SERVICE)(
                   new ZaehlenderContext(geloescht)),
               nullptr);
-    EXPECT_EQ(resolve<iface::SelectListServiceFunc>(iface::EXPORT_SELECTLIST_SERVICE)(new ZaehlenderContext(geloescht)),
+    EXPECT_EQ(resolve<iface::SelectListServiceFunc>(iface::EXPORT_SELECTLIST_SERVICE)(
+                  new ZaehlenderContext(geloescht)),
               nullptr);
     EXPECT_EQ(geloescht, 3);
 }
 
 TEST_F(PluginExportsTest, OperationsWithoutABlockListReportFailureNotSuccess) {
-    iface::IVindelDataProcessingService* service =
-        resolve<iface::DataProcessingServiceFunc>(iface::EXPORT_DATAPROCESSING_SERVICE)(
-            new tarq::hoststub::StubHostContext);
+    iface::IVindelDataProcessingService* service = resolve<iface::DataProcessingServiceFunc>(
+        iface::EXPORT_DATAPROCESSING_SERVICE)(new tarq::hoststub::StubHostContext);
     tarq::hoststub::ProcessingRequest request("<Vindel/>");
     tarq::hoststub::Defdaten defdaten;
     tarq::hoststub::FehlertextLookup fehlertexte;

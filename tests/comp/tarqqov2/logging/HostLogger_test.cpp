@@ -36,7 +36,8 @@ protected:
 // The factory is looked up once per process, so the recording factory is installed before the
 // first log line of the program and answers null when a test wants no logger.
 const bool installiert = [] {
-    tarq::hoststub::setzeFactory(iface::FACTORY_HOSTLOGGER, reinterpret_cast<iface::FactoryFunc>(&aufzeichnungsFactory));
+    tarq::hoststub::setzeFactory(iface::FACTORY_HOSTLOGGER,
+                                 reinterpret_cast<iface::FactoryFunc>(&aufzeichnungsFactory));
     return true;
 }();
 
