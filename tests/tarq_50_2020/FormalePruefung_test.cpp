@@ -74,8 +74,8 @@ TEST_P(FormalePruefungVollstaendig, BestehtOhneBefundUndSpeichertJedenWert) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MitUndOhneReferenzdaten, FormalePruefungVollstaendig, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "MitReferenzdaten" : "OhneReferenzdaten";
+                         [](const ::testing::TestParamInfo<bool>& fall) {
+                             return fall.param ? "MitReferenzdaten" : "OhneReferenzdaten";
                          });
 
 // One wrong value for a field of each format record, the finding's key and its full text.

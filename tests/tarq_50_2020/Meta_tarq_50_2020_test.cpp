@@ -73,8 +73,8 @@ TEST_F(MetaTarq50_2020, JedesFeldTraegtSeineZeile) {
         EXPECT_EQ(wert<std::string>(*f, "EingefuegtKennzeichen"), z.eingefuegtKennzeichen);
         EXPECT_EQ(wert<std::string>(*f, "VordruckZeilennummer"), z.zeile);
         EXPECT_EQ(wert<bool>(*f, "TransientField"), z.transient == 1);
-        EXPECT_EQ(wert<std::string>(*f, "DruckText"), feldTexte[z.nr].druckText);
-        EXPECT_EQ(wert<std::string>(*f, "OberflaechenText"), feldTexte[z.nr].oberflaechenText);
+        EXPECT_EQ(wert<std::string>(*f, "DruckText"), feldTexte[static_cast<std::size_t>(z.nr)].druckText);
+        EXPECT_EQ(wert<std::string>(*f, "OberflaechenText"), feldTexte[static_cast<std::size_t>(z.nr)].oberflaechenText);
         ASSERT_NE(f->getFormatDefinition(), nullptr);
         EXPECT_EQ(f->getFormatDefinition()->getTyp(), formatTyp.at(z.format));
     }

@@ -154,8 +154,8 @@ TEST_P(FormatDefinitionZahlTest, ReportsTheFirstFailingTest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pruefreihenfolge, FormatDefinitionZahlTest, ::testing::ValuesIn(FAELLE),
-                         [](const ::testing::TestParamInfo<Fall>& info) {
-                             return std::string(info.param.test);
+                         [](const ::testing::TestParamInfo<Fall>& fall) {
+                             return std::string(fall.param.test);
                          });
 
 class FormatDefinitionZahlEinzelnTest : public FormatDefinitionZahlTest {};

@@ -39,8 +39,8 @@ TEST_P(LegalCharTesterTest, AcceptsOnlyCharactersOfTheSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Werte, LegalCharTesterTest, ::testing::ValuesIn(FAELLE),
-                         [](const ::testing::TestParamInfo<Fall>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<Fall>& fall) {
+                             return std::string(fall.param.name);
                          });
 
 // The marker of an undecodable sequence must not make the walk stand still.
