@@ -3,10 +3,10 @@
 #include "vindelrules/formats/ValidierungsModus.h"
 #include "vindelrules/identifiers/InternalIdentifierErzeugung.h"
 #include "vindelrules/identifiers/TemplateIndexSpace.h"
-#include "vindelrules/run/VorkommenFolge.h"
 #include "vindelrules/interfaces/IMetaDataValidierung.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"
 #include "vindelrules/run/RunDataStore.h"
+#include "vindelrules/run/VorkommenFolge.h"
 
 #include <algorithm>
 
@@ -67,14 +67,15 @@ bool RuntimeController::begrenzeAufDaten(TemplateIndexSpace& raum, bool teilprue
         raum.restrictUpper(0, daten->getMaxUsbVon({topContainerVon(raum.getName())})))
         geschnitten = true;
     // The other dimensions without a mask; a field's only dimension is its USB, not a row.
-    const TemplateIndexSpace::Zeile zeile = n > 1 ? TemplateIndexSpace::Zeile::BEGRENZEN
-                                                  : TemplateIndexSpace::Zeile::OFFEN;
+    const TemplateIndexSpace::Zeile zeile =
+        n > 1 ? TemplateIndexSpace::Zeile::BEGRENZEN : TemplateIndexSpace::Zeile::OFFEN;
     if (raum.restrictToData(*daten, DimensionMaske(), 1, zeile))
         geschnitten = true;
     return geschnitten;
 }
 
-RuntimeController::Eingrenzt RuntimeController::grenzeEin(VorkommenFolge& folge, Eingrenzung eingrenzung) const {
+RuntimeController::Eingrenzt RuntimeController::grenzeEin(VorkommenFolge& folge,
+                                                          Eingrenzung eingrenzung) const {
     Eingrenzt eingegrenzt;
     if (!folge.istWiederholbar())
         return eingegrenzt;

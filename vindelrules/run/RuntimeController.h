@@ -32,13 +32,12 @@ class RunDataStore;
 class TemplateIndexSpace;
 class ValidierungsModus;
 class VorkommenFolge;
-template <class Ergebnis>
-class VorkommenBesuch;
+template <class Ergebnis> class VorkommenBesuch;
 
 // The templates of one operator call, in the order the rule body gives them.
 using TemplateListe = std::vector<RtIdentifierTemplate>;
-// Number values, ordered and compared by value only (flags take no part).
-using ZahlenMenge = std::multiset<QOVRationalNumber>;
+// Number values, ordered and compared by value only (flags take no part); invalid values first.
+using ZahlenMenge = std::multiset<QOVRationalNumber, ZahlenOrdnung>;
 // Texts in byte-wise order.
 using TextMenge = std::set<std::string>;
 using QOVStringMenge = std::set<QOVString>;
@@ -358,9 +357,9 @@ private:
     // The same for a visit alone: besuche(VorkommenFolge&, const RtInternalIdentifier&) answers
     // std::optional<Ergebnis>.
     template <class Ergebnis, class Funktion>
-        requires(!std::is_base_of_v<VorkommenBesuch<Ergebnis>, std::remove_cvref_t<Funktion>>)
-    std::optional<Ergebnis> durchlaufe(const IterationState& zustand, const TemplateListe& liste,
-                                       Eingrenzung eingrenzung, Luecken luecken, Funktion&& besuche);
+    requires(!std::is_base_of_v<VorkommenBesuch<Ergebnis>, std::remove_cvref_t<Funktion>>)
+        std::optional<Ergebnis> durchlaufe(const IterationState& zustand, const TemplateListe& liste,
+                                           Eingrenzung eingrenzung, Luecken luecken, Funktion&& besuche);
     bool ersteTemplateIstZahlFeld(const TemplateListe& liste) const;
     RtInternalIdentifier erstesVorkommen(const RtIdentifierTemplate& vorlage,
                                          const IterationState& zustand) const;

@@ -46,12 +46,13 @@ BedingungsErgebnis RuntimeController::alleBelegt(const IterationState& zustand, 
 }
 
 BedingungsErgebnis RuntimeController::alleLeer(const IterationState& zustand, const TemplateListe& liste) {
-    return durchlaufe<BedingungsErgebnis>(zustand, liste, Eingrenzung::TEILPRUEFUNG, Luecken::BESUCHEN,
-                                          [this](VorkommenFolge&, const RtInternalIdentifier& vorkommen) -> Antwort {
-                                              if (belegungsStatus(vorkommen, true) != LEER)
-                                                  return NICHT_ERFUELLT;
-                                              return std::nullopt;
-                                          })
+    return durchlaufe<BedingungsErgebnis>(
+               zustand, liste, Eingrenzung::TEILPRUEFUNG, Luecken::BESUCHEN,
+               [this](VorkommenFolge&, const RtInternalIdentifier& vorkommen) -> Antwort {
+                   if (belegungsStatus(vorkommen, true) != LEER)
+                       return NICHT_ERFUELLT;
+                   return std::nullopt;
+               })
         .value_or(ERFUELLT_UNSICHER);
 }
 
@@ -67,12 +68,13 @@ BedingungsErgebnis RuntimeController::einerBelegt(const IterationState& zustand,
 }
 
 BedingungsErgebnis RuntimeController::einerLeer(const IterationState& zustand, const TemplateListe& liste) {
-    return durchlaufe<BedingungsErgebnis>(zustand, liste, Eingrenzung::KEINE, Luecken::BESUCHEN,
-                                          [this](VorkommenFolge&, const RtInternalIdentifier& vorkommen) -> Antwort {
-                                              if (belegungsStatus(vorkommen, true) == LEER)
-                                                  return ERFUELLT_UNSICHER;
-                                              return std::nullopt;
-                                          })
+    return durchlaufe<BedingungsErgebnis>(
+               zustand, liste, Eingrenzung::KEINE, Luecken::BESUCHEN,
+               [this](VorkommenFolge&, const RtInternalIdentifier& vorkommen) -> Antwort {
+                   if (belegungsStatus(vorkommen, true) == LEER)
+                       return ERFUELLT_UNSICHER;
+                   return std::nullopt;
+               })
         .value_or(NICHT_ERFUELLT);
 }
 

@@ -107,8 +107,11 @@ BedingungsErgebnis RuntimeController::istKeinerVon(const IterationState& zustand
 
 bool RuntimeController::istInMenge(const RtInternalIdentifier& vorkommen, const ZahlenMenge& zahlen,
                                    const TextMenge& texte, bool zahlModus) const {
-    if (zahlModus)
-        return zahlen.count(getZahlWert(vorkommen)) != 0;
+    if (zahlModus) {
+        // An invalid value equals nothing, not even another invalid value (as operator== answers).
+        const QOVRationalNumber zahl = getZahlWert(vorkommen);
+        return !zahl.istUngueltig() && zahlen.count(zahl) != 0;
+    }
     return texte.count(getText(vorkommen)) != 0;
 }
 
@@ -145,10 +148,10 @@ protected:
     bool& unsicher_;
 };
 
-template <class Funktion>
-class MengenBesuchMit final : public MengenBesuch {
+template <class Funktion> class MengenBesuchMit final : public MengenBesuch {
 public:
-    MengenBesuchMit(bool& unsicher, Funktion funktion) : MengenBesuch(unsicher), funktion_(std::move(funktion)) {}
+    MengenBesuchMit(bool& unsicher, Funktion funktion)
+        : MengenBesuch(unsicher), funktion_(std::move(funktion)) {}
     Antwort besuche(VorkommenFolge& folge, const RtInternalIdentifier& vorkommen) override {
         return funktion_(folge, vorkommen);
     }
@@ -181,7 +184,8 @@ BedingungsErgebnis RuntimeController::keinWertInMenge(const IterationState& zust
             return NICHT_ERFUELLT;
         return std::nullopt;
     });
-    if (const Antwort antwort = durchlaufe(zustand, liste, Eingrenzung::WERTEMENGE, Luecken::BESUCHEN, besuch))
+    if (const Antwort antwort =
+            durchlaufe(zustand, liste, Eingrenzung::WERTEMENGE, Luecken::BESUCHEN, besuch))
         return *antwort;
     return unsicher ? ERFUELLT_UNSICHER : ERFUELLT;
 }
@@ -251,14 +255,15 @@ bool RuntimeController::sammleWerte(const IterationState& zustand, const Templat
 bool RuntimeController::sammleBelegteWerte(const IterationState& zustand, const TemplateListe& liste,
                                            TextMenge& werte) {
     bool unsicher = false;
-    durchlaufe<BedingungsErgebnis>(zustand, liste, Eingrenzung::DATEN, Luecken::UEBERSPRINGEN,
-                                   [&](VorkommenFolge& folge, const RtInternalIdentifier& vorkommen) -> Antwort {
-                                       if (belegungsStatus(vorkommen, false) != BELEGT)
-                                           return std::nullopt;
-                                       werte.insert(getText(vorkommen));
-                                       unsicher = unsicher || folge.getVorlage().getFilter() != nullptr;
-                                       return std::nullopt;
-                                   });
+    durchlaufe<BedingungsErgebnis>(
+        zustand, liste, Eingrenzung::DATEN, Luecken::UEBERSPRINGEN,
+        [&](VorkommenFolge& folge, const RtInternalIdentifier& vorkommen) -> Antwort {
+            if (belegungsStatus(vorkommen, false) != BELEGT)
+                return std::nullopt;
+            werte.insert(getText(vorkommen));
+            unsicher = unsicher || folge.getVorlage().getFilter() != nullptr;
+            return std::nullopt;
+        });
     return unsicher;
 }
 
@@ -315,7 +320,7 @@ BedingungsErgebnis RuntimeController::wertDoppelt(const IterationState& zustand,
                    bool doppelt = false;
                    if (zahlModus) {
                        const QOVRationalNumber zahl = getZahlWert(vorkommen);
-                       doppelt = zahlen.count(zahl) != 0;
+                       doppelt = !zahl.istUngueltig() && zahlen.count(zahl) != 0;
                        zahlen.insert(zahl);
                    } else {
                        doppelt = !texte.insert(getText(vorkommen)).second;

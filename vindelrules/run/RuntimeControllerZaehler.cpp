@@ -105,7 +105,8 @@ QOVRationalNumber RuntimeController::anzahlBelegt(const IterationState& zustand,
         RuntimeController& c_;
         const bool streng_;
     } zaehlung(*this);
-    if (auto antwort = durchlaufe(zustand, liste, Eingrenzung::TEILPRUEFUNG, Luecken::UEBERSPRINGEN, zaehlung))
+    if (auto antwort =
+            durchlaufe(zustand, liste, Eingrenzung::TEILPRUEFUNG, Luecken::UEBERSPRINGEN, zaehlung))
         return *antwort;
     if (zaehlung.unsicher)
         return zahl(zaehlung.anzahl, true, true);

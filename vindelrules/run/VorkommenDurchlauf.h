@@ -11,8 +11,7 @@ namespace vindelrules_39_0 {
 
 // What one operator does on the occurrence walk (RuntimeController::durchlaufe). Each step may answer
 // a result, which ends the walk with it; the defaults walk on.
-template <class Ergebnis>
-class VorkommenBesuch {
+template <class Ergebnis> class VorkommenBesuch {
 public:
     using Antwort = std::optional<Ergebnis>;
     virtual ~VorkommenBesuch() = default;
@@ -26,8 +25,7 @@ public:
 };
 
 // The walk for operators that only visit occurrences.
-template <class Ergebnis, class Funktion>
-class Besuchsfunktion final : public VorkommenBesuch<Ergebnis> {
+template <class Ergebnis, class Funktion> class Besuchsfunktion final : public VorkommenBesuch<Ergebnis> {
 public:
     explicit Besuchsfunktion(Funktion funktion) : funktion_(std::move(funktion)) {}
     typename VorkommenBesuch<Ergebnis>::Antwort besuche(VorkommenFolge& folge,
@@ -40,9 +38,9 @@ private:
 };
 
 template <class Ergebnis>
-std::optional<Ergebnis> RuntimeController::durchlaufe(const IterationState& zustand, const TemplateListe& liste,
-                                                      Eingrenzung eingrenzung, Luecken luecken,
-                                                      VorkommenBesuch<Ergebnis>& besuch) {
+std::optional<Ergebnis> RuntimeController::durchlaufe(const IterationState& zustand,
+                                                      const TemplateListe& liste, Eingrenzung eingrenzung,
+                                                      Luecken luecken, VorkommenBesuch<Ergebnis>& besuch) {
     for (const RtIdentifierTemplate& vorlage : liste) {
         VorkommenFolge folge(vorlage, zustand);
         if (auto antwort = besuch.beginne(folge))
@@ -63,10 +61,10 @@ std::optional<Ergebnis> RuntimeController::durchlaufe(const IterationState& zust
 }
 
 template <class Ergebnis, class Funktion>
-    requires(!std::is_base_of_v<VorkommenBesuch<Ergebnis>, std::remove_cvref_t<Funktion>>)
-std::optional<Ergebnis> RuntimeController::durchlaufe(const IterationState& zustand, const TemplateListe& liste,
-                                                      Eingrenzung eingrenzung, Luecken luecken,
-                                                      Funktion&& besuche) {
+requires(!std::is_base_of_v<VorkommenBesuch<Ergebnis>, std::remove_cvref_t<Funktion>>)
+    std::optional<Ergebnis> RuntimeController::durchlaufe(const IterationState& zustand,
+                                                          const TemplateListe& liste, Eingrenzung eingrenzung,
+                                                          Luecken luecken, Funktion&& besuche) {
     Besuchsfunktion<Ergebnis, std::decay_t<Funktion>> besuch(std::forward<Funktion>(besuche));
     return durchlaufe<Ergebnis>(zustand, liste, eingrenzung, luecken, besuch);
 }
