@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <memory>
 #include <set>
@@ -260,6 +262,11 @@ struct ReferenzdatenFall {
     const char* keyMit;  // finding with reference data, "" for none
     const char* keyOhne; // finding without reference data, "" for none
 };
+
+// The case as its test name: field and value.
+void PrintTo(const ReferenzdatenFall& fall, std::ostream* out) {
+    *out << fall.feld << " " << fall.wert;
+}
 
 class FormalePruefungReferenzdaten : public ::testing::TestWithParam<ReferenzdatenFall> {};
 
