@@ -8,7 +8,7 @@ packages=(
   libboost-dev libboost-date-time-dev libboost-thread-dev libboost-system-dev
   libpcre2-dev zlib1g-dev libxerces-c-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format python3
 )
 
 missing=()
