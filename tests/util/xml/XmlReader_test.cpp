@@ -374,6 +374,10 @@ TEST(XmlReaderTest, DeepNestingIsRefused) {
     const XmlQuery query("//b");
     const std::string deepest = nested(1000);
     EXPECT_FALSE(read(deepest, query).hasError());
+    // One level above the limit is already refused.
+    const XmlResultSet oneTooDeep = read(nested(1001), query);
+    EXPECT_EQ(4, oneTooDeep.getErrorCode());
+    EXPECT_EQ("Die XML-Daten sind tiefer als 1000 Ebenen verschachtelt", oneTooDeep.getErrorMessage());
     const std::string tooDeep = nested(100000);
     const XmlResultSet result = read(tooDeep, query);
     EXPECT_EQ(4, result.getErrorCode());
