@@ -154,7 +154,8 @@ TEST(XmlReaderTest, ValuesAreTheDocumentsOwnBytes) {
 
     EXPECT_EQ("<c>1</c><!-- k -->", raw(result.getRawValues(1)[0]));
     ASSERT_TRUE(result.getRawElement(1, 0, data, length));
-    EXPECT_EQ("<b p:x='1' xmlns:q=\"urn:q\"><c>1</c><!-- k --></b>", std::string(data, static_cast<std::size_t>(length)));
+    EXPECT_EQ("<b p:x='1' xmlns:q=\"urn:q\"><c>1</c><!-- k --></b>",
+              std::string(data, static_cast<std::size_t>(length)));
     EXPECT_EQ("<![CDATA[<&>]]>\xC3\xA4", raw(result.getRawValues(2)[0]));
     EXPECT_EQ("1", result.getValue(3));
     // An attribute has no element range.
