@@ -59,11 +59,18 @@ std::string befundeAlsText(const ErgebnisProtokoll& ergebnis) {
     return text;
 }
 
-class FormalePruefungVollstaendig : public ::testing::TestWithParam<bool> {};
+// Whether the run has the host's reference data; printed as the case's test name.
+enum class Referenzdaten { MIT, OHNE };
+
+void PrintTo(Referenzdaten referenzdaten, std::ostream* out) {
+    *out << (referenzdaten == Referenzdaten::MIT ? "MitReferenzdaten" : "OhneReferenzdaten");
+}
+
+class FormalePruefungVollstaendig : public ::testing::TestWithParam<Referenzdaten> {};
 
 TEST_P(FormalePruefungVollstaendig, BestehtOhneBefundUndSpeichertJedenWert) {
     const vindelrules_39_0::test::FakeDefdatenSteuernummer defdaten;
-    Lauf lauf(GetParam() ? &defdaten : nullptr);
+    Lauf lauf(GetParam() == Referenzdaten::MIT ? &defdaten : nullptr);
     lauf.pruefe(vollstaendigeErklaerung());
 
     EXPECT_TRUE(lauf.ergebnis.befunde.empty()) << befundeAlsText(lauf.ergebnis);
@@ -75,10 +82,8 @@ TEST_P(FormalePruefungVollstaendig, BestehtOhneBefundUndSpeichertJedenWert) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MitUndOhneReferenzdaten, FormalePruefungVollstaendig, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& fall) {
-                             return fall.param ? "MitReferenzdaten" : "OhneReferenzdaten";
-                         });
+INSTANTIATE_TEST_SUITE_P(MitUndOhneReferenzdaten, FormalePruefungVollstaendig,
+                         ::testing::Values(Referenzdaten::MIT, Referenzdaten::OHNE));
 
 // One wrong value for a field of each format record, the finding's key and its full text.
 struct FalscherWert {
