@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -62,7 +64,13 @@ TEST(Ust2020Test, UsageFaultsGiveOneLineAndStatusTwo) {
     const char* faelle[] = {"check /nonexistent/declaration.xml",
                             "--bogus check x.xml",
                             "check",
-                            "nds x.xml",
+                            "nds /nonexistent/declaration.xml",
+                            "nds",
+                            "info extra",
+                            "select-lists 3000601 3000901",
+                            "schema a.xsd b.xsd",
+                            "-o out.xml check x.xml",
+                            "--force nds x.xml",
                             "--log-level 9 check x.xml",
                             "--rules some check x.xml",
                             "--settings",
@@ -114,5 +122,87 @@ TEST(ZusammenfassungTest, ExitStatusFollowsTheResultCode) {
         {0, 0}, {610001003, 0}, {610001002, 1}, {610001032, 2}, {610301006, 2}};
     for (const auto& [code, status] : faelle) {
         EXPECT_EQ(exitStatus(code), status) << code;
+    }
+}
+
+namespace {
+
+// A fresh folder for the files of one test, removed with its content.
+class Ordner {
+public:
+    Ordner() {
+        char muster[] = "/tmp/ust2020_test_XXXXXX";
+        pfad = ::mkdtemp(muster);
+    }
+    ~Ordner() { std::filesystem::remove_all(pfad); }
+    std::string datei(const std::string& name) const { return pfad + "/" + name; }
+    std::size_t anzahl() const {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(pfad), {}));
+    }
+    std::string pfad;
+};
+
+std::string inhalt(const std::string& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+}
+
+void schreibe(const std::string& pfad, const std::string& text) {
+    std::ofstream(pfad, std::ios::binary) << text;
+}
+
+bool endetMit(const std::string& text, const std::string& ende) {
+    return text.size() >= ende.size() && text.compare(text.size() - ende.size(), ende.size(), ende) == 0;
+}
+
+} // namespace
+
+TEST(Ust2020NdsTest, WritesTheSampleAsNdsAndTheNdsAgainAsTheSameBytes) {
+    const Lauf eds = starte("--log-level 5 nds " TARQ_SAMPLE);
+    ASSERT_EQ(eds.status, 0) << eds.fehler;
+    EXPECT_TRUE(endetMit(eds.fehler, "\nresult code: 0\n")) << eds.fehler;
+    EXPECT_EQ(eds.ausgabe.rfind("<Nutzdatenblock>\r\n\t<NutzdatenHeader version=", 0), 0u) << eds.ausgabe;
+    EXPECT_NE(eds.ausgabe.find("<Jahressteuererklaerung version=\"1\">"), std::string::npos);
+
+    const Ordner ordner;
+    schreibe(ordner.datei("a.nds"), eds.ausgabe);
+    const Lauf nds = starte("--log-level 5 nds " + ordner.datei("a.nds"));
+    EXPECT_EQ(nds.status, 0) << nds.fehler;
+    EXPECT_EQ(nds.ausgabe, eds.ausgabe);
+}
+
+TEST(Ust2020NdsTest, AnOutputFileIsCreatedAndReplacedOnlyWithForce) {
+    const Ordner ordner;
+    const std::string aus = ordner.datei("out.nds");
+    const Lauf neu = starte("--log-level 5 nds " TARQ_SAMPLE " -o " + aus);
+    ASSERT_EQ(neu.status, 0) << neu.fehler;
+    EXPECT_EQ(neu.ausgabe, "");
+    const std::string geschrieben = inhalt(aus);
+    EXPECT_EQ(geschrieben.rfind("<Nutzdatenblock>", 0), 0u);
+
+    schreibe(aus, "alt");
+    const Lauf verweigert = starte("--log-level 5 nds " TARQ_SAMPLE " -o " + aus);
+    EXPECT_EQ(verweigert.status, 2);
+    EXPECT_EQ(verweigert.fehler,
+              "ust2020: " + aus + " exists already and is not overwritten (--force replaces it)\n");
+    EXPECT_EQ(inhalt(aus), "alt");
+
+    const Lauf ersetzt = starte("--log-level 5 nds " TARQ_SAMPLE " -o " + aus + " --force");
+    EXPECT_EQ(ersetzt.status, 0) << ersetzt.fehler;
+    EXPECT_EQ(inhalt(aus), geschrieben);
+    // The temporary file has become the output.
+    EXPECT_EQ(ordner.anzahl(), 1u);
+}
+
+TEST(Ust2020NdsTest, AnUnreadableDeclarationLeavesNoOutputFile) {
+    const Ordner ordner;
+    schreibe(ordner.datei("kaputt.xml"), "<Nutzdatenblock><NutzdatenHeader>");
+    for (const char* ersetzen : {"", " --force"}) {
+        const Lauf lauf = starte("--log-level 5 nds " + ordner.datei("kaputt.xml") + " -o " +
+                                 ordner.datei("out.nds") + ersetzen);
+        EXPECT_EQ(lauf.status, 2) << ersetzen;
+        EXPECT_TRUE(endetMit(lauf.fehler, "\nresult code: 610301006\n")) << lauf.fehler;
+        EXPECT_EQ(lauf.ausgabe, "");
+        EXPECT_EQ(ordner.anzahl(), 1u) << ersetzen;
     }
 }
