@@ -206,3 +206,51 @@ TEST(Ust2020NdsTest, AnUnreadableDeclarationLeavesNoOutputFile) {
         EXPECT_EQ(ordner.anzahl(), 1u) << ersetzen;
     }
 }
+
+TEST(Ust2020DienstTest, InfoShowsTheRegistrationAndTheProcessingInformation) {
+    const Lauf lauf = starte("info");
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    for (const char* zeile :
+         {"plug-in: USt_2020\n", "product version: 33, 2, 2, 0\n",
+          "  7 tarq_plugin_get_schema_resolver_service_ust\n",
+          "  Druckvorlage-Information: 2020_50.xml*2.2\n", "  verfahren: VindelErklaerung\n",
+          "  allowFirstPagePrinting: false\n", "  allowTransportSchluessel: false\n"}) {
+        EXPECT_NE(lauf.ausgabe.find(zeile), std::string::npos) << zeile << lauf.ausgabe;
+    }
+}
+
+TEST(Ust2020DienstTest, SelectListsOfThisModuleAreNoneWithStatusOne) {
+    for (const char* argumente : {"select-lists", "select-lists 3000601"}) {
+        const Lauf lauf = starte(std::string("--log-level 5 ") + argumente);
+        EXPECT_EQ(lauf.status, 1) << argumente;
+        EXPECT_EQ(lauf.ausgabe, "") << argumente;
+        EXPECT_TRUE(endetMit(lauf.fehler, "\nresult code: 610001008\n")) << lauf.fehler;
+    }
+}
+
+TEST(Ust2020DienstTest, SchemaListsTheSchemasAndGivesOneInflated) {
+    const Lauf liste = starte("schema");
+    EXPECT_EQ(liste.status, 0) << liste.fehler;
+    EXPECT_NE(liste.ausgabe.find("schema id: 000002\n"), std::string::npos) << liste.ausgabe;
+    EXPECT_NE(liste.ausgabe.find("schema location: none"), std::string::npos) << liste.ausgabe;
+    const std::string eds = inhalt(TARQ_SCHEMA_DIR "/eds_000002_11.xsd");
+    EXPECT_NE(liste.ausgabe.find("  eds_000002_11.xsd: " + std::to_string(eds.size()) + " bytes, "),
+              std::string::npos)
+        << liste.ausgabe;
+
+    const Ordner ordner;
+    schreibe(ordner.datei("einstellungen"), "SchemaVersion=11\n");
+    const Lauf elf = starte("--settings " + ordner.datei("einstellungen") + " schema");
+    EXPECT_NE(elf.ausgabe.find("schema location: ./vindel11_eds_000002_extern.xsd\n"), std::string::npos)
+        << elf.ausgabe;
+
+    for (const char* name : {"eds_000002_11.xsd", "vindel11_eds_000002_extern.xsd"}) {
+        const Lauf schema = starte(std::string("schema ") + name);
+        EXPECT_EQ(schema.status, 0) << schema.fehler;
+        EXPECT_EQ(schema.ausgabe, inhalt(std::string(TARQ_SCHEMA_DIR "/") + name)) << name;
+    }
+    const Lauf fehlt = starte("schema Eds_000002_11.xsd");
+    EXPECT_EQ(fehlt.status, 2);
+    EXPECT_EQ(fehlt.fehler, "ust2020: the module carries no schema Eds_000002_11.xsd\n");
+    EXPECT_EQ(fehlt.ausgabe, "");
+}
