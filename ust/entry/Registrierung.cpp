@@ -1,10 +1,14 @@
 #include "ust/entry/Registrierung.h"
 
+#include "comp/tarqqov2/services/ProcessingInfoService.h"
+#include "comp/tarqqov2/services/SelectListService.h"
 #include "hostiface/PluginExports.h"
 #include "ust/entry/PluginInfo.h"
 #include "ust/entry/PluginKonstanten.h"
 #include "ust/entry/VRValidatorZugang.h"
+#include "ust/schema/SchemaResolverService.h"
 #include "ust/service/UStDataProcessingService.h"
+#include "util/Convert.h"
 #include "util/Version.h"
 
 namespace tarq::ust {
@@ -27,6 +31,22 @@ bool initialisiere(iface::IPluginRegistry& registry) {
 // then the service holds none.
 iface::IVindelDataProcessingService* erzeugeDataProcessingService(iface::HostContext* context) {
     return new UStDataProcessingService(&getVRValidator(), nullptr, 0, &druckvorlageInfo(), context);
+}
+
+iface::IProcessingInfoService* erzeugeProcessingInfoService(iface::HostContext* context) {
+    auto* service = new qov2::ProcessingInfoService(context);
+#define VERARBEITUNG_TEXT(key, text) service->setProperty(key, text);
+#define VERARBEITUNG_FLAG(key, flag) service->setProperty(key, util::toString(flag));
+#include "ust/entry/Verarbeitungsinformationen.def"
+    return service;
+}
+
+iface::ISchemaResolverService* erzeugeSchemaResolverService(iface::HostContext* context) {
+    return new SchemaResolverService(context);
+}
+
+iface::ISelectListService* erzeugeSelectListService(iface::HostContext* context) {
+    return new qov2::SelectListService(&getVRValidator(), context);
 }
 
 void ergaenzeTypen(std::vector<int>& typen) {

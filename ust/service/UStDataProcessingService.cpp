@@ -7,6 +7,7 @@
 #include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/reader/ErklaerungssteuerReader.h"
 #include "comp/tarqqov2/service/Ergebniscodes.h"
+#include "comp/tarqqov2/writer/ErklSteuerWriter.h"
 #include "hostiface/IProcessingRequest.h"
 #include "hostiface/ISteuerfall.h"
 #include "ust/steps/UStProcessingSteps.h"
@@ -36,12 +37,10 @@ int UStDataProcessingService::readNds(iface::IProcessingRequest& request, int) {
     return reader.readNds(request, validator->getMeta());
 }
 
-// The NDS writer plugs in here with (getHostContext(), request, validator->getMeta(), the forms
-// to leave out: "Vorsatzdat"). Without it there is no block to write, which is the writer's
-// general failure.
-int UStDataProcessingService::writeNds(iface::IProcessingRequest&, int, int) {
-    qov2::logZeile(4, "NDS-Daten können nicht geschrieben werden: der NDS-Schreiber ist nicht eingebaut.");
-    return qov2::ERGEBNIS_ALLGEMEINER_FEHLER;
+// The Vorsatz has an element of its own in the NDS text, so its form is no Vordruck there.
+int UStDataProcessingService::writeNds(iface::IProcessingRequest& request, int, int) {
+    const qov2::VordruckNamen ohneVorsatz{{"Vorsatzdat", ""}};
+    return qov2::writeNdsXml(getHostContext(), &request, &validator->getMeta(), ohneVorsatz);
 }
 
 // An unreadable incoming result document raises XmlError before the chain runs and leaves the
