@@ -78,10 +78,10 @@ TEST(Ust2020Test, UsageFaultsGiveOneLineAndStatusTwo) {
 
 TEST(Ust2020Test, CheckOfTheSampleEndsWithTheModulesResultCode) {
     const Lauf lauf = starte("--log-level 5 check " TARQ_SAMPLE);
-    // Until the reader is built the module reports that it read nothing.
-    EXPECT_NE(lauf.fehler.find("\nresult code: 610001032\n"), std::string::npos) << lauf.fehler;
-    EXPECT_EQ(lauf.fehler.substr(lauf.fehler.size() - 23), "result code: 610001032\n");
-    EXPECT_EQ(lauf.status, 2);
+    // The sample passes the header checks (the rule set does not run yet).
+    EXPECT_EQ(lauf.ausgabe, "errors: 0\nhints: 0\n");
+    EXPECT_EQ(lauf.fehler.substr(lauf.fehler.size() - 15), "result code: 0\n") << lauf.fehler;
+    EXPECT_EQ(lauf.status, 0);
 }
 
 TEST(AufrufTest, DefaultsAndOptionsFillTheTaxCase) {

@@ -1,10 +1,15 @@
 #include "ust/service/UStDataProcessingService.h"
 
+#include "comp/tarqqov2/ergebnis/Bearbeitungsergebnis.h"
+#include "comp/tarqqov2/ergebnis/BearbeitungsergebnisXml.h"
+#include "comp/tarqqov2/ergebnis/ProcessingContext.h"
+#include "comp/tarqqov2/ergebnis/ResultCodes.h"
 #include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/reader/ErklaerungssteuerReader.h"
 #include "comp/tarqqov2/service/Ergebniscodes.h"
 #include "hostiface/IProcessingRequest.h"
 #include "hostiface/ISteuerfall.h"
+#include "ust/steps/UStProcessingSteps.h"
 
 namespace tarq::ust {
 
@@ -39,17 +44,22 @@ int UStDataProcessingService::writeNds(iface::IProcessingRequest&, int, int) {
     return qov2::ERGEBNIS_ALLGEMEINER_FEHLER;
 }
 
-// The step chain plugs in here: UStProcessingSteps(validator, procedure) runs with a
-// ProcessingContext(getHostContext(), defdaten, fehlertexte) over the Bearbeitungsergebnis read
-// from ergebnisXml, which is written anew on a continue code. Without the chain the result
-// document stays as it came in and the code says that nothing was checked.
-int UStDataProcessingService::process(iface::IProcessingRequest& request, iface::IDefdaten&,
-                                      iface::IFehlertextLookup&, std::string&, std::string& freitext) {
-    const std::string& verfahren = request.getSteuerfall()->getDatenart();
-    qov2::logZeile(4, "Verarbeitung von '", verfahren,
-                   "' nicht möglich: die Verarbeitungsschritte sind nicht eingebaut.");
-    freitext.clear();
-    return qov2::ERGEBNIS_INTERNER_FEHLER;
+// An unreadable incoming result document raises XmlError before the chain runs and leaves the
+// caller's texts as they are. The document is written anew only when the chain ends with a
+// continue code.
+int UStDataProcessingService::process(iface::IProcessingRequest& request, iface::IDefdaten& defdaten,
+                                      iface::IFehlertextLookup& fehlertexte, std::string& ergebnisXml,
+                                      std::string& freitext) {
+    const iface::ISteuerfall& steuerfall = *request.getSteuerfall();
+    UStProcessingSteps schritte(*validator, steuerfall.getDatenart());
+    qov2::ProcessingContext context(getHostContext(), &defdaten, &fehlertexte);
+    qov2::Bearbeitungsergebnis ergebnis = qov2::readBearbeitungsergebnis(ergebnisXml);
+    const int code = schritte.process(&request, context, ergebnis);
+    if (qov2::isContinueCode(code)) {
+        ergebnisXml = qov2::writeBearbeitungsergebnis(getHostContext(), steuerfall, ergebnis);
+    }
+    freitext = ergebnis.getFreitext();
+    return code;
 }
 
 // The print operation plugs in here with the template data, its length and the template record

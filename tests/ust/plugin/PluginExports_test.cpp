@@ -145,17 +145,20 @@ TEST_F(PluginExportsTest, ReadingHandsTheBlockListToTheRequestOnlyOnSuccess) {
     delete service;
 }
 
-TEST_F(PluginExportsTest, UnbuiltOperationsReportFailureNotSuccess) {
+TEST_F(PluginExportsTest, OperationsWithoutABlockListReportFailureNotSuccess) {
     iface::IVindelDataProcessingService* service = resolve<iface::DataProcessingServiceFunc>(
         iface::EXPORT_DATAPROCESSING_SERVICE)(new tarq::hoststub::StubHostContext);
     tarq::hoststub::ProcessingRequest request("<Vindel/>");
     tarq::hoststub::Defdaten defdaten;
     tarq::hoststub::FehlertextLookup fehlertexte;
     EXPECT_EQ(service->writeNds(request, 0, 0), 610001001);
-    std::string ergebnis = "<TarqBearbeiteVorgang/>";
+    // Processing without a preceding read meets no block list: an inconsistent state, and no
+    // result document is written. (An empty incoming document needs no parser, which this
+    // program does not initialise.)
+    std::string ergebnis;
     std::string freitext = "alt";
-    EXPECT_EQ(service->process(request, defdaten, fehlertexte, ergebnis, freitext), 610001032);
-    EXPECT_EQ(ergebnis, "<TarqBearbeiteVorgang/>");
+    EXPECT_EQ(service->process(request, defdaten, fehlertexte, ergebnis, freitext), 610001017);
+    EXPECT_EQ(ergebnis, "");
     EXPECT_EQ(freitext, "");
     delete service;
 }

@@ -1,0 +1,50 @@
+#include "comp/tarqqov2/ergebnis/Bearbeitungsergebnis.h"
+
+#include "comp/tarqqov2/ergebnis/ProcessingContext.h"
+#include "hostiface/IFehlertextLookup.h"
+#include "util/Convert.h"
+
+#include <stdexcept>
+
+namespace tarq::qov2 {
+
+namespace {
+
+const RegelpruefungsEintrag& eintragAn(const std::vector<RegelpruefungsEintrag>& eintraege, std::size_t i) {
+    if (i >= eintraege.size()) {
+        throw std::out_of_range("invalid vector<T> subscript");
+    }
+    return eintraege[i];
+}
+
+} // namespace
+
+void Bearbeitungsergebnis::addFehler(const RegelpruefungsEintrag& eintrag) {
+    fehler.push_back(eintrag);
+}
+
+void Bearbeitungsergebnis::addHinweis(const RegelpruefungsEintrag& eintrag) {
+    hinweise.push_back(eintrag);
+}
+
+void Bearbeitungsergebnis::addFehler(const std::string& ticket, int code, const std::string& text) {
+    RegelpruefungsEintrag eintrag;
+    eintrag.nutzdatenticket = ticket;
+    eintrag.fachlicheFehlerId = util::toString(code);
+    eintrag.text = text;
+    fehler.push_back(std::move(eintrag));
+}
+
+void Bearbeitungsergebnis::addFehlerByCode(const std::string& ticket, int code, ProcessingContext& context) {
+    addFehler(ticket, code, context.getFehlertextLookup()->getFehlertext(code));
+}
+
+const RegelpruefungsEintrag& Bearbeitungsergebnis::getFehler(std::size_t i) const {
+    return eintragAn(fehler, i);
+}
+
+const RegelpruefungsEintrag& Bearbeitungsergebnis::getHinweis(std::size_t i) const {
+    return eintragAn(hinweise, i);
+}
+
+} // namespace tarq::qov2

@@ -1,0 +1,168 @@
+#include "ust/steps/VorsatzChecks.h"
+
+#include "comp/tarqqov2/logging/HostLogger.h"
+#include "comp/tarqqov2/ergebnis/ProcessingContext.h"
+#include "hostiface/IDefdaten.h"
+#include "hostiface/ISteuerfall.h"
+#include "ust/steps/RueckuebermittlungChecks.h"
+#include "ust/steps/VorsatzItemChecks.h"
+#include "util/Convert.h"
+#include "util/StringUtil.h"
+#include "vindelrules/interfaces/IDatenIterator.h"
+#include "vindelrules/interfaces/IMetaDatenartVZApp.h"
+#include "vindelrules/interfaces/IMetaFeld.h"
+
+#include <boost/any.hpp>
+
+#include <memory>
+#include <stdexcept>
+
+namespace tarq::qov2 {
+
+namespace {
+
+// Rule codes of the host's message texts.
+constexpr int REGEL_AUTHENTIFIZIERT_OHNE_WERT = 10442;
+constexpr int REGEL_NICHT_AUTHENTIFIZIERT_MIT_WERT = 10441;
+constexpr int REGEL_VERSION_LEER = 10421;
+constexpr int REGEL_VERSION_UNGUELTIG = 10432;
+constexpr int REGEL_COPYRIGHT_LEER = 6;
+constexpr int REGEL_COPYRIGHT_ZU_LANG = 10411;
+constexpr int REGEL_EMPFAENGER_FEHLT = 10422;
+constexpr int REGEL_EMPFAENGER_PASST_NICHT_ZUR_STNR = 10010;
+
+constexpr unsigned int MAX_LAENGE_COPYRIGHT = 50;
+constexpr const char* EMPFAENGER_LAND = "L";
+constexpr const char* EMPFAENGER_FINANZAMT = "F";
+
+} // namespace
+
+int CheckAuthentification::process(plugin2::iface::ISteuerfall* steuerfall, QOVDaten* daten,
+                                   ProcessingContext& context, Bearbeitungsergebnis& ergebnis) {
+    const bool leer = getrimmt(daten->getWert(feld_)).empty();
+    if (steuerfall->istAuthentifiziert()) {
+        if (leer) {
+            addFehlerByCode(ergebnis, *daten, REGEL_AUTHENTIFIZIERT_OHNE_WERT, context);
+            return Ergebniscode::FEHLER_GEFUNDEN;
+        }
+    } else if (!leer) {
+        addFehlerByCode(ergebnis, *daten, REGEL_NICHT_AUTHENTIFIZIERT_MIT_WERT, context);
+        return Ergebniscode::FEHLER_GEFUNDEN;
+    }
+    return Ergebniscode::OK;
+}
+
+CheckVorsatz::CheckVorsatz() : schritte_("Allgemeiner Vorsatz-Check") {
+    const auto version = &QOVErklDaten::getVersionsnummerDatensatz;
+    const auto copyright = &QOVErklDaten::getCopyright;
+    const auto adresse = &QOVErklDaten::getAdresseRueckuebermittlung;
+    using G = decltype(version);
+    schritte_.addStep(
+        std::make_unique<CheckNotEmpty<G>>("VersionsnummerDatensatz", version, REGEL_VERSION_LEER));
+    schritte_.addStep(std::make_unique<CheckErklContent<G>>("VersionsnummerDatensatz", version, "2",
+                                                            REGEL_VERSION_UNGUELTIG));
+    schritte_.addStep(std::make_unique<CheckNotEmpty<G>>("Copyright", copyright, REGEL_COPYRIGHT_LEER));
+    schritte_.addStep(std::make_unique<CheckSize<G>>("Copyright", copyright,
+                                                     static_cast<int>(Relation::KLEINER_GLEICH),
+                                                     MAX_LAENGE_COPYRIGHT, REGEL_COPYRIGHT_ZU_LANG));
+    schritte_.addStep(std::make_unique<CheckSteuerungszeichen<G>>(copyright, "Copyright", false));
+    schritte_.addStep(std::make_unique<CheckRueckuebermittlung>());
+    schritte_.addStep(std::make_unique<CheckSchluesselRueckuebermittlung>());
+    schritte_.addStep(
+        std::make_unique<CheckSteuerungszeichen<G>>(adresse, "AdresseRueckuebermittlung", false));
+}
+
+int CheckVorsatz::process(plugin2::iface::ISteuerfall* steuerfall, QOVDaten* daten,
+                          ProcessingContext& context, Bearbeitungsergebnis& ergebnis) {
+    auto* erkl = dynamic_cast<QOVErklDaten*>(daten);
+    if (erkl == nullptr) {
+        return Ergebniscode::INTERNER_FEHLER;
+    }
+    return schritte_.process(steuerfall, erkl, context, ergebnis);
+}
+
+int CheckVorsatz::countSteps(const std::string& typName) const {
+    return schritte_.countSteps(typName) + INutzdatenProcessingStep::countSteps(typName);
+}
+
+int CheckNotParsableUntersachbereiche::process(plugin2::iface::ISteuerfall*, QOVDaten* daten,
+                                               ProcessingContext&, Bearbeitungsergebnis& ergebnis) {
+    auto* erkl = dynamic_cast<QOVErklDaten*>(daten);
+    if (erkl == nullptr) {
+        return Ergebniscode::INTERNER_FEHLER;
+    }
+    const auto& ungueltig = erkl->getUngueltigeUsbs();
+    for (const auto& [identifier, usbText] : ungueltig) {
+        const std::vector<int>& indices = identifier.getIndices();
+        ergebnis.addFehler(RegelpruefungsEintrag(
+            erkl->getNutzdatenTicket(), getLetztesSegment(identifier), util::toString(indices.back()),
+            util::toString(indices.front()), usbText, erkl->getPrivateKennnummer(identifier),
+            "formalePruefung", "keinUsbAngegeben",
+            util::replaceAll("Für das Feld '$%1$' wurde kein oder ein ungültiger USB angegeben.", "%1",
+                             erkl->getPfadName(identifier) + "@" + usbText)));
+    }
+    return ungueltig.empty() ? Ergebniscode::OK : Ergebniscode::FEHLER_GEFUNDEN;
+}
+
+int CheckErklEmpfaenger::process(plugin2::iface::ISteuerfall*, QOVErklDaten* daten,
+                                 ProcessingContext& context, Bearbeitungsergebnis& ergebnis) {
+    const std::string empfaenger = getrimmt(daten->getEmpfaenger());
+    const std::string id = getrimmt(daten->getEmpfaengerId());
+    int code = Ergebniscode::OK;
+    if (empfaenger.empty() || id == EMPFAENGER_LAND) {
+        addFehlerByCode(ergebnis, *daten, REGEL_EMPFAENGER_FEHLT, context);
+        code = Ergebniscode::FEHLER_GEFUNDEN;
+    }
+    if (daten->getOrdNrArt() == "S" && id == EMPFAENGER_FINANZAMT &&
+        empfaenger != util::leftChars(getrimmt(daten->getStNr()), 4)) {
+        addFehlerByCode(ergebnis, *daten, REGEL_EMPFAENGER_PASST_NICHT_ZUR_STNR, context);
+        code = Ergebniscode::FEHLER_GEFUNDEN;
+    }
+    if (id == EMPFAENGER_FINANZAMT) {
+        bool gueltig = false;
+        try {
+            gueltig = context.getDefdaten()->istFinanzamtGueltig(util::toInt(empfaenger));
+        } catch (const std::bad_cast&) {
+            gueltig = false;
+        }
+        if (!gueltig) {
+            logZeile(4, "Ungueltiger Eintrag im Empfaenger im NutzdatenHeader");
+            code = Ergebniscode::UNGUELTIGER_EMPFAENGER;
+        }
+    }
+    return code;
+}
+
+int CheckEingefuegtKennzeichen::process(plugin2::iface::ISteuerfall*, QOVDaten* daten, ProcessingContext&,
+                                        Bearbeitungsergebnis&) {
+    bool gefunden = false;
+    const std::unique_ptr<vindelrules_39_0::IDatenIterator> it(daten->createIterator());
+    for (; it->hasNext(); it->next()) {
+        const std::string& name = it->getIdentifier().getName();
+        try {
+            const auto* feld = boost::any_cast<const vindelrules_39_0::IMetaFeld*>(
+                meta_->getWertParams("MetaFeld", vindelrules_39_0::MetaParameter{boost::any(name)}));
+            if (feld == nullptr) {
+                logZeile(3,
+                        "Unbekanntes Feld " + zitiert(name) +
+                            " - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt "
+                            "aufgebaut.");
+                continue;
+            }
+            const std::string kennzeichen =
+                boost::any_cast<std::string>(feld->getWert("EingefuegtKennzeichen"));
+            if (kennzeichen == "J" || kennzeichen == "P") {
+                logZeile(4, "Nutzdaten enthalten das Feld " + zitiert(name) +
+                               " mit dem Eingefuegt-Kennzeichen" + zitiert("J") + " oder " + zitiert("P"));
+                gefunden = true;
+            }
+        } catch (const std::runtime_error& e) {
+            logZeile(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu " + zitiert(name) +
+                           " : " + e.what());
+            return Ergebniscode::INTERNER_FEHLER;
+        }
+    }
+    return gefunden ? Ergebniscode::EINGEFUEGT_KENNZEICHEN : Ergebniscode::OK;
+}
+
+} // namespace tarq::qov2
