@@ -1,6 +1,7 @@
 #include "ust2020/Aufruf.h"
 
 #include <charconv>
+#include <filesystem>
 #include <sstream>
 
 namespace tarq::ust2020 {
@@ -59,6 +60,8 @@ const Option optionen[] = {
      [](Aufruf& a, const std::string& w) { a.steuerfall.fusstext = w; }},
     {"--pdf", "PATTERN", "print requested: PDF file name (%t stands for the Nutzdatenticket)",
      [](Aufruf& a, const std::string& w) { a.steuerfall.pdfDateiname = w; a.steuerfall.druckGewuenscht = true; }},
+    {"-o", "OUT.pdf", "the same as --pdf (print: default FILE with the extension .pdf)",
+     [](Aufruf& a, const std::string& w) { a.steuerfall.pdfDateiname = w; a.steuerfall.druckGewuenscht = true; }},
     {"--authenticated", nullptr, "the sender is authenticated",
      [](Aufruf& a, const std::string&) { a.steuerfall.authentifiziert = true; }},
     {"--test-case", nullptr, "the request is a test case",
@@ -106,7 +109,7 @@ Aufruf leseAufruf(const std::vector<std::string>& argumente) {
     std::vector<std::string> frei;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& argument = argumente[i];
-        if (argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
+        if (argument != "-o" && (argument.size() < 2 || argument.compare(0, 2, "--") != 0)) {
             frei.push_back(argument);
             continue;
         }
@@ -138,23 +141,34 @@ Aufruf leseAufruf(const std::vector<std::string>& argumente) {
         throw AufrufFehler("no command given (see --help)");
     }
     aufruf.befehl = frei[0];
-    if (aufruf.befehl != "check") {
+    if (aufruf.befehl != "check" && aufruf.befehl != "print") {
         throw AufrufFehler("unknown command " + aufruf.befehl + " (see --help)");
     }
     if (frei.size() != 2) {
-        throw AufrufFehler("check expects exactly one FILE");
+        throw AufrufFehler(aufruf.befehl + " expects exactly one FILE");
     }
     aufruf.datei = frei[1];
+    if (aufruf.befehl == "print") {
+        aufruf.steuerfall.druckGewuenscht = true;
+        if (aufruf.steuerfall.pdfDateiname.empty()) {
+            aufruf.steuerfall.pdfDateiname =
+                std::filesystem::path(aufruf.datei).replace_extension(".pdf").string();
+        }
+    }
     return aufruf;
 }
 
 std::string hilfeText() {
     std::ostringstream text;
     text << "Usage: ust2020 [OPTIONS] check FILE\n"
+            "       ust2020 [OPTIONS] print FILE [-o OUT.pdf]\n"
             "\n"
-            "Checks a 2020 VAT declaration (EDS or NDS XML, told apart by the root element) with\n"
-            "the USt 2020 module and prints the findings. A check ends with the line\n"
-            "'result code: N' on stderr, N the module's code.\n"
+            "check: checks a 2020 VAT declaration (EDS or NDS XML, told apart by the root element)\n"
+            "with the USt 2020 module and prints the findings; with --pdf a completed check is also\n"
+            "printed. print: reads the declaration, checks it as far as possible and prints it into\n"
+            "a PDF (one per data block; %t in OUT.pdf stands for the Nutzdatenticket).\n"
+            "Both end with the line 'result code: N' on stderr, N the module's code (of the print\n"
+            "for print).\n"
             "Exit status: 0 success or hints only, 1 errors found, 2 any other code or a usage error.\n"
             "\n"
             "Options:\n";

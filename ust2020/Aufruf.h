@@ -17,7 +17,7 @@ public:
 // What one call of the command-line host asks for.
 struct Aufruf {
     bool hilfe = false;
-    // The subcommand ("check") and its file.
+    // The subcommand ("check" or "print") and its file.
     std::string befehl;
     std::string datei;
     hoststub::SteuerfallDaten steuerfall;

@@ -1,6 +1,6 @@
 // ust2020: the command-line host of the USt 2020 module. It plays the host library: it
 // initialises Xerces-C, loads the module, registers it, creates its data-processing service and
-// runs a check of one declaration with the stand-in host's objects.
+// runs a check or a print of one declaration with the stand-in host's objects.
 
 #include "hostiface/IVindelDataProcessingService.h"
 #include "hoststub/StandIn.h"
@@ -49,6 +49,22 @@ std::string dataProcessingExport(const hoststub::PluginRegistry& registry) {
     throw std::runtime_error("the module registered no data-processing service");
 }
 
+// Prints the request's blocks with the stand-in host's PDF creator and says where the PDF went or
+// why the print failed.
+int drucke(iface::IVindelDataProcessingService& service, iface::IProcessingRequest& request,
+           iface::IDefdaten& defdaten) {
+    const std::unique_ptr<print2::PdfErstellungImpl> pdfErstellung = hoststub::erzeugePdfErstellung();
+    const int code = service.print(request, defdaten, *pdfErstellung);
+    if (code == 0) {
+        std::cerr << "ust2020: PDF written to " << pdfErstellung->getLastFileName() << std::endl;
+    } else if (!pdfErstellung->getLastMessage().empty()) {
+        std::cerr << "ust2020: the print failed: " << pdfErstellung->getLastMessage() << std::endl;
+    } else {
+        std::cerr << "ust2020: the print failed" << std::endl;
+    }
+    return code;
+}
+
 int pruefe(const ust2020::Aufruf& aufruf) {
     richteHostEin(aufruf);
     std::string text = hoststub::ProcessingRequest::leseDatei(aufruf.datei);
@@ -76,6 +92,7 @@ int pruefe(const ust2020::Aufruf& aufruf) {
         throw std::runtime_error("the module created no data-processing service");
     }
 
+    const bool druck = aufruf.befehl == "print";
     int code = nds ? service->readNds(*request, 0) : service->readEds(*request, 0);
     std::string ergebnisXml;
     if (code == 0) {
@@ -83,10 +100,21 @@ int pruefe(const ust2020::Aufruf& aufruf) {
         hoststub::FehlertextLookup fehlertexte;
         std::string freitext;
         code = service->process(*request, defdaten, fehlertexte, ergebnisXml, freitext);
-        if (aufruf.steuerfall.druckGewuenscht && code != 0 && code != 610001002 && code != 610001003) {
+        const bool vollstaendig = code == 0 || code == 610001002 || code == 610001003;
+        if (druck) {
+            // print prints what was read, also when the check could not complete.
+            if (!vollstaendig) {
+                std::cerr << "ust2020: the check did not complete (code " << code
+                          << "), printing what was read" << std::endl;
+            }
+            code = drucke(*service, *request, defdaten);
+        } else if (aufruf.steuerfall.druckGewuenscht && !vollstaendig) {
             std::cerr << "ust2020: no print, the check did not complete" << std::endl;
         } else if (aufruf.steuerfall.druckGewuenscht) {
-            std::cerr << "ust2020: printing is not available in this host yet" << std::endl;
+            const int druckCode = drucke(*service, *request, defdaten);
+            if (druckCode != 0) {
+                code = druckCode;
+            }
         }
     } else {
         std::cerr << "ust2020: the module could not read " << aufruf.datei << " as " << (nds ? "NDS" : "EDS")
