@@ -1,6 +1,7 @@
 #include "ust2020/Aufruf.h"
 
 #include <charconv>
+#include <filesystem>
 #include <sstream>
 
 namespace tarq::ust2020 {
@@ -83,7 +84,7 @@ const Option optionen[] = {
      [](Aufruf& a, const std::string& w) { a.logDatei = w; }},
     {"--xml", nullptr, "print the result document instead of the summary",
      [](Aufruf& a, const std::string&) { a.xml = true; }},
-    {"-o", "OUT", "nds: write the NDS text into OUT, which is created and must not exist yet",
+    {"-o", "OUT", "nds: write the NDS text into OUT, which is created and must not exist yet; print: the PDF file name (default FILE with the extension .pdf)",
      [](Aufruf& a, const std::string& w) { a.ausgabe = w; }},
     {"--force", nullptr, "nds -o: replace OUT when it exists",
      [](Aufruf& a, const std::string&) { a.ersetzen = true; }},
@@ -120,6 +121,7 @@ struct Befehl {
 // clang-format off
 const Befehl befehle[] = {
     {"check", 1, 1, "check expects exactly one FILE"},
+    {"print", 1, 1, "print expects exactly one FILE"},
     {"nds", 1, 1, "nds expects exactly one FILE"},
     {"info", 0, 0, "info takes no argument"},
     {"select-lists", 0, 1, "select-lists takes at most one FIELD"},
@@ -179,8 +181,20 @@ Aufruf leseAufruf(const std::vector<std::string>& argumente) {
     if (anzahl < befehl->mindestens || anzahl > befehl->hoechstens) {
         throw AufrufFehler(befehl->aufruf);
     }
-    if (aufruf.befehl != "nds" && (!aufruf.ausgabe.empty() || aufruf.ersetzen)) {
-        throw AufrufFehler("-o and --force belong to the command nds");
+    if (aufruf.befehl == "print") {
+        // print always prints: into OUT, else beside FILE with the extension .pdf.
+        if (aufruf.ersetzen) {
+            throw AufrufFehler("--force belongs to the command nds");
+        }
+        aufruf.steuerfall.druckGewuenscht = true;
+        if (!aufruf.ausgabe.empty()) {
+            aufruf.steuerfall.pdfDateiname = aufruf.ausgabe;
+        } else if (aufruf.steuerfall.pdfDateiname.empty() && frei.size() == 2) {
+            aufruf.steuerfall.pdfDateiname = std::filesystem::path(frei[1]).replace_extension(".pdf").string();
+        }
+        aufruf.ausgabe.clear();
+    } else if (aufruf.befehl != "nds" && (!aufruf.ausgabe.empty() || aufruf.ersetzen)) {
+        throw AufrufFehler("-o belongs to the commands nds and print, --force to nds");
     }
     if (aufruf.ersetzen && aufruf.ausgabe.empty()) {
         throw AufrufFehler("--force needs -o OUT");
@@ -194,6 +208,7 @@ Aufruf leseAufruf(const std::vector<std::string>& argumente) {
 std::string hilfeText() {
     std::ostringstream text;
     text << "Usage: ust2020 [OPTIONS] check FILE\n"
+            "       ust2020 [OPTIONS] print FILE [-o OUT.pdf]\n"
             "       ust2020 [OPTIONS] nds FILE [-o OUT [--force]]\n"
             "       ust2020 [OPTIONS] info\n"
             "       ust2020 [OPTIONS] select-lists [FIELD]\n"
@@ -201,7 +216,11 @@ std::string hilfeText() {
             "\n"
             "check: checks a 2020 VAT declaration (EDS or NDS XML, told apart by the root element)\n"
             "with the USt 2020 module and prints the findings. It ends with the line\n"
-            "'result code: N' on stderr, N the module's code.\n"
+            "'result code: N' on stderr, N the module's code; with --pdf a completed check is also\n"
+            "printed.\n"
+            "print: reads the declaration, checks it as far as possible and prints it into a PDF (one\n"
+            "per data block; %t in OUT.pdf stands for the Nutzdatenticket). Ends with\n"
+            "'result code: N' on stderr, N the code of the print.\n"
             "Exit status: 0 success or hints only, 1 errors found, 2 any other code or a usage error.\n"
             "\n"
             "nds: reads the declaration (EDS or NDS) and writes it as NDS text to stdout or into OUT;\n"

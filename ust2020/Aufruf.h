@@ -17,8 +17,8 @@ public:
 // What one call of the command-line host asks for.
 struct Aufruf {
     bool hilfe = false;
-    // The subcommand ("check", "nds", "info", "select-lists" or "schema"), the file of check and
-    // nds, and the optional field of select-lists or schema name of schema.
+    // The subcommand ("check", "print", "nds", "info", "select-lists" or "schema"), the file of
+    // check, print and nds, and the optional field of select-lists or schema name of schema.
     std::string befehl;
     std::string datei;
     std::string name;

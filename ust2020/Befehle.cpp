@@ -116,6 +116,22 @@ int lies(iface::IVindelDataProcessingService& service, hoststub::ProcessingReque
     return code;
 }
 
+// Prints the request's blocks with the stand-in host's PDF creator and says where the PDF went or
+// why the print failed.
+int drucke(iface::IVindelDataProcessingService& service, iface::IProcessingRequest& request,
+           iface::IDefdaten& defdaten) {
+    const std::unique_ptr<print2::PdfErstellungImpl> pdfErstellung = hoststub::erzeugePdfErstellung();
+    const int code = service.print(request, defdaten, *pdfErstellung);
+    if (code == 0) {
+        std::cerr << "ust2020: PDF written to " << pdfErstellung->getLastFileName() << std::endl;
+    } else if (!pdfErstellung->getLastMessage().empty()) {
+        std::cerr << "ust2020: the print failed: " << pdfErstellung->getLastMessage() << std::endl;
+    } else {
+        std::cerr << "ust2020: the print failed" << std::endl;
+    }
+    return code;
+}
+
 } // namespace
 
 int pruefe(const Aufruf& aufruf) {
@@ -136,10 +152,21 @@ int pruefe(const Aufruf& aufruf) {
         hoststub::FehlertextLookup fehlertexte;
         std::string freitext;
         code = service->process(*request, defdaten, fehlertexte, ergebnisXml, freitext);
-        if (aufruf.steuerfall.druckGewuenscht && code != 0 && code != 610001002 && code != 610001003) {
+        const bool vollstaendig = code == 0 || code == 610001002 || code == 610001003;
+        if (aufruf.befehl == "print") {
+            // print prints what was read, also when the check could not complete.
+            if (!vollstaendig) {
+                std::cerr << "ust2020: the check did not complete (code " << code << "), printing what was read"
+                          << std::endl;
+            }
+            code = drucke(*service, *request, defdaten);
+        } else if (aufruf.steuerfall.druckGewuenscht && !vollstaendig) {
             std::cerr << "ust2020: no print, the check did not complete" << std::endl;
         } else if (aufruf.steuerfall.druckGewuenscht) {
-            std::cerr << "ust2020: printing is not available in this host yet" << std::endl;
+            const int druckCode = drucke(*service, *request, defdaten);
+            if (druckCode != 0) {
+                code = druckCode;
+            }
         }
     }
     if (aufruf.xml) {

@@ -9,7 +9,8 @@ namespace tarq::ust2020 {
 // status; a failure that ends the command leaves as std::runtime_error with one line. Xerces-C
 // must be initialised.
 
-// check FILE: read, process, the summary or the result document on stdout.
+// check FILE: read, process, the summary or the result document on stdout (with --pdf also a
+// print of a completed check). print FILE: the same, then the print of what was read.
 int pruefe(const Aufruf& aufruf);
 // nds FILE [-o OUT]: read, write NDS, the text on stdout or into OUT.
 int schreibeNds(const Aufruf& aufruf);

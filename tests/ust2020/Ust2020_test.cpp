@@ -92,6 +92,36 @@ TEST(Ust2020Test, CheckOfTheSampleEndsWithTheModulesResultCode) {
     EXPECT_EQ(lauf.status, 0);
 }
 
+// The PDF is checked with qpdf and pdftotext, as a user would open it.
+TEST(Ust2020Test, PrintOfTheSampleWritesAValidPdf) {
+    const std::string pdf = "/tmp/ust2020_test_" + std::to_string(::getpid()) + ".pdf";
+    const Lauf lauf = starte("--log-level 5 print " TARQ_SAMPLE " -o " + pdf);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find("ust2020: PDF written to " + pdf + "\n"), std::string::npos) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler.substr(lauf.fehler.size() - 15), "result code: 0\n") << lauf.fehler;
+    EXPECT_EQ(std::system(("qpdf --check '" + pdf + "' >/dev/null 2>&1").c_str()), 0);
+    FILE* rohr = ::popen(("pdftotext -enc UTF-8 '" + pdf + "' - 2>/dev/null").c_str(), "r");
+    std::string text;
+    char puffer[4096];
+    for (std::size_t n = 0; rohr != nullptr && (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;) {
+        text.append(puffer, n);
+    }
+    if (rohr != nullptr) {
+        ::pclose(rohr);
+    }
+    EXPECT_NE(text.find("Umsatzsteuererklärung 2020"), std::string::npos) << text;
+    std::remove(pdf.c_str());
+}
+
+TEST(AufrufTest, PrintTakesItsFileNameFromTheDeclarationUnlessGiven) {
+    const Aufruf standard = leseAufruf({"print", "dir/a.xml"});
+    EXPECT_EQ(standard.befehl, "print");
+    EXPECT_TRUE(standard.steuerfall.druckGewuenscht);
+    EXPECT_EQ(standard.steuerfall.pdfDateiname, "dir/a.pdf");
+    EXPECT_EQ(leseAufruf({"print", "a.xml", "-o", "out/%t.pdf"}).steuerfall.pdfDateiname, "out/%t.pdf");
+    EXPECT_THROW(leseAufruf({"print", "a.xml", "-o"}), AufrufFehler);
+}
+
 TEST(AufrufTest, DefaultsAndOptionsFillTheTaxCase) {
     const Aufruf standard = leseAufruf({"check", "a.xml"});
     EXPECT_EQ(standard.datei, "a.xml");

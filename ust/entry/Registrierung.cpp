@@ -2,6 +2,7 @@
 
 #include "comp/tarqqov2/services/ProcessingInfoService.h"
 #include "comp/tarqqov2/services/SelectListService.h"
+#include "comp/tarqqov2/print/vorlage/EingebetteteDruckvorlage.h"
 #include "hostiface/PluginExports.h"
 #include "ust/entry/PluginInfo.h"
 #include "ust/entry/PluginKonstanten.h"
@@ -27,10 +28,11 @@ bool initialisiere(iface::IPluginRegistry& registry) {
     return true;
 }
 
-// The embedded print template and its stored length come with the print preparation; until
-// then the service holds none.
+// The service holds the embedded print template as the build compressed it: the stream with its
+// marker, and their length together.
 iface::IVindelDataProcessingService* erzeugeDataProcessingService(iface::HostContext* context) {
-    return new UStDataProcessingService(&getVRValidator(), nullptr, 0, &druckvorlageInfo(), context);
+    return new UStDataProcessingService(&getVRValidator(), qov2::getDruckvorlageDaten(),
+                                        qov2::getDruckvorlageLaenge(), &druckvorlageInfo(), context);
 }
 
 iface::IProcessingInfoService* erzeugeProcessingInfoService(iface::HostContext* context) {
