@@ -20,6 +20,8 @@
 #include "hostprint/DataField.h"
 #include "hostprint/DataSetServiceTARQDataImpl.h"
 #include "hostprint/FormatState.h"
+#include "hostprint/PrintNames.h"
+#include "hostprint/SimplyTypedMap.h"
 #include "hoststub/StandIn.h"
 
 namespace drucktest {
@@ -226,6 +228,68 @@ public:
     std::string text(const print2::FormatStateVariables& store, const std::string& name) const {
         std::string value;
         store.getStringVariable(name, value);
+        return value;
+    }
+};
+
+// One run of a fixation on a hand-made declaration: the print data of a 2020 VAT declaration
+// with a tax number, the global variables the framework sets before the fixation, and the class
+// variables of the template's fixation element. The test changes what it needs, then calls
+// bereitstellen (the data-set service reads the block then) and runs the fixation.
+struct Fixierungslauf {
+    TestPrintDaten printDaten;
+    Druckzustand zustand;
+    print2::SimplyTypedMap klassenVariablen;
+    print2::SimplyTypedMap exportMap;
+
+    Fixierungslauf() {
+        printDaten.block.setZeitraum("2020");
+        printDaten.block.setOrdNrArt("S");
+        printDaten.block.setStNr("2181508150");
+        printDaten.block.setUnterfallart("50");
+        printDaten.block.setVorgang("01");
+        printDaten.block.setEmpfaengerId("F");
+        printDaten.block.setEmpfaenger("2181");
+        printDaten.setze("/USt2A/Allg/Unternehmer/3000901", "Mustermann");
+        printDaten.setze("/USt2A/Allg/Unternehmer/3000902", "Max");
+        zustand.global().setStringVariable(print2::getPrintVersionVariable(), "33, 2, 2, 0");
+        zustand.global().setIntVariable(print2::getTARQPRINT2_CONTEXT_PRINT_MODE(), print2::PRINT_MODE_LIVE);
+        zustand.global().setStringVariable(print2::getOperatingModeVariable(), "2");
+        const std::pair<const char*, const char*> vorlage[] = {
+            {"1030_lang", "Lang 1030."},
+            {"1030_kurz", "Kurz 1030."},
+            {"1030_unterschriftlinie", "Datum, eigenhändige Unterschrift des Unternehmers"},
+            {"1031_lang", "Satz eins. Satz zwei. Satz drei."},
+            {"1031_kurz", "Kurz eins. Kurz zwei."},
+            {"feldid.stpfl1.vorname", "3000902"},
+            {"feldid.stpfl1.nachname", "3000901"},
+            {"prefix.steuernummer", "Steuernummer "},
+            {"prefix.ordnungsbegriff", "Ordnungsbegriff "},
+            {"prefix.programmversion", "gedruckt mit VINDEL:"},
+            {"schluesselbereich.prefixFuerSteuerIds", "ID: "},
+            {"mitwirkung.telefon.feldid", "3002505"},
+            {"mitwirkung.telefon.prefixWennNumerisch", "Telefon: "},
+            {"ordnungsbegriff.text.stb_erste_seite_druck", "siehe Seite 2 ff."},
+            {"mitwirkung.berater", "Ein Berater hat mitgewirkt."},
+            {"block103031_beschreibung_zusatz", "Ohne Berater."},
+        };
+        for (const auto& [name, wert] : vorlage) {
+            klassenVariablen.setStringVariable(name, wert);
+        }
+    }
+
+    void bereitstellen() { zustand.bereitstellen(&printDaten); }
+
+    bool gesetzt(const std::string& name) const { return exportMap.hasVariable(name); }
+    // The exported text; "<unset>" when the variable was not written.
+    std::string exportiert(const std::string& name) const {
+        std::string value = "<unset>";
+        exportMap.getStringVariable(name, value);
+        return value;
+    }
+    std::string globalText(const std::string& name) const {
+        std::string value = "<unset>";
+        zustand.global().getStringVariable(name, value);
         return value;
     }
 };
