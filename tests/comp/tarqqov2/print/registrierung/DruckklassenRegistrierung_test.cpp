@@ -45,8 +45,10 @@ const std::pair<const char*, const std::type_info*> erwartet[] = {
     {"XMLHaruDruckUStBearbeitungshinweis", &typeid(BearbeitungshinweisErsatz)},
     {"Bedingung_nichtFuerFABestimmt", &typeid(print2::Bedingung_nichtFuerFABestimmt)},
     {"Bedingung_hatKennzahl_istErstesFeld", &typeid(print2::Bedingung_hatKennzahl_istErstesFeld)},
-    {"Bedingung_hatKennzahl_istSachbereichswechsel", &typeid(print2::Bedingung_hatKennzahl_istSachbereichswechsel)},
-    {"Bedingung_hatKennzahl_keinSachbereichswechsel", &typeid(print2::Bedingung_hatKennzahl_keinSachbereichswechsel)},
+    {"Bedingung_hatKennzahl_istSachbereichswechsel",
+     &typeid(print2::Bedingung_hatKennzahl_istSachbereichswechsel)},
+    {"Bedingung_hatKennzahl_keinSachbereichswechsel",
+     &typeid(print2::Bedingung_hatKennzahl_keinSachbereichswechsel)},
     {"Bedingung_hatMZI_1", &typeid(print2::Bedingung_hatMZI_1)},
     {"Bedingung_hatMZI_1_istSachbereichswechsel", &typeid(print2::Bedingung_hatMZI_1_istSachbereichswechsel)},
     {"Bedingung_hatUSB", &typeid(print2::Bedingung_hatUSB)},
@@ -90,8 +92,8 @@ TEST(DruckklassenRegistrierung, TheConditionsStartWithoutParameters) {
     ASSERT_TRUE(bedingung);
     std::string wert;
     EXPECT_FALSE(bedingung->getParameter("negiert", wert));
-    const auto publisher =
-        print2::dynamicPointerCast<print2::PropertyPublisherAttendant>(factory.createObject("PropertyPublisherAttendant"));
+    const auto publisher = print2::dynamicPointerCast<print2::PropertyPublisherAttendant>(
+        factory.createObject("PropertyPublisherAttendant"));
     ASSERT_TRUE(publisher);
     EXPECT_EQ(publisher->getExportModus(), print2::PropertyPublisherAttendant::EXPORT_DURCHREICHEN);
 }
