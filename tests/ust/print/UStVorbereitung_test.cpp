@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Ein Berater hat mitgewirkt.", "", false},
                       DokumentFall{"OhneDokumenttypUndBeraterfeld", "2020", nullptr, false, true, "",
                                    "<unset>", "Ohne Berater.", false}),
-    [](const ::testing::TestParamInfo<DokumentFall>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DokumentFall>& fall) { return std::string(fall.param.name); });
 
 TEST_F(UStVorbereitungTest, TheTaxOfficesOwnDocumentsExportTheAdviserUnderTheEndeNames) {
     lauf_.printDaten.setze("/USt2A/Mitwirk/Mitwirk_Erkl/3002602", "0");

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ModusFall{"Mapping", "MAPPING", 2}, ModusFall{"MappingKlein", "mapping", 2},
                       ModusFall{"Durchreichen", "DURCHREICHEN", 1}, ModusFall{"Anderes", "SPIEGELN", 1},
                       ModusFall{"Ohne", nullptr, 1}),
-    [](const ::testing::TestParamInfo<ModusFall>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ModusFall>& fall) { return std::string(fall.param.name); });
 
 class PropertyPublisherTest : public ::testing::Test {
 protected:

@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, NichtFuerFABestimmtTest,
                                            FaFall{"EchtdruckOhneSignatur", "client", "", 2, nullptr, false},
                                            FaFall{"OhneBetriebsmodus", nullptr, "", 1, nullptr, true},
                                            FaFall{"OhneDruckmodus", "client", "", std::nullopt, "ja", true}),
-                         [](const ::testing::TestParamInfo<FaFall>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<FaFall>& fall) {
+                             return std::string(fall.param.name);
                          });
 
 TEST_F(BedingungTest, MissingOperatingModeAndSignatureAreLogged) {
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypFall{"FZDoMStB", "FZDoMStB", nullptr, true},
                       TypFall{"NegiertNein", "FZD", "nein", true}, TypFall{"Ohne", nullptr, nullptr, false},
                       TypFall{"OhneNegiert", nullptr, "ja", true}),
-    [](const ::testing::TestParamInfo<TypFall>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TypFall>& fall) { return std::string(fall.param.name); });
 
 // --- Kennzahl, Sachbereich and row groups -----------------------------------------------------
 

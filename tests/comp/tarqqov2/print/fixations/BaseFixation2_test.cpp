@@ -98,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, TestfallTest,
                                            TestmerkerFall{"Null", "0", "nein"},
                                            TestmerkerFall{"NeunNullen", "000000000", "nein"},
                                            TestmerkerFall{"Testmerker", "700000004", "ja"}),
-                         [](const ::testing::TestParamInfo<TestmerkerFall>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<TestmerkerFall>& fall) {
+                             return std::string(fall.param.name);
                          });
 
 struct ModusFall {
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ModusFall{"OhneAngabe", nullptr, "client"}, ModusFall{"Server", "1", "server"},
                       ModusFall{"Client", "2", "client"}, ModusFall{"KeineZahl", "x", "unbekannt"},
                       ModusFall{"AndereZahl", "7", "unbekannt"}),
-    [](const ::testing::TestParamInfo<ModusFall>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ModusFall>& fall) { return std::string(fall.param.name); });
 
 TEST_F(BaseFixation2Test, PresetGlobalVariablesWin) {
     lauf_.zustand.global().setStringVariable("export.tarqprint.betriebsmodus", "server");
@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DruckmodusFall{"Echtdruck", 2, "LIVE", " "},
                       DruckmodusFall{"Debug", 3, "DEBUG", "*** Debugversion ***"},
                       DruckmodusFall{"Ungueltig", 5, "UNGUELTIG", "Ungueltiger Druckmodus"}),
-    [](const ::testing::TestParamInfo<DruckmodusFall>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DruckmodusFall>& fall) { return std::string(fall.param.name); });
 
 TEST_F(BaseFixation2Test, DebugVariablesAreExportedInTheDebugModeOnly) {
     lauf_.printDaten.setze("/Debug/TarqPrintDebugVariable.1", "Wert eins");

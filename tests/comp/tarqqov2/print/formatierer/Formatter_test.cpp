@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ZahlFall{"Flaeche5", "ha/a/m", 0, "5", "0/00/05", "0/00/05"},
                       ZahlFall{"FlaecheLeer", "ha/a/m", 0, "", "0/00/00", "0/00/00"},
                       ZahlFall{"Jahr", "JJJJ", 0, "2020", "2020", "vorher"}),
-    [](const ::testing::TestParamInfo<ZahlFall>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ZahlFall>& fall) { return std::string(fall.param.name); });
 
 // --- Dates ------------------------------------------------------------------------------------
 
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DatumFall{"JahrMonatTagZuKurz", "JJJJMMTT", "2020", "", ""},
                       DatumFall{"JahrMonatTagLeer", "JJJJMMTT", "", "", ""},
                       DatumFall{"AnderesFormat", "TT.MM.JJJJ", "31.12.2020", "31.12.2020", "31122020"}),
-    [](const ::testing::TestParamInfo<DatumFall>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<DatumFall>& fall) { return std::string(fall.param.name); });
 
 struct BereichFall {
     const char* name;
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         BereichFall{"AnderesFeld", "/USt2A/Allg/3000901", "01.02.2020-30.06.2020", "0102202030062020"},
         BereichFall{"AndereLaenge", "/USt2A/Allg/0500703", "1.2.2020-30.06.2020", "12202030062020"},
         BereichFall{"ZuWenigZiffern", "/USt2A/Allg/0500703", "ab.cd.efgh-ij.kl.2020", ""}),
-    [](const ::testing::TestParamInfo<BereichFall>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BereichFall>& fall) { return std::string(fall.param.name); });
 
 TEST(DatumBereichFormatter, WithoutAPlaceForTheKennzahlValueOnlyPrints) {
     const DataField field(feld("DatumBereich", "ab", "", -1, "/USt2A/Allg/0500703"));

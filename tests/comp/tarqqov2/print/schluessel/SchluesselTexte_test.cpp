@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReligionFall{"Uniert2011", "06", 2011, "evangelisch-uniert"},
                       ReligionFall{"OhneFuehrendeNull", "3", 2020, "Schlüssel unbekannt"},
                       ReligionFall{"Freitext", "10", 2020, "Schlüssel unbekannt"}),
-    [](const ::testing::TestParamInfo<ReligionFall>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ReligionFall>& fall) { return std::string(fall.param.name); });
 
 TEST(Religion, TheFreeTextFieldIsTheFieldPlusTwenty) {
     EXPECT_EQ(freiesReligionsfeld("0100402"), "0100422");
