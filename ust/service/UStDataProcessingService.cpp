@@ -5,7 +5,7 @@
 #include "comp/tarqqov2/ergebnis/ProcessingContext.h"
 #include "comp/tarqqov2/ergebnis/ResultCodes.h"
 #include "comp/tarqqov2/logging/HostLogger.h"
-#include "comp/tarqqov2/print/Druckklassen.h"
+#include "comp/tarqqov2/print/registrierung/DruckklassenRegistrierung.h"
 #include "comp/tarqqov2/print/PrintUtils.h"
 #include "comp/tarqqov2/reader/ErklaerungssteuerReader.h"
 #include "comp/tarqqov2/service/Ergebniscodes.h"

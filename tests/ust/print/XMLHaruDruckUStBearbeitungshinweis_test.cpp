@@ -1,7 +1,7 @@
 #include "ust/print/XMLHaruDruckUStBearbeitungshinweis.h"
 
 #include "comp/tarqqov2/daten/QOVErklDaten.h"
-#include "comp/tarqqov2/print/Druckklassen.h"
+#include "comp/tarqqov2/print/registrierung/DruckklassenRegistrierung.h"
 #include "comp/tarqqov2/print/PrintDaten.h"
 #include "hostprint/PdfErstellungImpl.h"
 #include "hostprint/TemplateNode.h"
