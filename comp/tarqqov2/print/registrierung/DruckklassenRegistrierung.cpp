@@ -12,9 +12,9 @@
 #include "comp/tarqqov2/print/expressions/Bedingung_istFZDoderKEeU.h"
 #include "comp/tarqqov2/print/expressions/Bedingung_mitSendAuthVersendet.h"
 #include "comp/tarqqov2/print/expressions/Bedingung_nichtFuerFABestimmt.h"
-#include "ust/print/XMLHaruDruckUStBearbeitungshinweis.h"
 #include "ust/print/UStGenericIteratorAttendant.h"
 #include "ust/print/UStVorbereitung.h"
+#include "ust/print/XMLHaruDruckUStBearbeitungshinweis.h"
 
 namespace tarq::qov2 {
 
