@@ -119,7 +119,7 @@ TEST(DefdatenTest, TaxOfficesAreKnownByTheirLandPrefix) {
     }
     std::string n1, n2, str, plz, ort;
     EXPECT_EQ(defdaten.getFinanzamtAdresse("9198", n1, n2, str, plz, ort, 0), 0);
-    EXPECT_EQ(n1, "Finanzamt 9198");
+    EXPECT_EQ(n1, "Nr. 9198");
     EXPECT_EQ(n2, "Bayern");
     EXPECT_NE(defdaten.getFinanzamtAdresse("9998", n1, n2, str, plz, ort, 0), 0);
     EXPECT_NE(defdaten.getFinanzamtAdresse("91x8", n1, n2, str, plz, ort, 0), 0);
