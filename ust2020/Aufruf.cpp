@@ -190,7 +190,8 @@ Aufruf leseAufruf(const std::vector<std::string>& argumente) {
         if (!aufruf.ausgabe.empty()) {
             aufruf.steuerfall.pdfDateiname = aufruf.ausgabe;
         } else if (aufruf.steuerfall.pdfDateiname.empty() && frei.size() == 2) {
-            aufruf.steuerfall.pdfDateiname = std::filesystem::path(frei[1]).replace_extension(".pdf").string();
+            aufruf.steuerfall.pdfDateiname =
+                std::filesystem::path(frei[1]).replace_extension(".pdf").string();
         }
         aufruf.ausgabe.clear();
     } else if (aufruf.befehl != "nds" && (!aufruf.ausgabe.empty() || aufruf.ersetzen)) {

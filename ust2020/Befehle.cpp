@@ -156,8 +156,8 @@ int pruefe(const Aufruf& aufruf) {
         if (aufruf.befehl == "print") {
             // print prints what was read, also when the check could not complete.
             if (!vollstaendig) {
-                std::cerr << "ust2020: the check did not complete (code " << code << "), printing what was read"
-                          << std::endl;
+                std::cerr << "ust2020: the check did not complete (code " << code
+                          << "), printing what was read" << std::endl;
             }
             code = drucke(*service, *request, defdaten);
         } else if (aufruf.steuerfall.druckGewuenscht && !vollstaendig) {

@@ -27,8 +27,11 @@ struct Befehl {
 };
 
 const Befehl befehle[] = {
-    {"check", ust2020::pruefe},        {"print", ust2020::pruefe},        {"nds", ust2020::schreibeNds},
-    {"info", ust2020::zeigeInfo},      {"select-lists", ust2020::zeigeAuswahllisten},
+    {"check", ust2020::pruefe},
+    {"print", ust2020::pruefe},
+    {"nds", ust2020::schreibeNds},
+    {"info", ust2020::zeigeInfo},
+    {"select-lists", ust2020::zeigeAuswahllisten},
     {"schema", ust2020::zeigeSchemas},
 };
 

@@ -1,8 +1,8 @@
 #include "ust/entry/Registrierung.h"
 
+#include "comp/tarqqov2/print/vorlage/EingebetteteDruckvorlage.h"
 #include "comp/tarqqov2/services/ProcessingInfoService.h"
 #include "comp/tarqqov2/services/SelectListService.h"
-#include "comp/tarqqov2/print/vorlage/EingebetteteDruckvorlage.h"
 #include "hostiface/PluginExports.h"
 #include "ust/entry/PluginInfo.h"
 #include "ust/entry/PluginKonstanten.h"

@@ -1,8 +1,8 @@
 #include "ust/print/XMLHaruDruckUStBearbeitungshinweis.h"
 
 #include "comp/tarqqov2/daten/QOVErklDaten.h"
-#include "comp/tarqqov2/print/Druckklassen.h"
 #include "comp/tarqqov2/print/PrintDaten.h"
+#include "comp/tarqqov2/print/registrierung/DruckklassenRegistrierung.h"
 #include "hostprint/PdfErstellungImpl.h"
 #include "hostprint/TemplateNode.h"
 #include "ust/print/UStBearbeitungshinweis.h"

@@ -1,7 +1,7 @@
 #include "comp/tarqqov2/print/PrintUtils.h"
 
 #include "comp/tarqqov2/daten/QOVNutzdatenListe.h"
-#include "comp/tarqqov2/print/Druckklassen.h"
+#include "comp/tarqqov2/print/registrierung/DruckklassenRegistrierung.h"
 #include "comp/tarqqov2/print/vorlage/EingebetteteDruckvorlage.h"
 #include "hostiface/IPrintDaten.h"
 #include "ust/print/XMLHaruDruckUStBearbeitungshinweis.h"
