@@ -30,22 +30,24 @@ public:
     void vorbereiten(vindelrules_39_0::MainValidatorController&) override {}
     void pruefeAlleRegeln(vindelrules_39_0::MainValidatorController&,
                           const vindelrules_39_0::ValidierungsModus&) override {}
-    void pruefeTeilvalidierung(vindelrules_39_0::MainValidatorController&, const vindelrules_39_0::ValidierungsModus&,
+    void pruefeTeilvalidierung(vindelrules_39_0::MainValidatorController&,
+                               const vindelrules_39_0::ValidierungsModus&,
                                const vindelrules_39_0::TeilvalidierungsAusloeser&) override {}
 };
 
 // The formal check of the module, as the rule module's validator runs it, without rules.
 class FormalValidator : public vindelrules_39_0::IVRValidator {
 public:
-    void checkAll(vindelrules_39_0::IDaten* daten, const vindelrules_39_0::ApplikationsBedingungen& bedingungen,
+    void checkAll(vindelrules_39_0::IDaten* daten,
+                  const vindelrules_39_0::ApplikationsBedingungen& bedingungen,
                   vindelrules_39_0::IErgebnis* ergebnis, const vindelrules_39_0::ValidierungsModus& modus,
                   vindelrules_39_0::ILogger* logger) override {
         vindelrules_39_0::ValidationCommand command(&regeln, modus, &meta().getMetaDataValidierung(), logger);
         command.checkAll(daten, bedingungen, ergebnis);
     }
-    void check(vindelrules_39_0::IDaten*, const GeaenderteFelder&, const vindelrules_39_0::ApplikationsBedingungen&,
-               vindelrules_39_0::IErgebnis*, const vindelrules_39_0::ValidierungsModus&,
-               vindelrules_39_0::ILogger*) override {}
+    void check(vindelrules_39_0::IDaten*, const GeaenderteFelder&,
+               const vindelrules_39_0::ApplikationsBedingungen&, vindelrules_39_0::IErgebnis*,
+               const vindelrules_39_0::ValidierungsModus&, vindelrules_39_0::ILogger*) override {}
     const vindelrules_39_0::IMetaDatenartVZApp& getMeta() override { return meta(); }
     boost::any getInfo(const std::string&) const override { return boost::any(); }
 
@@ -120,7 +122,8 @@ TEST_F(QovValidatorNebenlaeufig, ConcurrentRequestsGiveTheRecordsOfSequentialOne
     }
     for (std::size_t n = 0; n < nacheinander.size(); ++n) {
         EXPECT_EQ(gleichzeitig[n].code, nacheinander[n].code) << n;
-        ASSERT_EQ(gleichzeitig[n].ergebnis.getAnzahlFehler(), nacheinander[n].ergebnis.getAnzahlFehler()) << n;
+        ASSERT_EQ(gleichzeitig[n].ergebnis.getAnzahlFehler(), nacheinander[n].ergebnis.getAnzahlFehler())
+            << n;
         for (std::size_t i = 0; i < nacheinander[n].ergebnis.getAnzahlFehler(); ++i) {
             EXPECT_EQ(gleichzeitig[n].ergebnis.getFehler(i), nacheinander[n].ergebnis.getFehler(i)) << n;
         }
