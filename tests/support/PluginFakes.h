@@ -71,9 +71,17 @@ public:
         value = it->second;
         return iface::EINSTELLUNG_GEFUNDEN;
     }
-    int getBool(const std::string&, bool&) const override { return 1; }
+    int getBool(const std::string& key, bool& value) const override {
+        const auto it = schalter.find(key);
+        if (it == schalter.end()) {
+            return 1;
+        }
+        value = it->second;
+        return iface::EINSTELLUNG_GEFUNDEN;
+    }
     std::map<std::string, std::string> texte;
     std::map<std::string, int> zahlen;
+    std::map<std::string, bool> schalter;
 };
 
 // One file of the real file system: the path as given (the module's "\" turned into "/").
@@ -143,10 +151,10 @@ public:
     bool liefereErfolgsangabenB() const override { return erfolgB; }
     bool liefereHinweise() const override { return hinweise; }
     bool istVorschau() const override { return false; }
-    bool istErsteSeiteDruck() const override { return false; }
+    bool istErsteSeiteDruck() const override { return ersteSeite; }
     const std::string& getPdfDateiname() const override { return pdfDateiname; }
     const std::string& getFusstext() const override { return leer; }
-    bool istTestfall() const override { return false; }
+    bool istTestfall() const override { return testfall; }
 
     std::string datenart = "USt";
     std::string herstellerId = "100";
@@ -157,6 +165,8 @@ public:
     bool erfolgA = false;
     bool erfolgB = false;
     bool druck = false;
+    bool ersteSeite = false;
+    bool testfall = false;
     std::string pdfDateiname;
     // What the module told the tax case; unset while it told nothing.
     std::optional<std::string> empfaengerId;

@@ -23,19 +23,15 @@
 
 namespace tarq::qov2::test {
 
-// Only the metadata; the checks are not this folder's.
+// The module's metadata behind checks that find nothing: the rules are not these folders' tests.
 class MetaValidator : public vindelrules_39_0::IVRValidator {
 public:
     void checkAll(vindelrules_39_0::IDaten*, const vindelrules_39_0::ApplikationsBedingungen&,
                   vindelrules_39_0::IErgebnis*, const vindelrules_39_0::ValidierungsModus&,
-                  vindelrules_39_0::ILogger*) override {
-        throw std::logic_error("checkAll");
-    }
+                  vindelrules_39_0::ILogger*) override {}
     void check(vindelrules_39_0::IDaten*, const GeaenderteFelder&,
                const vindelrules_39_0::ApplikationsBedingungen&, vindelrules_39_0::IErgebnis*,
-               const vindelrules_39_0::ValidierungsModus&, vindelrules_39_0::ILogger*) override {
-        throw std::logic_error("check");
-    }
+               const vindelrules_39_0::ValidierungsModus&, vindelrules_39_0::ILogger*) override {}
     const vindelrules_39_0::IMetaDatenartVZApp& getMeta() override {
         return tarq_50_2020::getMeta_tarq_50_2020();
     }

@@ -86,10 +86,13 @@ TEST(Ust2020Test, UsageFaultsGiveOneLineAndStatusTwo) {
 
 TEST(Ust2020Test, CheckOfTheSampleEndsWithTheModulesResultCode) {
     const Lauf lauf = starte("--log-level 5 check " TARQ_SAMPLE);
-    // The sample passes the header checks (the rule set does not run yet).
-    EXPECT_EQ(lauf.ausgabe, "errors: 0\nhints: 0\n");
-    EXPECT_EQ(lauf.fehler.substr(lauf.fehler.size() - 15), "result code: 0\n") << lauf.fehler;
-    EXPECT_EQ(lauf.status, 0);
+    // The sample passes the header checks and reaches the validation step; what the rules find is
+    // the rule module's (tested with the module), the exit status follows the code.
+    EXPECT_FALSE(lauf.ausgabe.empty());
+    const std::size_t zeile = lauf.fehler.rfind("result code: ");
+    ASSERT_NE(zeile, std::string::npos) << lauf.fehler;
+    const int code = std::stoi(lauf.fehler.substr(zeile + 13));
+    EXPECT_EQ(lauf.status, exitStatus(code)) << lauf.fehler;
 }
 
 // The PDF is checked with qpdf and pdftotext, as a user would open it.

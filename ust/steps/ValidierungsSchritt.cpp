@@ -1,10 +1,12 @@
 #include "ust/steps/ValidierungsSchritt.h"
 
+#include "comp/tarqqov2/validierung/QovValidator.h"
+
 namespace tarq::ust {
 
-// The validation step is not part of this module yet.
-std::unique_ptr<qov2::INutzdatenProcessingStep> erzeugeValidierungsschritt(vindelrules_39_0::IVRValidator&) {
-    return nullptr;
+std::unique_ptr<qov2::INutzdatenProcessingStep>
+erzeugeValidierungsschritt(vindelrules_39_0::IVRValidator& validator) {
+    return std::make_unique<qov2::QovValidator>(validator, false);
 }
 
 } // namespace tarq::ust

@@ -10,7 +10,7 @@ namespace vindelrules_39_0 {
 MetaDataValidierungIntern::MetaDataValidierungIntern(
     const MetaDatenartVZApp& modul, char dezimaltrenner, const std::vector<std::string>* usbIndexFeldNamen,
     int vz, const boost::posix_time::ptime* vzFuerDatumsErgaenzung, bool quelldatenart,
-    const std::map<std::string, int>* maxUSB, const std::map<std::string, int>* maxZeile)
+    const std::unordered_map<std::string, int>* maxUSB, const std::unordered_map<std::string, int>* maxZeile)
     : modul_(&modul), dezimaltrenner_(dezimaltrenner), usbIndexFeldNamen_(usbIndexFeldNamen), vz_(vz),
       vzFuerDatumsErgaenzung_(vzFuerDatumsErgaenzung), quelldatenart_(quelldatenart), maxUSB_(maxUSB),
       maxZeile_(maxZeile) {}

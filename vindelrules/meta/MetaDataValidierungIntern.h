@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vindelrules_39_0 {
@@ -23,8 +24,8 @@ public:
     MetaDataValidierungIntern(const MetaDatenartVZApp& modul, char dezimaltrenner,
                               const std::vector<std::string>* usbIndexFeldNamen, int vz,
                               const boost::posix_time::ptime* vzFuerDatumsErgaenzung, bool quelldatenart,
-                              const std::map<std::string, int>* maxUSB,
-                              const std::map<std::string, int>* maxZeile);
+                              const std::unordered_map<std::string, int>* maxUSB,
+                              const std::unordered_map<std::string, int>* maxZeile);
 
     void setErlaubteZeichen(const ErlaubteZeichenMenge& zeichen) override;
     const ErlaubteZeichenMenge& getErlaubteZeichen() const override { return erlaubteZeichen_; }
@@ -83,8 +84,8 @@ private:
     int vz_;
     const boost::posix_time::ptime* vzFuerDatumsErgaenzung_;
     bool quelldatenart_;
-    const std::map<std::string, int>* maxUSB_;
-    const std::map<std::string, int>* maxZeile_;
+    const std::unordered_map<std::string, int>* maxUSB_;
+    const std::unordered_map<std::string, int>* maxZeile_;
     RtInternalIdentifierZeigerMenge keineIdentifier_;
 };
 

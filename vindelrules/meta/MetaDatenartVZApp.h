@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vindelrules_39_0 {
@@ -140,8 +141,8 @@ private:
     // The mapping rule provider of a source data kind; the 2020 VAT module has
     // none, so there the source-data-kind keys always fail their check.
     const IZuordnungsRegelwerk* regelwerk_ = nullptr;
-    std::map<std::string, const IFormatDefinition*> formate_;
-    std::map<std::string, std::unique_ptr<MetaContainer>> containerZuPfad_;
+    std::unordered_map<std::string, const IFormatDefinition*> formate_;
+    std::unordered_map<std::string, std::unique_ptr<MetaContainer>> containerZuPfad_;
     std::vector<const MetaContainer*> vordrucke_;
     std::map<std::string, MetaContainer*> vordruckZuName_;
     std::map<std::string, std::vector<const MetaFeld*>> felderZuVordruck_;
@@ -149,8 +150,8 @@ private:
     bool hatIndexFelder_ = false;
     std::vector<std::string> usbIndexFeldNamen_;
     std::map<int, const MetaFeld*> felderZuNummer_;
-    std::map<std::string, std::unique_ptr<MetaFeld>> felderZuPfad_;
-    std::map<std::string, const MetaFeld*> felderZuUniqueName_;
+    std::unordered_map<std::string, std::unique_ptr<MetaFeld>> felderZuPfad_;
+    std::unordered_map<std::string, const MetaFeld*> felderZuUniqueName_;
     std::map<std::string, std::unique_ptr<MetaRegel>> regelnZuPfad_;
     std::map<std::string, const MetaRegel*> regelnZuName_;
     std::map<std::string, std::string> pfadZuUniqueName_;
@@ -160,8 +161,8 @@ private:
     bool zweiteDatenartKennung_ = false;
     std::map<std::string, WertZuordnungen> wertZuordnungen_;
     boost::posix_time::ptime vzFuerDatumsErgaenzung_;
-    std::map<std::string, int> maxUSB_;
-    std::map<std::string, int> maxZeile_;
+    std::unordered_map<std::string, int> maxUSB_;
+    std::unordered_map<std::string, int> maxZeile_;
     std::set<std::string> schluesselMenge_;
     SortInfo sortInfo_;
     std::unique_ptr<IXMLReader> xmlReader_;

@@ -5,8 +5,10 @@
 namespace vindelrules_39_0 {
 
 MetaEntity::MetaEntity(const char* const* schluessel) {
-    for (const char* const* s = schluessel; s != nullptr && *s != nullptr; ++s)
+    for (const char* const* s = schluessel; s != nullptr && *s != nullptr; ++s) {
         schluessel_.insert(*s);
+        werte_.emplace(*s, boost::any());
+    }
 }
 
 const std::string& MetaEntity::getName() const {
@@ -19,20 +21,18 @@ const boost::any& MetaEntity::leererWert() {
     return leer;
 }
 
-void MetaEntity::pruefeSchluessel(const std::string& schluessel) const {
-    if (!istDefiniert(schluessel))
-        throw SchluesselNichtDefiniertException(schluessel, this);
-}
-
 const boost::any& MetaEntity::getWert(const std::string& schluessel) const {
-    pruefeSchluessel(schluessel);
     const auto it = werte_.find(schluessel);
-    return it == werte_.end() ? leererWert() : it->second;
+    if (it == werte_.end())
+        throw SchluesselNichtDefiniertException(schluessel, this);
+    return it->second.empty() ? leererWert() : it->second;
 }
 
 void MetaEntity::setWert(const std::string& schluessel, const boost::any& wert) {
-    pruefeSchluessel(schluessel);
-    werte_[schluessel] = wert;
+    const auto it = werte_.find(schluessel);
+    if (it == werte_.end())
+        throw SchluesselNichtDefiniertException(schluessel, this);
+    it->second = wert;
 }
 
 } // namespace vindelrules_39_0

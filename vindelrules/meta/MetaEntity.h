@@ -4,9 +4,9 @@
 
 #include <boost/any.hpp>
 
-#include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 namespace vindelrules_39_0 {
 
@@ -27,16 +27,16 @@ public:
     // Stores a copy under a defined key (undefined: the exception, nothing stored).
     void setWert(const std::string& schluessel, const boost::any& wert);
 
-    bool istDefiniert(const std::string& schluessel) const { return schluessel_.count(schluessel) != 0; }
+    bool istDefiniert(const std::string& schluessel) const { return werte_.count(schluessel) != 0; }
 
     // The one empty value every unset key answers.
     static const boost::any& leererWert();
 
 private:
-    void pruefeSchluessel(const std::string& schluessel) const;
-
     std::set<std::string> schluessel_;
-    std::map<std::string, boost::any> werte_;
+    // Every defined key, with its value or an empty one: one hash lookup answers both whether a
+    // key is defined and its value, which the formal check and the rules ask for every value.
+    std::unordered_map<std::string, boost::any> werte_;
 };
 
 } // namespace vindelrules_39_0

@@ -30,6 +30,17 @@ const Pattern& gespeicherteForm() {
     return muster;
 }
 
+// The answer of a reference-data query, or null when the host could not answer it: the adapter of
+// the host's data raises a runtime error for a missing record, and a number that cannot be
+// checked against the host's data is not valid.
+template <typename Abfrage> auto referenzdaten(Abfrage abfrage) -> decltype(&abfrage()) {
+    try {
+        return &abfrage();
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
 // Reads a decimal int through a text stream in the classic locale (the global
 // one could take digits for group separators); an empty or unreadable text
 // leaves the target as it was.
@@ -150,7 +161,12 @@ int SteuernummerVerifier::pruefeSteuernummer(const std::string& wert, const IDef
     int praefix = 0;
     leseZahl(ziffern.group(1), praefix);
 
-    const int stellenBezirk = defdaten->getFormatierung(praefix).getStellenBezirk();
+    const IFormatierung* format =
+        referenzdaten([&]() -> const IFormatierung& { return defdaten->getFormatierung(praefix); });
+    if (format == nullptr) {
+        return Ids::STEUERNUMMER_FINANZAMT_UNBEKANNT;
+    }
+    const int stellenBezirk = format->getStellenBezirk();
     int bezirk = -1;
     if (stellenBezirk > 0) {
         leseZahl(wert.substr(5, static_cast<std::size_t>(stellenBezirk)), bezirk);
@@ -159,7 +175,12 @@ int SteuernummerVerifier::pruefeSteuernummer(const std::string& wert, const IDef
         return Ids::STEUERNUMMER_BEZIRK_UNGUELTIG;
     }
 
-    for (const auto& negativ : defdaten->getNegativmuster(praefix)) {
+    const IDefdatenSteuernummer::Musterliste* negativmuster = referenzdaten(
+        [&]() -> const IDefdatenSteuernummer::Musterliste& { return defdaten->getNegativmuster(praefix); });
+    if (negativmuster == nullptr) {
+        return Ids::STEUERNUMMER_FINANZAMT_UNBEKANNT;
+    }
+    for (const auto& negativ : *negativmuster) {
         std::unique_ptr<Pattern> verboten;
         try {
             verboten = std::make_unique<Pattern>(negativ.first, 0);
@@ -172,13 +193,18 @@ int SteuernummerVerifier::pruefeSteuernummer(const std::string& wert, const IDef
         }
     }
 
-    const IPruefziffernverfahrenDefinition& verfahren =
-        defdaten->getPruefziffernverfahren(praefix, finanzamt, bezirk);
-    if (verfahren.getFaktoren().size() != 12) {
+    const IPruefziffernverfahrenDefinition* verfahren =
+        referenzdaten([&]() -> const IPruefziffernverfahrenDefinition& {
+            return defdaten->getPruefziffernverfahren(praefix, finanzamt, bezirk);
+        });
+    if (verfahren == nullptr) {
+        return Ids::STEUERNUMMER_FINANZAMT_UNBEKANNT;
+    }
+    if (verfahren->getFaktoren().size() != 12) {
         throw std::runtime_error("Der Array mit den im Pruefziffernverfahren notwendigen Faktoren hat nicht "
                                  "die erwartete Laenge 12.");
     }
-    return pruefzifferStimmt(wert, verfahren) ? Ids::KEIN_FEHLER : Ids::STEUERNUMMER_PRUEFZIFFER_FALSCH;
+    return pruefzifferStimmt(wert, *verfahren) ? Ids::KEIN_FEHLER : Ids::STEUERNUMMER_PRUEFZIFFER_FALSCH;
 }
 
 int SteuernummerVerifier::verify(const std::string& wert, const IDefdatenSteuernummer* defdaten) const {
@@ -258,10 +284,12 @@ KonvertierungsErgebnis SteuernummerVerifier::convertBack(const std::string& wert
         return KonvertierungsErgebnis(wert, nurGueltigeKonvertieren);
     }
     const std::string praefix = wert.substr(0, 2);
-    const IFormatierung& format = defdaten->getFormatierung(std::stoi(praefix));
-    if (!stellenPassen(format)) {
+    const IFormatierung* gefunden = referenzdaten(
+        [&]() -> const IFormatierung& { return defdaten->getFormatierung(std::stoi(praefix)); });
+    if (gefunden == nullptr || !stellenPassen(*gefunden)) {
         return KonvertierungsErgebnis(wert, nurGueltigeKonvertieren);
     }
+    const IFormatierung& format = *gefunden;
     const auto k = static_cast<std::size_t>(format.getStellenFinanzamt());
     const auto b = static_cast<std::size_t>(format.getStellenBezirk());
     const auto u = static_cast<std::size_t>(format.getStellenUnterscheidungsnummer());

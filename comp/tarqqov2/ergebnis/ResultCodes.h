@@ -10,9 +10,12 @@ inline constexpr int ALLGEMEINER_FEHLER = 610001001;
 inline constexpr int FEHLER_GEFUNDEN = 610001002;
 inline constexpr int NUR_HINWEISE = 610001003;
 inline constexpr int INKONSISTENTER_ZUSTAND = 610001017;
+// A test date is configured, but the request is a real case.
+inline constexpr int TESTDATUM_IM_ECHTFALL = 610001019;
 inline constexpr int INTERNER_FEHLER = 610001032;
 inline constexpr int UNGUELTIGER_EMPFAENGER = 610001038;
 inline constexpr int SCHLUESSEL_NICHT_AKZEPTIERT = 610001048;
+inline constexpr int TESTDATUM_UNLESBAR = 610001861;
 inline constexpr int NUTZDATENTICKET_MEHRFACH = 610001865;
 inline constexpr int EINGEFUEGT_KENNZEICHEN = 610301106;
 inline constexpr int MEHRERE_NUTZDATENBLOECKE = 610301110;

@@ -1,5 +1,6 @@
 #include "ust/steps/UStProcessingSteps.h"
 
+#include "comp/tarqqov2/validierung/QovValidator.h"
 #include "ust/steps/VorsatzChecks.h"
 
 #include "StepTestbasis.h"
@@ -39,6 +40,7 @@ TEST_F(UStChain, ValidBlockIsEnrichedAndTheRecipientSet) {
     EXPECT_EQ(steuerfall.empfaengerId, "L");
     EXPECT_TRUE(log().hat(1, "Beginne Verarbeitung von USt-Verarbeitung"));
     EXPECT_TRUE(log().hat(1, "Beende Verarbeitung von Spezielle Vorsatz-Checks für die USt"));
+    EXPECT_TRUE(log().hat(1, "Beende Validierung: Keine Fehler gefunden"));
     EXPECT_TRUE(log().hat(1, "Beende Verarbeitung von USt-Verarbeitung"));
 }
 
@@ -98,11 +100,12 @@ TEST_F(UStChain, StoppingHeaderCodeEndsTheChainBeforeTheEnrichments) {
     EXPECT_FALSE(steuerfall.empfaenger.has_value());
 }
 
-TEST_F(UStChain, ValidationPlaceIsEmptyForNow) {
+TEST_F(UStChain, EveryBlockIsValidatedOnce) {
     UStProcessingSteps chain(validator, "USt");
     EXPECT_EQ(chain.getName(), "USt-Verarbeitung");
     EXPECT_EQ(chain.countSteps(typeid(CheckErklEmpfaenger).name()), 1);
     EXPECT_EQ(chain.countSteps(typeid(CheckVorsatz).name()), 1);
+    EXPECT_EQ(chain.countSteps(typeid(QovValidator).name()), 1);
     EXPECT_EQ(chain.countSteps(typeid(UStProcessingSteps).name()), 0);
 }
 

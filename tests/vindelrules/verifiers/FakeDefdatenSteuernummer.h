@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,6 +115,7 @@ public:
     }
 
     const IFormatierung& getFormatierung(int praefix) const override {
+        pruefeAntwort("getFormatierung");
         const auto it = formate.find(praefix);
         return it == formate.end() ? leeresFormat : it->second;
     }
@@ -121,17 +123,27 @@ public:
     const IPruefziffernverfahrenDefinition& getPruefziffernverfahren(int praefix, int finanzamt,
                                                                      int bezirk) const override {
         letzteAnfrage = {praefix, finanzamt, bezirk};
+        pruefeAntwort("getPruefziffernverfahren");
         const auto it = verfahren.find(praefix);
         return it == verfahren.end() ? unbekanntesVerfahren : it->second;
     }
     const IFinanzamtAdresse& getFinanzamtAdresse(int) const override { return adresse; }
     std::string getLandFuerPraefix(int) const override { return ""; }
     const Musterliste& getNegativmuster(int praefix) const override {
+        pruefeAntwort("getNegativmuster");
         const auto it = negativmuster.find(praefix);
         return it == negativmuster.end() ? keineMuster : it->second;
     }
     bool istBundeslandGueltig(const std::string& kuerzel) const override {
         return laender.count(kuerzel) != 0;
+    }
+
+    // Queries the host leaves without a record: they raise a runtime error, as the host's adapter does.
+    std::set<std::string> unbeantwortet;
+    void pruefeAntwort(const std::string& abfrage) const {
+        if (unbeantwortet.count(abfrage) != 0) {
+            throw std::runtime_error("keine Antwort auf " + abfrage);
+        }
     }
 
     std::map<int, Format> formate;

@@ -112,6 +112,16 @@ TEST_F(SteuernummerVerifierTest, BrokenReferenceDataRaises) {
     }
 }
 
+TEST_F(SteuernummerVerifierTest, UnansweredReferenceQueryMakesTheNumberInvalid) {
+    for (const char* abfrage : {"getFormatierung", "getNegativmuster", "getPruefziffernverfahren"}) {
+        defdaten.unbeantwortet = {abfrage};
+        EXPECT_EQ(verifier.verify("9181081508155", &defdaten), 1002) << abfrage;
+        EXPECT_EQ(verifier.convertBack("9181081508155", &defdaten).meldung, nurGueltige) << abfrage;
+    }
+    defdaten.unbeantwortet = {"getFormatierung"};
+    EXPECT_EQ(verifier.convert("181/815/08155@91", &defdaten).meldung, M);
+}
+
 TEST_F(SteuernummerVerifierTest, TwoProcedureWithMoreSummandsThanFactorsRaises) {
     defdaten.verfahren[28].summanden.push_back(1);
     EXPECT_THROW(verifier.verify("2893081508152", &defdaten), std::runtime_error);
