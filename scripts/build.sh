@@ -7,4 +7,4 @@ scripts/setup.sh
 build_dir=${BUILD_DIR:-build}
 read -r -a extra <<<"${CMAKE_ARGS:-}"
 cmake -S . -B "$build_dir" "${extra[@]}"
-cmake --build "$build_dir" -j "$(nproc)"
+cmake --build "$build_dir" -j "${JOBS:-$(nproc)}"

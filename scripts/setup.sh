@@ -9,7 +9,7 @@ packages=(
   libpcre2-dev zlib1g-dev libxerces-c-dev
   libhpdf-dev qpdf poppler-utils
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format python3
 )
 
 missing=()

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <memory>
 #include <set>
@@ -57,11 +59,18 @@ std::string befundeAlsText(const ErgebnisProtokoll& ergebnis) {
     return text;
 }
 
-class FormalePruefungVollstaendig : public ::testing::TestWithParam<bool> {};
+// Whether the run has the host's reference data; printed as the case's test name.
+enum class Referenzdaten { MIT, OHNE };
+
+void PrintTo(Referenzdaten referenzdaten, std::ostream* out) {
+    *out << (referenzdaten == Referenzdaten::MIT ? "MitReferenzdaten" : "OhneReferenzdaten");
+}
+
+class FormalePruefungVollstaendig : public ::testing::TestWithParam<Referenzdaten> {};
 
 TEST_P(FormalePruefungVollstaendig, BestehtOhneBefundUndSpeichertJedenWert) {
     const vindelrules_39_0::test::FakeDefdatenSteuernummer defdaten;
-    Lauf lauf(GetParam() ? &defdaten : nullptr);
+    Lauf lauf(GetParam() == Referenzdaten::MIT ? &defdaten : nullptr);
     lauf.pruefe(vollstaendigeErklaerung());
 
     EXPECT_TRUE(lauf.ergebnis.befunde.empty()) << befundeAlsText(lauf.ergebnis);
@@ -73,10 +82,8 @@ TEST_P(FormalePruefungVollstaendig, BestehtOhneBefundUndSpeichertJedenWert) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MitUndOhneReferenzdaten, FormalePruefungVollstaendig, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return info.param ? "MitReferenzdaten" : "OhneReferenzdaten";
-                         });
+INSTANTIATE_TEST_SUITE_P(MitUndOhneReferenzdaten, FormalePruefungVollstaendig,
+                         ::testing::Values(Referenzdaten::MIT, Referenzdaten::OHNE));
 
 // One wrong value for a field of each format record, the finding's key and its full text.
 struct FalscherWert {
@@ -260,6 +267,11 @@ struct ReferenzdatenFall {
     const char* keyMit;  // finding with reference data, "" for none
     const char* keyOhne; // finding without reference data, "" for none
 };
+
+// The case as its test name: field and value.
+void PrintTo(const ReferenzdatenFall& fall, std::ostream* out) {
+    *out << fall.feld << " " << fall.wert;
+}
 
 class FormalePruefungReferenzdaten : public ::testing::TestWithParam<ReferenzdatenFall> {};
 

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -73,8 +74,9 @@ TEST_F(MetaTarq50_2020, JedesFeldTraegtSeineZeile) {
         EXPECT_EQ(wert<std::string>(*f, "EingefuegtKennzeichen"), z.eingefuegtKennzeichen);
         EXPECT_EQ(wert<std::string>(*f, "VordruckZeilennummer"), z.zeile);
         EXPECT_EQ(wert<bool>(*f, "TransientField"), z.transient == 1);
-        EXPECT_EQ(wert<std::string>(*f, "DruckText"), feldTexte[z.nr].druckText);
-        EXPECT_EQ(wert<std::string>(*f, "OberflaechenText"), feldTexte[z.nr].oberflaechenText);
+        EXPECT_EQ(wert<std::string>(*f, "DruckText"), feldTexte[static_cast<std::size_t>(z.nr)].druckText);
+        EXPECT_EQ(wert<std::string>(*f, "OberflaechenText"),
+                  feldTexte[static_cast<std::size_t>(z.nr)].oberflaechenText);
         ASSERT_NE(f->getFormatDefinition(), nullptr);
         EXPECT_EQ(f->getFormatDefinition()->getTyp(), formatTyp.at(z.format));
     }
@@ -189,6 +191,30 @@ TEST_F(MetaTarq50_2020, ErlaubteZeichenUndEinzigeInstanz) {
     EXPECT_EQ(&tarq_50_2020::getMeta_tarq_50_2020(),
               static_cast<vindelrules_39_0::IMetaDatenartVZApp*>(meta));
     EXPECT_FALSE(meta->istZusammengesetzt());
+}
+
+// The module's metadata is built once, on the first call, whichever thread makes it: threads that
+// ask at the same moment get the one instance and read it while the others do (the ThreadSanitizer
+// build of CI runs this test).
+TEST(MetaTarq50_2020Nebenlaeufig, ErsteAufrufeAusMehrerenThreadsTeilenEineInstanz) {
+    constexpr std::size_t THREADS = 8;
+    std::vector<const Meta_tarq_50_2020*> gesehen(THREADS, nullptr);
+    std::vector<const IMetaFeld*> felder(THREADS, nullptr);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < THREADS; ++t)
+        threads.emplace_back([t, &gesehen, &felder] {
+            const Meta_tarq_50_2020& meta = Meta_tarq_50_2020::getInstanz();
+            gesehen[t] = &meta;
+            felder[t] = boost::any_cast<const IMetaFeld*>(
+                meta.getWertParams("MetaFeld", MetaParameter{std::string("3011301")}));
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (std::size_t t = 0; t < THREADS; ++t) {
+        EXPECT_EQ(gesehen[t], &Meta_tarq_50_2020::getInstanz());
+        ASSERT_NE(felder[t], nullptr);
+        EXPECT_EQ(felder[t], felder[0]);
+    }
 }
 
 } // namespace

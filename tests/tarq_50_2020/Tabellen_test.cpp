@@ -51,7 +51,7 @@ TEST(Tabellen, HabenDieErwartetenAnzahlen) {
 
     std::map<std::string, int> sbKzJeForm;
     for (const auto& s : sbKz)
-        ++sbKzJeForm[formVon(felder.at(s.nr).pfad)];
+        ++sbKzJeForm[formVon(felder.at(static_cast<std::size_t>(s.nr)).pfad)];
     EXPECT_EQ(sbKzJeForm, (std::map<std::string, int>{{"USt2A", 83}, {"UN", 5}}));
 }
 
@@ -164,12 +164,12 @@ TEST(Tabellen, JedesFormatWirdWieAngegebenVerwendet) {
         EXPECT_EQ(formate[i].typ, verwendungen[i].typ) << formate[i].name;
         for (int nr : nummern(verwendungen[i].felder)) {
             ASSERT_LT(nr, static_cast<int>(felder.size()));
-            EXPECT_EQ(erwartet[nr], "") << "field " << nr << " listed twice";
-            erwartet[nr] = verwendungen[i].format;
+            EXPECT_EQ(erwartet[static_cast<std::size_t>(nr)], "") << "field " << nr << " listed twice";
+            erwartet[static_cast<std::size_t>(nr)] = verwendungen[i].format;
         }
     }
     for (const auto& f : felder)
-        EXPECT_EQ(f.format, erwartet[f.nr]) << "field " << f.nr;
+        EXPECT_EQ(f.format, erwartet[static_cast<std::size_t>(f.nr)]) << "field " << f.nr;
 }
 
 TEST(Tabellen, MehrzeiligeFelderLiegenInDenZeilenContainern) {

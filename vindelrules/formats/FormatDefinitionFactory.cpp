@@ -19,7 +19,8 @@ namespace {
 
 // The alternatives of FormatDefinitionDaten stand in the order of the type codes.
 template <int typ, typename Daten>
-constexpr bool datenFuer = std::is_same_v<std::variant_alternative_t<typ, FormatDefinitionDaten>, Daten>;
+constexpr bool datenFuer =
+    std::is_same_v<std::variant_alternative_t<static_cast<std::size_t>(typ), FormatDefinitionDaten>, Daten>;
 static_assert(std::variant_size_v<FormatDefinitionDaten> == FormatTyp::NICHT_ABGESCHLOSSENE_ENUMERATION + 1);
 static_assert(datenFuer<FormatTyp::ZAHL, FormatDatenZahl> &&
               datenFuer<FormatTyp::STRING, FormatDatenString> &&

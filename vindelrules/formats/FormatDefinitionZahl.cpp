@@ -217,7 +217,7 @@ int FormatDefinitionZahl::melde(int grund, const FormatPruefKontext& kontext, ch
 int FormatDefinitionZahl::textNummer(int grund) const {
     const int n = nachkommastellen;
     const int m = maxNachkommastellen;
-    const std::size_t spalte = (istZahl ? 0 : n == 2 ? 2 : 4) + (vorzeichen ? 1 : 0);
+    const std::size_t spalte = (istZahl ? 0u : n == 2 ? 2u : 4u) + (vorzeichen ? 1u : 0u);
     const int nummer = fehlergrund(grund).nummern[spalte];
     if (nummer == FORMATTEXT) {
         if (n == 0 && (m == 0 || m == -1))

@@ -85,9 +85,7 @@ bool GroupedIndexIteration::advanceOuter() {
 
 void GroupedIndexIteration::restrictToData(IIterationsDaten& daten, const DimensionMaske& maske) {
     const std::size_t aussenDimensionen = aussenIntervall_->anzahlDimensionen();
-    for (std::size_t d = 0; d < aussenDimensionen; ++d)
-        if (dimensionAktiv(maske, d))
-            aussenIntervall_->kappeObergrenze(d, daten.getMaxWert(static_cast<int>(d)));
+    aussenIntervall_->restrictToData(daten, maske, 0, aussenDimensionen);
     aussenIntervall_->setzeDimensionstabelle(&daten.getPraefixTabelle());
     for (TemplateIndexSpace& raum : innereRaeume_) {
         raum.restrictToData(daten, maske, aussenDimensionen);

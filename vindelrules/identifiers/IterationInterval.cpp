@@ -1,5 +1,6 @@
 #include "vindelrules/identifiers/IterationInterval.h"
 
+#include "vindelrules/identifiers/IIterationsDaten.h"
 #include "vindelrules/identifiers/IntervalIterator.h"
 #include "vindelrules/identifiers/RtIdentifierTemplate.h"
 #include "vindelrules/identifiers/RtInternalIdentifier.h"
@@ -143,13 +144,22 @@ void IterationInterval::setzeDimensionstabelle(IPraefixTabelle* tabelle) {
     }
 }
 
-bool IterationInterval::kappeObergrenze(std::size_t dimension, long wert) {
+bool IterationInterval::restrictUpper(std::size_t dimension, long wert) {
     if (dimension >= von_.size())
         return false;
     if (von_[dimension] == bis_[dimension] || wert >= bis_[dimension])
         return false;
     bis_[dimension] = std::max(wert, von_[dimension]);
     return true;
+}
+
+bool IterationInterval::restrictToData(const IIterationsDaten& daten, const DimensionMaske& maske,
+                                       std::size_t erste, std::size_t ende) {
+    bool geschnitten = false;
+    for (std::size_t d = erste; d < ende && d < von_.size(); ++d)
+        if (dimensionAktiv(maske, d) && restrictUpper(d, daten.getMaxWert(static_cast<int>(d))))
+            geschnitten = true;
+    return geschnitten;
 }
 
 void IterationInterval::setVon(std::size_t dimension, long wert) {

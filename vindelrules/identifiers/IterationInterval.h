@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vindelrules/identifiers/DimensionMaske.h"
 #include "vindelrules/identifiers/IterationState.h"
 
 #include <cstddef>
@@ -65,7 +66,12 @@ public:
 
     // When von and bis of the dimension differ and the value is below bis, bis
     // becomes max(value, von) and the answer is true; otherwise false.
-    bool kappeObergrenze(std::size_t dimension, long wert);
+    bool restrictUpper(std::size_t dimension, long wert);
+    // restrictUpper of every dimension in [erste, ende) that the mask leaves active, at the largest
+    // value the data holds there (IIterationsDaten::getMaxWert); true when any bound came down.
+    // The one narrowing of an interval to the data: spaces, grouped iterations and operators use it.
+    bool restrictToData(const IIterationsDaten& daten, const DimensionMaske& maske, std::size_t erste,
+                        std::size_t ende);
 
     void setVon(std::size_t dimension, long wert);
     void setBis(std::size_t dimension, long wert);

@@ -64,7 +64,7 @@ bool TemplateIndexSpace::firstSpansRange() const {
 }
 
 bool TemplateIndexSpace::restrictUpper(std::size_t i, long largest) {
-    return intervall_->kappeObergrenze(i, largest);
+    return intervall_->restrictUpper(i, largest);
 }
 
 bool TemplateIndexSpace::restrictFirstToData(const IIterationsDaten& daten) {
@@ -86,13 +86,13 @@ void TemplateIndexSpace::attachDimensionTable(IIterationsDaten& daten) {
 }
 
 bool TemplateIndexSpace::restrictToData(const IIterationsDaten& daten, const DimensionMaske& maske,
-                                        std::size_t firstDim) {
-    bool geschnitten = istFeld_ && letzteDimensionAktiv(maske) && restrictLastToData(daten);
+                                        std::size_t firstDim, Zeile zeile) {
+    bool geschnitten =
+        zeile == Zeile::BEGRENZEN && istFeld_ && letzteDimensionAktiv(maske) && restrictLastToData(daten);
     const std::size_t n = dimensionCount();
     const std::size_t ende = istFeld_ && n > 0 ? n - 1 : n;
-    for (std::size_t d = firstDim; d < ende; ++d)
-        if (dimensionAktiv(maske, d) && restrictUpper(d, daten.getMaxWert(static_cast<int>(d))))
-            geschnitten = true;
+    if (intervall_->restrictToData(daten, maske, firstDim, ende))
+        geschnitten = true;
     return geschnitten;
 }
 

@@ -58,9 +58,12 @@ public:
     void fixDimension(std::size_t i, long wert);
     // The interval takes the store's prefix table when it holds more than 100 tuples.
     void attachDimensionTable(IIterationsDaten& daten);
-    // Cuts the row (field spaces) and the dimensions from firstDim on that the mask
-    // allows down to the largest indices the store holds; true when any was cut.
-    bool restrictToData(const IIterationsDaten& daten, const DimensionMaske& maske, std::size_t firstDim);
+    // Whether restrictToData also cuts the row of a field space.
+    enum class Zeile { BEGRENZEN, OFFEN };
+    // Cuts the row (field spaces, unless zeile is OFFEN) and the dimensions from firstDim on that the
+    // mask allows down to the largest indices the store holds; true when any was cut.
+    bool restrictToData(const IIterationsDaten& daten, const DimensionMaske& maske, std::size_t firstDim,
+                        Zeile zeile = Zeile::BEGRENZEN);
 
     // The identifier of the first tuple; runtime_error "NoSuchElement" for a space
     // without tuples.

@@ -10,7 +10,6 @@
 #include "vindelrules/meta/PflichtfeldKontext.h"
 
 #include <algorithm>
-#include <iostream>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -124,12 +123,10 @@ void MetaDatenartVZApp::setLogger(ILogger* logger) {
 }
 
 void MetaDatenartVZApp::meldeFehler(const std::string& text) const {
-    if (logger_ != nullptr) {
-        if (logger_->isErrorEnabled())
-            logger_->error(text);
-        return;
-    }
-    std::cerr << "ERROR::" << text << std::endl;
+    // Only through the caller's logger: a library writes nothing to the process's stderr, so
+    // without a logger the failure shows as the empty answer alone.
+    if (logger_ != nullptr && logger_->isErrorEnabled())
+        logger_->error(text);
 }
 
 boost::any MetaDatenartVZApp::pflichtFelder(const MetaParameter& parameter) const {

@@ -269,7 +269,7 @@ const std::string& MetaFeld::sbKzText(const std::vector<long>& indices, const st
         const auto& pfad = boost::any_cast<const std::string&>(indexFeld->getWert(KEY_PfadName));
         const long position = static_cast<long>(countChar(pfad, '/')) - 2;
         if (position >= 0 && static_cast<std::size_t>(position) < schluessel.size())
-            schluessel[position] = static_cast<long>(treffer - werte->begin()) + 1;
+            schluessel[static_cast<std::size_t>(position)] = static_cast<long>(treffer - werte->begin()) + 1;
     } else if (!wert.empty()) {
         return leer;
     }
@@ -281,7 +281,7 @@ const std::string& MetaFeld::sbKzText(const std::vector<long>& indices, const st
             boost::any_cast<std::vector<long>>(&eigenschaften_.getWert(KEY_SbKzRepetition1)))
         for (const long position : *wiederholung)
             if (position >= 0 && static_cast<std::size_t>(position) < schluessel.size())
-                schluessel[position] = 1;
+                schluessel[static_cast<std::size_t>(position)] = 1;
     const auto eintrag = tabelle->find(schluessel);
     if (eintrag == tabelle->end())
         return leer;

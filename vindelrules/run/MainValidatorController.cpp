@@ -246,12 +246,12 @@ std::string MainValidatorController::loeseAuf(const IterationState& zustand, con
             zustand.anzahl() > 0 ? std::optional<long>(zustand.getIndizes().back()) : std::nullopt;
         if (!versatz || !zeile)
             return UNBEKANNT;
-        std::int64_t ergebnis = 0;
-        const bool ueberlauf = t[zeichen] == '-' ? __builtin_sub_overflow(*zeile, *versatz, &ergebnis)
-                                                 : __builtin_add_overflow(*zeile, *versatz, &ergebnis);
+        std::int64_t verschoben = 0;
+        const bool ueberlauf = t[zeichen] == '-' ? __builtin_sub_overflow(*zeile, *versatz, &verschoben)
+                                                 : __builtin_add_overflow(*zeile, *versatz, &verschoben);
         if (ueberlauf)
             return UNBEKANNT;
-        return ergebnis < 0 ? "0" : std::to_string(ergebnis);
+        return verschoben < 0 ? "0" : std::to_string(verschoben);
     }
     if (!t.empty() && t.front() == '#') {
         const std::string rest = t.substr(1);

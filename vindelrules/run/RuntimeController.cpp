@@ -6,6 +6,7 @@
 #include "vindelrules/interfaces/IMetaDataValidierung.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"
 #include "vindelrules/run/RunDataStore.h"
+#include "vindelrules/run/VorkommenFolge.h"
 
 #include <algorithm>
 
@@ -65,13 +66,40 @@ bool RuntimeController::begrenzeAufDaten(TemplateIndexSpace& raum, bool teilprue
     if (raum.firstSpansRange() &&
         raum.restrictUpper(0, daten->getMaxUsbVon({topContainerVon(raum.getName())})))
         geschnitten = true;
-    const std::size_t ende = raum.isField() ? n - 1 : n;
-    for (std::size_t d = 1; d < ende; ++d)
-        if (raum.restrictUpper(d, daten->getMaxIndex(static_cast<int>(d) - 1)))
-            geschnitten = true;
-    if (raum.isField() && n > 1 && raum.restrictUpper(n - 1, daten->getMaxZeile()))
+    // The other dimensions without a mask; a field's only dimension is its USB, not a row.
+    const TemplateIndexSpace::Zeile zeile =
+        n > 1 ? TemplateIndexSpace::Zeile::BEGRENZEN : TemplateIndexSpace::Zeile::OFFEN;
+    if (raum.restrictToData(*daten, DimensionMaske(), 1, zeile))
         geschnitten = true;
     return geschnitten;
+}
+
+RuntimeController::Eingrenzt RuntimeController::grenzeEin(VorkommenFolge& folge,
+                                                          Eingrenzung eingrenzung) const {
+    Eingrenzt eingegrenzt;
+    if (!folge.istWiederholbar())
+        return eingegrenzt;
+    TemplateIndexSpace& raum = folge.raum();
+    switch (eingrenzung) {
+    case Eingrenzung::KEINE:
+        break;
+    case Eingrenzung::DATEN:
+        eingegrenzt.geschnitten = begrenzeAufDaten(raum, false);
+        break;
+    case Eingrenzung::TEILPRUEFUNG:
+        eingegrenzt.geschnitten = begrenzeAufDaten(raum, true);
+        break;
+    case Eingrenzung::WERTEMENGE:
+        if (raum.firstSpansRange() && istTeilpruefung() &&
+            !daten->getZeilenMarke(raum.getName(), teilpruefungsMaske)) {
+            eingegrenzt.abgelehnt = true;
+            break;
+        }
+        eingegrenzt.geschnitten =
+            raum.restrictToData(*daten, teilpruefungsMaske, 0, TemplateIndexSpace::Zeile::OFFEN);
+        break;
+    }
+    return eingegrenzt;
 }
 
 const IFormatDefinition* RuntimeController::formatVon(const std::string& name) const {

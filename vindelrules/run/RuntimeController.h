@@ -16,8 +16,10 @@
 #include <boost/unordered_set.hpp>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace vindelrules_39_0 {
@@ -30,11 +32,12 @@ class RunDataStore;
 class TemplateIndexSpace;
 class ValidierungsModus;
 class VorkommenFolge;
+template <class Ergebnis> class VorkommenBesuch;
 
 // The templates of one operator call, in the order the rule body gives them.
 using TemplateListe = std::vector<RtIdentifierTemplate>;
-// Number values, ordered and compared by value only (flags take no part).
-using ZahlenMenge = std::multiset<QOVRationalNumber>;
+// Number values, ordered and compared by value only (flags take no part); invalid values first.
+using ZahlenMenge = std::multiset<QOVRationalNumber, ZahlenOrdnung>;
 // Texts in byte-wise order.
 using TextMenge = std::set<std::string>;
 using QOVStringMenge = std::set<QOVString>;
@@ -83,6 +86,24 @@ public:
     // Cuts the open ranges of the space down to the indices the data holds; true
     // when any dimension was cut. teilpruefung selects the partial-check narrowing.
     bool begrenzeAufDaten(TemplateIndexSpace& raum, bool teilpruefung) const;
+
+    // How the occurrence walk narrows the space of a repeatable template before its first occurrence.
+    enum class Eingrenzung {
+        KEINE,        // every occurrence the template names (whole ranges)
+        DATEN,        // begrenzeAufDaten: the largest USB, indices and row the data holds
+        TEILPRUEFUNG, // begrenzeAufDaten under the partial-check mask
+        WERTEMENGE,   // the value-set operators': the dimensions before the row that the mask selects
+    };
+    // Whether the walk skips the index gaps that the dimension table of the run data knows.
+    enum class Luecken { BESUCHEN, UEBERSPRINGEN };
+    // What the narrowing did: cut a dimension, or refused the walk (WERTEMENGE, when a partial
+    // check leaves a USB range open).
+    struct Eingrenzt {
+        bool geschnitten = false;
+        bool abgelehnt = false;
+    };
+    // Narrows the space of a repeatable template; nothing for a non-repeatable one.
+    Eingrenzt grenzeEin(VorkommenFolge& folge, Eingrenzung eingrenzung) const;
     // The metadata's format for the name is a number format.
     bool istZahlFeld(const std::string& name) const;
     // False (and the rule reported as not evaluated) when a USB lacks its index value.
@@ -326,9 +347,19 @@ private:
     QOVDate datumBereichTeil(const RtInternalIdentifier& vorkommen, const DatumBereichTeil& teil) const;
     bool istInMenge(const RtInternalIdentifier& vorkommen, const ZahlenMenge& zahlen, const TextMenge& texte,
                     bool zahlModus) const;
-    // The narrowing of the value-set operators: the dimensions before the row that
-    // the mask selects; false (2) when a partial check leaves a USB range open.
-    bool begrenzeMengenRaum(VorkommenFolge& folge, bool& unsicher) const;
+    // The occurrence walk of every operator (VorkommenDurchlauf.h): the templates of the list in order,
+    // each space narrowed as eingrenzung says, every occurrence handed to the visit; the first answer
+    // of a step ends the walk with it, none when the walk ran to its end.
+    template <class Ergebnis>
+    std::optional<Ergebnis> durchlaufe(const IterationState& zustand, const TemplateListe& liste,
+                                       Eingrenzung eingrenzung, Luecken luecken,
+                                       VorkommenBesuch<Ergebnis>& besuch);
+    // The same for a visit alone: besuche(VorkommenFolge&, const RtInternalIdentifier&) answers
+    // std::optional<Ergebnis>.
+    template <class Ergebnis, class Funktion>
+    requires(!std::is_base_of_v<VorkommenBesuch<Ergebnis>, std::remove_cvref_t<Funktion>>)
+        std::optional<Ergebnis> durchlaufe(const IterationState& zustand, const TemplateListe& liste,
+                                           Eingrenzung eingrenzung, Luecken luecken, Funktion&& besuche);
     bool ersteTemplateIstZahlFeld(const TemplateListe& liste) const;
     RtInternalIdentifier erstesVorkommen(const RtIdentifierTemplate& vorlage,
                                          const IterationState& zustand) const;

@@ -6,7 +6,7 @@
 #include "vindelrules/identifiers/TemplateIndexSpace.h"
 #include "vindelrules/run/RunDataStore.h"
 #include "vindelrules/run/RuntimeController.h"
-#include "vindelrules/run/VorkommenFolge.h"
+#include "vindelrules/run/VorkommenDurchlauf.h"
 #include "vindelrules/values/Vergleich.h"
 
 #include <memory>
@@ -32,48 +32,63 @@ bool echterZeitpunkt(const QOVDate& datum) {
 
 QOVRationalNumber RuntimeController::aggregat(const IterationState& zustand, const TemplateListe& liste,
                                               const BedingungsOperatorHelper::Combiner& combiner) {
-    QOVRationalNumber acc(0, false, false, false);
-    bool erster = true;
-    bool leerGesehen = false;
-    bool kleinerMoeglich = false;
-    bool markiert = false;
-    for (const RtIdentifierTemplate& vorlage : liste) {
-        VorkommenFolge folge(vorlage, zustand);
-        const IFormatDefinition* format = formatVon(vorlage.getName());
-        if (folge.istWiederholbar()) {
-            TemplateIndexSpace& raum = folge.raum();
-            if (raum.restrictUpper(0, daten->getMaxUsb())) {
-                if (istTeilpruefung() && !daten->getZeilenMarke(raum.getName(), teilpruefungsMaske))
+    // Folds the values; empty fields and cut ranges may make the answer larger or smaller.
+    class Faltung final : public VorkommenBesuch<QOVRationalNumber> {
+    public:
+        Faltung(RuntimeController& c, const BedingungsOperatorHelper::Combiner& combiner)
+            : c_(c), combiner_(combiner) {}
+        Antwort beginne(VorkommenFolge& folge) override {
+            format_ = c_.formatVon(folge.getVorlage().getName());
+            if (folge.getVorlage().getFilter() != nullptr)
+                markiert = true;
+            if (folge.istWiederholbar() && folge.raum().restrictUpper(0, c_.daten->getMaxUsb())) {
+                if (c_.istTeilpruefung() &&
+                    !c_.daten->getZeilenMarke(folge.raum().getName(), c_.teilpruefungsMaske))
                     return QOVRationalNumber::NICHT_AUSWERTBAR;
-                leerGesehen = true;
-                kleinerMoeglich = kleinerMoeglich || combiner.leerMachtKleiner(format);
+                leer();
             }
-            if (begrenzeAufDaten(raum, true)) {
-                leerGesehen = true;
-                kleinerMoeglich = kleinerMoeglich || combiner.leerMachtKleiner(format);
-            }
+            return std::nullopt;
         }
-        if (vorlage.getFilter() != nullptr)
-            markiert = true;
-        while (folge.hatNaechstes()) {
-            const RtInternalIdentifier vorkommen = folge.naechstes();
-            if (!istAuswertbar(vorkommen, false))
+        Antwort eingegrenzt(VorkommenFolge&, Eingrenzt eingegrenzt) override {
+            if (eingegrenzt.geschnitten)
+                leer();
+            return std::nullopt;
+        }
+        Antwort besuche(VorkommenFolge&, const RtInternalIdentifier& vorkommen) override {
+            if (!c_.istAuswertbar(vorkommen, false))
                 return QOVRationalNumber::NICHT_AUSWERTBAR;
-            const std::string& text = daten->getWert(vorkommen);
+            const std::string& text = c_.daten->getWert(vorkommen);
             if (text.empty()) {
-                leerGesehen = true;
-                kleinerMoeglich = kleinerMoeglich || combiner.leerMachtKleiner(format);
-                continue;
+                leer();
+                return std::nullopt;
             }
-            acc = combiner.kombiniere(acc, QOVRationalNumber(text), erster);
+            acc = combiner_.kombiniere(acc, QOVRationalNumber(text), erster);
             erster = false;
+            return std::nullopt;
         }
-    }
-    if (markiert)
-        return mitFlags(acc, true, true);
-    if (!leerGesehen)
-        return acc;
-    return mitFlags(acc, erster || combiner.leerMachtGroesser(), kleinerMoeglich || erster);
+        QOVRationalNumber acc{0, false, false, false};
+        bool erster = true;
+        bool leerGesehen = false;
+        bool kleinerMoeglich = false;
+        bool markiert = false;
+
+    private:
+        void leer() {
+            leerGesehen = true;
+            kleinerMoeglich = kleinerMoeglich || combiner_.leerMachtKleiner(format_);
+        }
+        RuntimeController& c_;
+        const BedingungsOperatorHelper::Combiner& combiner_;
+        const IFormatDefinition* format_ = nullptr;
+    } faltung(*this, combiner);
+    if (auto antwort = durchlaufe(zustand, liste, Eingrenzung::TEILPRUEFUNG, Luecken::BESUCHEN, faltung))
+        return *antwort;
+    if (faltung.markiert)
+        return mitFlags(faltung.acc, true, true);
+    if (!faltung.leerGesehen)
+        return faltung.acc;
+    return mitFlags(faltung.acc, faltung.erster || combiner.leerMachtGroesser(),
+                    faltung.kleinerMoeglich || faltung.erster);
 }
 
 QOVRationalNumber RuntimeController::summe(const IterationState& zustand, const TemplateListe& liste) {
@@ -121,7 +136,7 @@ QOVRationalNumber RuntimeController::summeProdukte(const IterationState& zustand
     for (const RtIdentifierTemplate& vorlage : liste) {
         folgen.push_back(std::make_unique<VorkommenFolge>(vorlage, zustand));
         VorkommenFolge& folge = *folgen.back();
-        if (folge.istWiederholbar() && begrenzeAufDaten(folge.raum(), true))
+        if (grenzeEin(folge, Eingrenzung::TEILPRUEFUNG).geschnitten)
             unsicher = true;
         if (vorlage.getFilter() != nullptr)
             unsicher = true;
@@ -132,8 +147,7 @@ QOVRationalNumber RuntimeController::summeProdukte(const IterationState& zustand
     VorkommenFolge* rechtsZeiger = folgen.back().get();
     if (folgen.size() == 1) {
         selbst = std::make_unique<VorkommenFolge>(liste.front(), zustand);
-        if (selbst->istWiederholbar())
-            begrenzeAufDaten(selbst->raum(), true);
+        grenzeEin(*selbst, Eingrenzung::TEILPRUEFUNG);
         rechtsZeiger = selbst.get();
     }
     VorkommenFolge& rechts = *rechtsZeiger;

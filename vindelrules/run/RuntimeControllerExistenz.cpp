@@ -7,7 +7,7 @@
 #include "vindelrules/interfaces/ReservierteIndizes.h"
 #include "vindelrules/run/RunDataStore.h"
 #include "vindelrules/run/RuntimeController.h"
-#include "vindelrules/run/VorkommenFolge.h"
+#include "vindelrules/run/VorkommenDurchlauf.h"
 
 namespace vindelrules_39_0 {
 
@@ -20,76 +20,83 @@ std::string containerPfad(const std::string& name) {
     return !name.empty() && name.front() == '/' ? name : "/" + name;
 }
 
+using Antwort = std::optional<BedingungsErgebnis>;
+
+// A repeatable template with an occurrence filter: results resting on it are uncertain.
+bool einerGefiltert(const TemplateListe& liste) {
+    for (const RtIdentifierTemplate& vorlage : liste)
+        if (vorlage.istWiederholbar() && vorlage.getFilter() != nullptr)
+            return true;
+    return false;
+}
+
 } // namespace
 
 BedingungsErgebnis RuntimeController::alleBelegt(const IterationState& zustand, const TemplateListe& liste) {
-    bool unsicher = false;
-    for (const RtIdentifierTemplate& vorlage : liste) {
-        VorkommenFolge folge(vorlage, zustand);
-        while (folge.hatNaechstes())
-            if (belegungsStatus(folge.naechstes(), false) != BELEGT)
+    const Antwort antwort = durchlaufe<BedingungsErgebnis>(
+        zustand, liste, Eingrenzung::KEINE, Luecken::BESUCHEN,
+        [this](VorkommenFolge&, const RtInternalIdentifier& vorkommen) -> Antwort {
+            if (belegungsStatus(vorkommen, false) != BELEGT)
                 return NICHT_ERFUELLT;
-        unsicher = unsicher || folge.istGefiltert();
-    }
-    return unsicher ? ERFUELLT_UNSICHER : ERFUELLT;
+            return std::nullopt;
+        });
+    if (antwort)
+        return *antwort;
+    return einerGefiltert(liste) ? ERFUELLT_UNSICHER : ERFUELLT;
 }
 
 BedingungsErgebnis RuntimeController::alleLeer(const IterationState& zustand, const TemplateListe& liste) {
-    for (const RtIdentifierTemplate& vorlage : liste) {
-        VorkommenFolge folge(vorlage, zustand);
-        if (folge.istWiederholbar())
-            begrenzeAufDaten(folge.raum(), true);
-        while (folge.hatNaechstes())
-            if (belegungsStatus(folge.naechstes(), true) != LEER)
-                return NICHT_ERFUELLT;
-    }
-    return ERFUELLT_UNSICHER;
+    return durchlaufe<BedingungsErgebnis>(
+               zustand, liste, Eingrenzung::TEILPRUEFUNG, Luecken::BESUCHEN,
+               [this](VorkommenFolge&, const RtInternalIdentifier& vorkommen) -> Antwort {
+                   if (belegungsStatus(vorkommen, true) != LEER)
+                       return NICHT_ERFUELLT;
+                   return std::nullopt;
+               })
+        .value_or(ERFUELLT_UNSICHER);
 }
 
 BedingungsErgebnis RuntimeController::einerBelegt(const IterationState& zustand, const TemplateListe& liste) {
-    for (const RtIdentifierTemplate& vorlage : liste) {
-        VorkommenFolge folge(vorlage, zustand);
-        if (folge.istWiederholbar()) {
-            begrenzeAufDaten(folge.raum(), false);
-            folge.raum().attachDimensionTable(*daten);
-        }
-        while (folge.hatNaechstes())
-            if (belegungsStatus(folge.naechstes(), false) == BELEGT)
-                return folge.istGefiltert() ? ERFUELLT_UNSICHER : ERFUELLT;
-    }
-    return NICHT_ERFUELLT;
+    return durchlaufe<BedingungsErgebnis>(
+               zustand, liste, Eingrenzung::DATEN, Luecken::UEBERSPRINGEN,
+               [this](VorkommenFolge& folge, const RtInternalIdentifier& vorkommen) -> Antwort {
+                   if (belegungsStatus(vorkommen, false) == BELEGT)
+                       return folge.istGefiltert() ? ERFUELLT_UNSICHER : ERFUELLT;
+                   return std::nullopt;
+               })
+        .value_or(NICHT_ERFUELLT);
 }
 
 BedingungsErgebnis RuntimeController::einerLeer(const IterationState& zustand, const TemplateListe& liste) {
-    for (const RtIdentifierTemplate& vorlage : liste) {
-        VorkommenFolge folge(vorlage, zustand);
-        while (folge.hatNaechstes())
-            if (belegungsStatus(folge.naechstes(), true) == LEER)
-                return ERFUELLT_UNSICHER;
-    }
-    return NICHT_ERFUELLT;
+    return durchlaufe<BedingungsErgebnis>(
+               zustand, liste, Eingrenzung::KEINE, Luecken::BESUCHEN,
+               [this](VorkommenFolge&, const RtInternalIdentifier& vorkommen) -> Antwort {
+                   if (belegungsStatus(vorkommen, true) == LEER)
+                       return ERFUELLT_UNSICHER;
+                   return std::nullopt;
+               })
+        .value_or(NICHT_ERFUELLT);
 }
 
 BedingungsErgebnis RuntimeController::teilweiseBelegt(const IterationState& zustand,
                                                       const TemplateListe& liste) {
     BedingungsErgebnis erster = NICHT_AUSWERTBAR;
-    for (const RtIdentifierTemplate& vorlage : liste) {
-        VorkommenFolge folge(vorlage, zustand);
-        while (folge.hatNaechstes()) {
-            const RtInternalIdentifier vorkommen = folge.naechstes();
-            BedingungsErgebnis status = belegungsStatus(vorkommen, false);
-            // Emptiness counts only when it is confirmed strictly.
-            if (status == LEER)
-                status = belegungsStatus(vorkommen, true);
-            if (status == NICHT_AUSWERTBAR)
-                continue;
-            if (erster == NICHT_AUSWERTBAR)
-                erster = status;
-            else if (status != erster)
-                return ERFUELLT_UNSICHER;
-        }
-    }
-    return NICHT_ERFUELLT;
+    return durchlaufe<BedingungsErgebnis>(
+               zustand, liste, Eingrenzung::KEINE, Luecken::BESUCHEN,
+               [this, &erster](VorkommenFolge&, const RtInternalIdentifier& vorkommen) -> Antwort {
+                   BedingungsErgebnis status = belegungsStatus(vorkommen, false);
+                   // Emptiness counts only when it is confirmed strictly.
+                   if (status == LEER)
+                       status = belegungsStatus(vorkommen, true);
+                   if (status == NICHT_AUSWERTBAR)
+                       return std::nullopt;
+                   if (erster == NICHT_AUSWERTBAR)
+                       erster = status;
+                   else if (status != erster)
+                       return ERFUELLT_UNSICHER;
+                   return std::nullopt;
+               })
+        .value_or(NICHT_ERFUELLT);
 }
 
 BedingungsErgebnis RuntimeController::mehrAlsEinerBelegt(const IterationState& zustand,
@@ -97,19 +104,17 @@ BedingungsErgebnis RuntimeController::mehrAlsEinerBelegt(const IterationState& z
     int anzahl = 0;
     // A repeatable template with a filter contributed a counted occurrence.
     bool gefiltertGezaehlt = false;
-    for (const RtIdentifierTemplate& vorlage : liste) {
-        VorkommenFolge folge(vorlage, zustand);
-        if (folge.istWiederholbar())
-            begrenzeAufDaten(folge.raum(), false);
-        while (folge.hatNaechstes()) {
-            if (belegungsStatus(folge.naechstes(), false) != BELEGT)
-                continue;
-            gefiltertGezaehlt = gefiltertGezaehlt || folge.istGefiltert();
-            if (++anzahl == 2)
-                return gefiltertGezaehlt ? ERFUELLT_UNSICHER : ERFUELLT;
-        }
-    }
-    return NICHT_ERFUELLT;
+    return durchlaufe<BedingungsErgebnis>(
+               zustand, liste, Eingrenzung::DATEN, Luecken::BESUCHEN,
+               [&](VorkommenFolge& folge, const RtInternalIdentifier& vorkommen) -> Antwort {
+                   if (belegungsStatus(vorkommen, false) != BELEGT)
+                       return std::nullopt;
+                   gefiltertGezaehlt = gefiltertGezaehlt || folge.istGefiltert();
+                   if (++anzahl == 2)
+                       return gefiltertGezaehlt ? ERFUELLT_UNSICHER : ERFUELLT;
+                   return std::nullopt;
+               })
+        .value_or(NICHT_ERFUELLT);
 }
 
 BedingungsErgebnis RuntimeController::nichtGenauEinerBelegt(const IterationState& zustand,

@@ -7,7 +7,7 @@
 #include "vindelrules/identifiers/TemplateIndexSpace.h"
 #include "vindelrules/run/RunDataStore.h"
 #include "vindelrules/run/RuntimeController.h"
-#include "vindelrules/run/VorkommenFolge.h"
+#include "vindelrules/run/VorkommenDurchlauf.h"
 
 #include <optional>
 
@@ -107,8 +107,11 @@ BedingungsErgebnis RuntimeController::istKeinerVon(const IterationState& zustand
 
 bool RuntimeController::istInMenge(const RtInternalIdentifier& vorkommen, const ZahlenMenge& zahlen,
                                    const TextMenge& texte, bool zahlModus) const {
-    if (zahlModus)
-        return zahlen.count(getZahlWert(vorkommen)) != 0;
+    if (zahlModus) {
+        // An invalid value equals nothing, not even another invalid value (as operator== answers).
+        const QOVRationalNumber zahl = getZahlWert(vorkommen);
+        return !zahl.istUngueltig() && zahlen.count(zahl) != 0;
+    }
     return texte.count(getText(vorkommen)) != 0;
 }
 
@@ -124,23 +127,40 @@ ZahlenMenge RuntimeController::zahlenMenge(const TextMenge& texte, bool zahlFeld
     return zahlen;
 }
 
-bool RuntimeController::begrenzeMengenRaum(VorkommenFolge& folge, bool& unsicher) const {
-    if (folge.getVorlage().getFilter() != nullptr)
-        unsicher = true;
-    if (!folge.istWiederholbar())
-        return true;
-    TemplateIndexSpace& raum = folge.raum();
-    if (raum.firstSpansRange() && istTeilpruefung() &&
-        !daten->getZeilenMarke(raum.getName(), teilpruefungsMaske))
-        return false;
-    const std::size_t n = raum.dimensionCount();
-    const std::size_t ende = raum.isField() && n > 0 ? n - 1 : n;
-    for (std::size_t d = 0; d < ende; ++d)
-        if (dimensionAktiv(teilpruefungsMaske, d) &&
-            raum.restrictUpper(d, daten->getMaxWert(static_cast<int>(d))))
-            unsicher = true;
-    return true;
-}
+namespace {
+
+using Antwort = std::optional<BedingungsErgebnis>;
+
+// The narrowing of the value-set operators: a filter or a cut makes the answer uncertain; a refused
+// narrowing ends the walk with NICHT_ERFUELLT.
+class MengenBesuch : public VorkommenBesuch<BedingungsErgebnis> {
+public:
+    explicit MengenBesuch(bool& unsicher) : unsicher_(unsicher) {}
+    Antwort eingegrenzt(VorkommenFolge& folge, RuntimeController::Eingrenzt eingegrenzt) override {
+        if (folge.getVorlage().getFilter() != nullptr || eingegrenzt.geschnitten)
+            unsicher_ = true;
+        if (eingegrenzt.abgelehnt)
+            return NICHT_ERFUELLT;
+        return std::nullopt;
+    }
+
+protected:
+    bool& unsicher_;
+};
+
+template <class Funktion> class MengenBesuchMit final : public MengenBesuch {
+public:
+    MengenBesuchMit(bool& unsicher, Funktion funktion)
+        : MengenBesuch(unsicher), funktion_(std::move(funktion)) {}
+    Antwort besuche(VorkommenFolge& folge, const RtInternalIdentifier& vorkommen) override {
+        return funktion_(folge, vorkommen);
+    }
+
+private:
+    Funktion funktion_;
+};
+
+} // namespace
 
 BedingungsErgebnis RuntimeController::keinWertInMenge(const IterationState& zustand,
                                                       const TemplateListe& liste, const TextMenge& literale) {
@@ -154,21 +174,19 @@ BedingungsErgebnis RuntimeController::keinWertInMenge(const IterationState& zust
                                                       bool abbrechen) {
     if (abbrechen)
         return NICHT_ERFUELLT;
-    for (const RtIdentifierTemplate& vorlage : liste) {
-        VorkommenFolge folge(vorlage, zustand);
-        if (!begrenzeMengenRaum(folge, unsicher))
+    MengenBesuchMit besuch(unsicher, [&](VorkommenFolge&, const RtInternalIdentifier& vorkommen) -> Antwort {
+        const BedingungsErgebnis status = belegungsStatus(vorkommen, false);
+        if (status == NICHT_AUSWERTBAR)
             return NICHT_ERFUELLT;
-        while (folge.hatNaechstes()) {
-            const RtInternalIdentifier vorkommen = folge.naechstes();
-            const BedingungsErgebnis status = belegungsStatus(vorkommen, false);
-            if (status == NICHT_AUSWERTBAR)
-                return NICHT_ERFUELLT;
-            if (status == LEER)
-                unsicher = true;
-            else if (istInMenge(vorkommen, zahlen, texte, zahlModus))
-                return NICHT_ERFUELLT;
-        }
-    }
+        if (status == LEER)
+            unsicher = true;
+        else if (istInMenge(vorkommen, zahlen, texte, zahlModus))
+            return NICHT_ERFUELLT;
+        return std::nullopt;
+    });
+    if (const Antwort antwort =
+            durchlaufe(zustand, liste, Eingrenzung::WERTEMENGE, Luecken::BESUCHEN, besuch))
+        return *antwort;
     return unsicher ? ERFUELLT_UNSICHER : ERFUELLT;
 }
 
@@ -183,20 +201,15 @@ BedingungsErgebnis RuntimeController::einWertInMenge(const IterationState& zusta
                                                      const TextMenge& texte, bool zahlModus, bool unsicher) {
     if (texte.empty())
         return NICHT_ERFUELLT;
-    for (const RtIdentifierTemplate& vorlage : liste) {
-        VorkommenFolge folge(vorlage, zustand);
-        if (folge.istWiederholbar()) {
-            begrenzeAufDaten(folge.raum(), false);
-            folge.raum().attachDimensionTable(*daten);
-        }
-        while (folge.hatNaechstes()) {
-            const RtInternalIdentifier vorkommen = folge.naechstes();
-            if (belegungsStatus(vorkommen, false) == BELEGT &&
-                istInMenge(vorkommen, zahlen, texte, zahlModus))
-                return mitUnsicherheit(folge.istGefiltert() ? ERFUELLT_UNSICHER : ERFUELLT, unsicher);
-        }
-    }
-    return NICHT_ERFUELLT;
+    return durchlaufe<BedingungsErgebnis>(
+               zustand, liste, Eingrenzung::DATEN, Luecken::UEBERSPRINGEN,
+               [&](VorkommenFolge& folge, const RtInternalIdentifier& vorkommen) -> Antwort {
+                   if (belegungsStatus(vorkommen, false) == BELEGT &&
+                       istInMenge(vorkommen, zahlen, texte, zahlModus))
+                       return mitUnsicherheit(folge.istGefiltert() ? ERFUELLT_UNSICHER : ERFUELLT, unsicher);
+                   return std::nullopt;
+               })
+        .value_or(NICHT_ERFUELLT);
 }
 
 BedingungsErgebnis RuntimeController::einWertNichtInMenge(const IterationState& zustand,
@@ -212,58 +225,45 @@ BedingungsErgebnis RuntimeController::einWertNichtInMenge(const IterationState& 
                                                           bool zahlModus, bool unsicher, bool abbrechen) {
     if (abbrechen)
         return NICHT_ERFUELLT;
-    for (const RtIdentifierTemplate& vorlage : liste) {
-        VorkommenFolge folge(vorlage, zustand);
-        if (folge.istWiederholbar())
-            begrenzeAufDaten(folge.raum(), false);
-        while (folge.hatNaechstes()) {
-            const RtInternalIdentifier vorkommen = folge.naechstes();
-            if (belegungsStatus(vorkommen, false) == BELEGT &&
-                !istInMenge(vorkommen, zahlen, texte, zahlModus))
-                return mitUnsicherheit(folge.istGefiltert() ? ERFUELLT_UNSICHER : ERFUELLT, unsicher);
-        }
-    }
-    return NICHT_ERFUELLT;
+    return durchlaufe<BedingungsErgebnis>(
+               zustand, liste, Eingrenzung::DATEN, Luecken::BESUCHEN,
+               [&](VorkommenFolge& folge, const RtInternalIdentifier& vorkommen) -> Antwort {
+                   if (belegungsStatus(vorkommen, false) == BELEGT &&
+                       !istInMenge(vorkommen, zahlen, texte, zahlModus))
+                       return mitUnsicherheit(folge.istGefiltert() ? ERFUELLT_UNSICHER : ERFUELLT, unsicher);
+                   return std::nullopt;
+               })
+        .value_or(NICHT_ERFUELLT);
 }
 
 bool RuntimeController::sammleWerte(const IterationState& zustand, const TemplateListe& liste,
                                     TextMenge& werte, bool& unsicher) {
     unsicher = false;
-    for (const RtIdentifierTemplate& vorlage : liste) {
-        VorkommenFolge folge(vorlage, zustand);
-        if (!begrenzeMengenRaum(folge, unsicher))
-            return false;
-        while (folge.hatNaechstes()) {
-            const RtInternalIdentifier vorkommen = folge.naechstes();
-            const BedingungsErgebnis status = belegungsStatus(vorkommen, false);
-            if (status == NICHT_AUSWERTBAR)
-                return false;
-            if (status == LEER)
-                unsicher = true;
-            else
-                werte.insert(getText(vorkommen));
-        }
-    }
-    return true;
+    MengenBesuchMit besuch(unsicher, [&](VorkommenFolge&, const RtInternalIdentifier& vorkommen) -> Antwort {
+        const BedingungsErgebnis status = belegungsStatus(vorkommen, false);
+        if (status == NICHT_AUSWERTBAR)
+            return NICHT_ERFUELLT;
+        if (status == LEER)
+            unsicher = true;
+        else
+            werte.insert(getText(vorkommen));
+        return std::nullopt;
+    });
+    return !durchlaufe(zustand, liste, Eingrenzung::WERTEMENGE, Luecken::BESUCHEN, besuch).has_value();
 }
 
 bool RuntimeController::sammleBelegteWerte(const IterationState& zustand, const TemplateListe& liste,
                                            TextMenge& werte) {
     bool unsicher = false;
-    for (const RtIdentifierTemplate& vorlage : liste) {
-        VorkommenFolge folge(vorlage, zustand);
-        if (folge.istWiederholbar()) {
-            begrenzeAufDaten(folge.raum(), false);
-            folge.raum().attachDimensionTable(*daten);
-        }
-        while (folge.hatNaechstes()) {
-            const RtInternalIdentifier vorkommen = folge.naechstes();
+    durchlaufe<BedingungsErgebnis>(
+        zustand, liste, Eingrenzung::DATEN, Luecken::UEBERSPRINGEN,
+        [&](VorkommenFolge& folge, const RtInternalIdentifier& vorkommen) -> Antwort {
             if (belegungsStatus(vorkommen, false) != BELEGT)
-                continue;
+                return std::nullopt;
             werte.insert(getText(vorkommen));
-            unsicher = unsicher || vorlage.getFilter() != nullptr;
-        }
-    }
+            unsicher = unsicher || folge.getVorlage().getFilter() != nullptr;
+            return std::nullopt;
+        });
     return unsicher;
 }
 
@@ -311,28 +311,25 @@ BedingungsErgebnis RuntimeController::wertDoppelt(const IterationState& zustand,
     ZahlenMenge zahlen;
     TextMenge texte;
     bool unsicher = false;
-    for (const RtIdentifierTemplate& vorlage : liste) {
-        VorkommenFolge folge(vorlage, zustand);
-        if (folge.istWiederholbar())
-            begrenzeAufDaten(folge.raum(), false);
-        while (folge.hatNaechstes()) {
-            const RtInternalIdentifier vorkommen = folge.naechstes();
-            if (belegungsStatus(vorkommen, false) != BELEGT)
-                continue;
-            unsicher = unsicher || folge.istGefiltert();
-            bool doppelt = false;
-            if (zahlModus) {
-                const QOVRationalNumber zahl = getZahlWert(vorkommen);
-                doppelt = zahlen.count(zahl) != 0;
-                zahlen.insert(zahl);
-            } else {
-                doppelt = !texte.insert(getText(vorkommen)).second;
-            }
-            if (doppelt)
-                return unsicher ? ERFUELLT_UNSICHER : ERFUELLT;
-        }
-    }
-    return NICHT_ERFUELLT;
+    return durchlaufe<BedingungsErgebnis>(
+               zustand, liste, Eingrenzung::DATEN, Luecken::BESUCHEN,
+               [&](VorkommenFolge& folge, const RtInternalIdentifier& vorkommen) -> Antwort {
+                   if (belegungsStatus(vorkommen, false) != BELEGT)
+                       return std::nullopt;
+                   unsicher = unsicher || folge.istGefiltert();
+                   bool doppelt = false;
+                   if (zahlModus) {
+                       const QOVRationalNumber zahl = getZahlWert(vorkommen);
+                       doppelt = !zahl.istUngueltig() && zahlen.count(zahl) != 0;
+                       zahlen.insert(zahl);
+                   } else {
+                       doppelt = !texte.insert(getText(vorkommen)).second;
+                   }
+                   if (doppelt)
+                       return unsicher ? ERFUELLT_UNSICHER : ERFUELLT;
+                   return std::nullopt;
+               })
+        .value_or(NICHT_ERFUELLT);
 }
 
 namespace {

@@ -9,7 +9,7 @@
 #include "vindelrules/interfaces/IMetaDataValidierung.h"
 #include "vindelrules/run/RunDataStore.h"
 #include "vindelrules/run/RuntimeController.h"
-#include "vindelrules/run/VorkommenFolge.h"
+#include "vindelrules/run/VorkommenDurchlauf.h"
 #include "vindelrules/values/DatumBereich.h"
 
 #include <algorithm>
@@ -73,37 +73,44 @@ RtInternalIdentifier RuntimeController::erstesVorkommen(const RtIdentifierTempla
 }
 
 QOVRationalNumber RuntimeController::anzahlBelegt(const IterationState& zustand, const TemplateListe& liste) {
-    const bool streng = !metaDaten->sindFeldnamenEindeutig();
-    std::int64_t anzahl = 0;
-    std::int64_t gesamt = 0;
-    bool unsicher = false;
-    for (const RtIdentifierTemplate& vorlage : liste) {
-        VorkommenFolge folge(vorlage, zustand);
-        if (folge.istWiederholbar() && folge.raum().firstSpansRange() && daten->hatUsbIndexFehler())
-            return QOVRationalNumber::NICHT_AUSWERTBAR;
-        if (istTeilpruefung() && folge.raum().isUndeterminedWithSemantics(*daten, streng))
-            return QOVRationalNumber::NICHT_AUSWERTBAR;
-        gesamt += folge.anzahlTupel();
-        if (folge.istWiederholbar()) {
-            begrenzeAufDaten(folge.raum(), true);
-            folge.raum().attachDimensionTable(*daten);
+    // Counts the occurrences that hold a value against the tuples the templates name.
+    class Zaehlung final : public VorkommenBesuch<QOVRationalNumber> {
+    public:
+        explicit Zaehlung(RuntimeController& c) : c_(c), streng_(!c.metaDaten->sindFeldnamenEindeutig()) {}
+        Antwort beginne(VorkommenFolge& folge) override {
+            if (folge.istWiederholbar() && folge.raum().firstSpansRange() && c_.daten->hatUsbIndexFehler())
+                return QOVRationalNumber::NICHT_AUSWERTBAR;
+            if (c_.istTeilpruefung() && folge.raum().isUndeterminedWithSemantics(*c_.daten, streng_))
+                return QOVRationalNumber::NICHT_AUSWERTBAR;
+            gesamt += folge.anzahlTupel();
+            return std::nullopt;
         }
-        while (folge.hatNaechstes()) {
-            const RtInternalIdentifier vorkommen = folge.naechstes();
-            BedingungsErgebnis status = belegungsStatus(vorkommen, false);
+        Antwort besuche(VorkommenFolge& folge, const RtInternalIdentifier& vorkommen) override {
+            BedingungsErgebnis status = c_.belegungsStatus(vorkommen, false);
             if (status == LEER)
-                status = belegungsStatus(vorkommen, true);
+                status = c_.belegungsStatus(vorkommen, true);
             if (status == NICHT_AUSWERTBAR)
                 return QOVRationalNumber::NICHT_AUSWERTBAR;
             if (status == BELEGT) {
                 ++anzahl;
                 unsicher = unsicher || folge.istGefiltert();
             }
+            return std::nullopt;
         }
-    }
-    if (unsicher)
-        return zahl(anzahl, true, true);
-    return zahl(anzahl, anzahl < gesamt, false);
+        std::int64_t anzahl = 0;
+        std::int64_t gesamt = 0;
+        bool unsicher = false;
+
+    private:
+        RuntimeController& c_;
+        const bool streng_;
+    } zaehlung(*this);
+    if (auto antwort =
+            durchlaufe(zustand, liste, Eingrenzung::TEILPRUEFUNG, Luecken::UEBERSPRINGEN, zaehlung))
+        return *antwort;
+    if (zaehlung.unsicher)
+        return zahl(zaehlung.anzahl, true, true);
+    return zahl(zaehlung.anzahl, zaehlung.anzahl < zaehlung.gesamt, false);
 }
 
 QOVRationalNumber RuntimeController::anzahlBelegtVerschachtelt(const IterationState& zustand,
@@ -134,39 +141,51 @@ QOVRationalNumber RuntimeController::anzahlBelegtVerschachtelt(const IterationSt
 QOVRationalNumber RuntimeController::anzahlWertIntern(const IterationState& zustand,
                                                       const TemplateListe& liste, const std::string* text,
                                                       const QOVRationalNumber* wert) {
-    std::int64_t anzahl = 0;
-    bool unsicher = false;
-    bool gefiltertGezaehlt = false;
-    for (const RtIdentifierTemplate& vorlage : liste) {
-        VorkommenFolge folge(vorlage, zustand);
-        if (folge.istWiederholbar()) {
-            if (folge.raum().firstSpansRange() && daten->hatUsbIndexFehler())
+    // Counts the occurrences equal to the text or number; cuts and empty fields make it uncertain.
+    class Zaehlung final : public VorkommenBesuch<QOVRationalNumber> {
+    public:
+        Zaehlung(RuntimeController& c, const std::string* text, const QOVRationalNumber* wert)
+            : c_(c), text_(text), wert_(wert) {}
+        Antwort beginne(VorkommenFolge& folge) override {
+            if (folge.istWiederholbar() && folge.raum().firstSpansRange() && c_.daten->hatUsbIndexFehler())
                 return QOVRationalNumber::NICHT_AUSWERTBAR;
-            if (begrenzeAufDaten(folge.raum(), true))
-                unsicher = true;
+            return std::nullopt;
         }
-        if (vorlage.getFilter() != nullptr)
-            unsicher = true;
-        while (folge.hatNaechstes()) {
-            const RtInternalIdentifier vorkommen = folge.naechstes();
-            const BedingungsErgebnis status = belegungsStatus(vorkommen, false);
+        Antwort eingegrenzt(VorkommenFolge& folge, Eingrenzt eingegrenzt) override {
+            if (eingegrenzt.geschnitten || folge.getVorlage().getFilter() != nullptr)
+                unsicher = true;
+            return std::nullopt;
+        }
+        Antwort besuche(VorkommenFolge& folge, const RtInternalIdentifier& vorkommen) override {
+            const BedingungsErgebnis status = c_.belegungsStatus(vorkommen, false);
             if (status == NICHT_AUSWERTBAR)
                 return QOVRationalNumber::NICHT_AUSWERTBAR;
             if (status == LEER) {
                 unsicher = true;
-                continue;
+                return std::nullopt;
             }
             const bool gleich =
-                wert != nullptr ? getZahlWert(vorkommen) == *wert : getText(vorkommen) == *text;
+                wert_ != nullptr ? c_.getZahlWert(vorkommen) == *wert_ : c_.getText(vorkommen) == *text_;
             if (gleich) {
                 ++anzahl;
-                gefiltertGezaehlt = gefiltertGezaehlt || vorlage.getFilter() != nullptr;
+                gefiltertGezaehlt = gefiltertGezaehlt || folge.getVorlage().getFilter() != nullptr;
             }
+            return std::nullopt;
         }
-    }
-    if (gefiltertGezaehlt)
-        return zahl(anzahl, true, true);
-    return zahl(anzahl, unsicher, false);
+        std::int64_t anzahl = 0;
+        bool unsicher = false;
+        bool gefiltertGezaehlt = false;
+
+    private:
+        RuntimeController& c_;
+        const std::string* text_;
+        const QOVRationalNumber* wert_;
+    } zaehlung(*this, text, wert);
+    if (auto antwort = durchlaufe(zustand, liste, Eingrenzung::TEILPRUEFUNG, Luecken::BESUCHEN, zaehlung))
+        return *antwort;
+    if (zaehlung.gefiltertGezaehlt)
+        return zahl(zaehlung.anzahl, true, true);
+    return zahl(zaehlung.anzahl, zaehlung.unsicher, false);
 }
 
 QOVRationalNumber RuntimeController::anzahlWert(const IterationState& zustand, const TemplateListe& liste,
@@ -193,25 +212,35 @@ QOVRationalNumber RuntimeController::anzahlUsb() const {
 
 QOVRationalNumber RuntimeController::letzteBelegteZeile(const IterationState& zustand,
                                                         const TemplateListe& liste) {
-    long letzteBelegte = 0;
-    long maximum = 0;
-    for (const RtIdentifierTemplate& vorlage : liste) {
-        VorkommenFolge folge(vorlage, zustand);
-        std::optional<long> letzteBesuchte;
-        while (folge.hatNaechstes()) {
-            const RtInternalIdentifier vorkommen = folge.naechstes();
-            const BedingungsErgebnis status = belegungsStatus(vorkommen, false);
+    // The last row that holds a value against the last row each template's walk reaches.
+    class Zeilen final : public VorkommenBesuch<QOVRationalNumber> {
+    public:
+        explicit Zeilen(RuntimeController& c) : c_(c) {}
+        Antwort besuche(VorkommenFolge&, const RtInternalIdentifier& vorkommen) override {
+            const BedingungsErgebnis status = c_.belegungsStatus(vorkommen, false);
             if (status == NICHT_AUSWERTBAR)
                 return QOVRationalNumber::NICHT_AUSWERTBAR;
             const long zeile = vorkommen.getIndizes().empty() ? 0 : vorkommen.getIndizes().back();
             letzteBesuchte = zeile;
             if (status == BELEGT)
                 letzteBelegte = std::max(letzteBelegte, zeile);
+            return std::nullopt;
         }
-        if (letzteBesuchte)
-            maximum = std::max(maximum, *letzteBesuchte);
-    }
-    return zahl(letzteBelegte, letzteBelegte < maximum, false);
+        void beende(VorkommenFolge&) override {
+            if (letzteBesuchte)
+                maximum = std::max(maximum, *letzteBesuchte);
+            letzteBesuchte.reset();
+        }
+        long letzteBelegte = 0;
+        long maximum = 0;
+
+    private:
+        RuntimeController& c_;
+        std::optional<long> letzteBesuchte;
+    } zeilen(*this);
+    if (auto antwort = durchlaufe(zustand, liste, Eingrenzung::KEINE, Luecken::BESUCHEN, zeilen))
+        return *antwort;
+    return zahl(zeilen.letzteBelegte, zeilen.letzteBelegte < zeilen.maximum, false);
 }
 
 BedingungsErgebnis RuntimeController::instanzenLueckenhaft(const std::string& container, int usb) const {
@@ -248,17 +277,18 @@ BedingungsErgebnis RuntimeController::usbNummerierungLueckenhaft(const std::stri
 BedingungsErgebnis RuntimeController::zeilenLueckenlos(const IterationState& zustand,
                                                        const TemplateListe& liste) {
     std::set<int> zeilen;
-    for (const RtIdentifierTemplate& vorlage : liste) {
-        VorkommenFolge folge(vorlage, zustand);
-        while (folge.hatNaechstes()) {
-            const RtInternalIdentifier vorkommen = folge.naechstes();
+    const std::optional<BedingungsErgebnis> antwort = durchlaufe<BedingungsErgebnis>(
+        zustand, liste, Eingrenzung::KEINE, Luecken::BESUCHEN,
+        [&](VorkommenFolge&, const RtInternalIdentifier& vorkommen) -> std::optional<BedingungsErgebnis> {
             const BedingungsErgebnis status = belegungsStatus(vorkommen, false);
             if (status == NICHT_AUSWERTBAR)
                 return NICHT_ERFUELLT;
             if (status == BELEGT && vorkommen.getIndizes().size() > 1)
                 zeilen.insert(vorkommen.getIndizes()[1]);
-        }
-    }
+            return std::nullopt;
+        });
+    if (antwort)
+        return *antwort;
     if (zeilen.empty())
         return NICHT_ERFUELLT;
     return *zeilen.rbegin() == static_cast<int>(zeilen.size()) ? ERFUELLT_UNSICHER : NICHT_ERFUELLT;
@@ -347,22 +377,20 @@ BedingungsErgebnis RuntimeController::zeileDoppelt(const IterationState& zustand
 BedingungsErgebnis RuntimeController::zeitraeumeUeberschneiden(const IterationState& zustand,
                                                                const TemplateListe& liste) {
     std::vector<DatumBereich> zeitraeume;
-    for (const RtIdentifierTemplate& vorlage : liste) {
-        VorkommenFolge folge(vorlage, zustand);
-        if (folge.istWiederholbar())
-            begrenzeAufDaten(folge.raum(), false);
-        while (folge.hatNaechstes()) {
-            const RtInternalIdentifier vorkommen = folge.naechstes();
-            if (belegungsStatus(vorkommen, false) != BELEGT)
-                continue;
-            DatumBereich zeitraum(getDatumBereichBeginn(vorkommen).getZeitpunkt(),
-                                  getDatumBereichEnde(vorkommen).getZeitpunkt(), logger);
-            if (zeitraum.ueberschneidetEinen(zeitraeume))
-                return vorlage.getFilter() != nullptr ? ERFUELLT_UNSICHER : ERFUELLT;
-            zeitraeume.push_back(std::move(zeitraum));
-        }
-    }
-    return NICHT_ERFUELLT;
+    return durchlaufe<BedingungsErgebnis>(
+               zustand, liste, Eingrenzung::DATEN, Luecken::BESUCHEN,
+               [&](VorkommenFolge& folge,
+                   const RtInternalIdentifier& vorkommen) -> std::optional<BedingungsErgebnis> {
+                   if (belegungsStatus(vorkommen, false) != BELEGT)
+                       return std::nullopt;
+                   DatumBereich zeitraum(getDatumBereichBeginn(vorkommen).getZeitpunkt(),
+                                         getDatumBereichEnde(vorkommen).getZeitpunkt(), logger);
+                   if (zeitraum.ueberschneidetEinen(zeitraeume))
+                       return folge.getVorlage().getFilter() != nullptr ? ERFUELLT_UNSICHER : ERFUELLT;
+                   zeitraeume.push_back(std::move(zeitraum));
+                   return std::nullopt;
+               })
+        .value_or(NICHT_ERFUELLT);
 }
 
 BedingungsErgebnis RuntimeController::zeitraumUeberschneidet(const IterationState& zustand,
@@ -377,24 +405,20 @@ BedingungsErgebnis RuntimeController::zeitraumUeberschneidet(const IterationStat
                                      getDatumBereichEnde(ankerVorkommen).getZeitpunkt(), logger);
     // The anchor overlaps itself; it is compared with the other occurrences only.
     const RtInternalIdentifier ankerPosition = daten->loeseSemantischAuf(ankerVorkommen);
-    for (const RtIdentifierTemplate& vorlage : liste) {
-        VorkommenFolge folge(vorlage, zustand);
-        if (folge.istWiederholbar()) {
-            begrenzeAufDaten(folge.raum(), false);
-            folge.raum().attachDimensionTable(*daten);
-        }
-        while (folge.hatNaechstes()) {
-            const RtInternalIdentifier vorkommen = folge.naechstes();
-            if (belegungsStatus(vorkommen, false) != BELEGT ||
-                daten->loeseSemantischAuf(vorkommen) == ankerPosition)
-                continue;
-            const DatumBereich zeitraum(getDatumBereichBeginn(vorkommen).getZeitpunkt(),
-                                        getDatumBereichEnde(vorkommen).getZeitpunkt(), logger);
-            if (ankerZeitraum.ueberschneidet(zeitraum))
-                return vorlage.getFilter() != nullptr ? ERFUELLT_UNSICHER : ERFUELLT;
-        }
-    }
-    return NICHT_ERFUELLT;
+    return durchlaufe<BedingungsErgebnis>(
+               zustand, liste, Eingrenzung::DATEN, Luecken::UEBERSPRINGEN,
+               [&](VorkommenFolge& folge,
+                   const RtInternalIdentifier& vorkommen) -> std::optional<BedingungsErgebnis> {
+                   if (belegungsStatus(vorkommen, false) != BELEGT ||
+                       daten->loeseSemantischAuf(vorkommen) == ankerPosition)
+                       return std::nullopt;
+                   const DatumBereich zeitraum(getDatumBereichBeginn(vorkommen).getZeitpunkt(),
+                                               getDatumBereichEnde(vorkommen).getZeitpunkt(), logger);
+                   if (ankerZeitraum.ueberschneidet(zeitraum))
+                       return folge.getVorlage().getFilter() != nullptr ? ERFUELLT_UNSICHER : ERFUELLT;
+                   return std::nullopt;
+               })
+        .value_or(NICHT_ERFUELLT);
 }
 
 BedingungsErgebnis RuntimeController::ersteVierZeichenUngleich(const IterationState& zustand,

@@ -134,11 +134,11 @@ std::string testfallPfadText(const std::string& name, const std::vector<int>& in
     }
     const std::size_t k = indices.size();
     const std::size_t s = segmente.size();
-    const auto teil = [&](const std::string& segment, const std::string& index) {
+    const auto teil = [&](const std::string& segment, const std::string& indexText) {
         aus += '/';
         aus += segment;
         aus += '[';
-        aus += index;
+        aus += indexText;
         aus += ']';
     };
     if (k == s && k >= 2) {

@@ -93,4 +93,16 @@ private:
     bool vielleichtKleiner = false;
 };
 
+// The order of number sets (ZahlenMenge): operator< answers false for an invalid operand, which is no
+// strict weak order (an invalid element would be equivalent to every number). Here invalid values
+// come before every valid one and are equivalent among themselves; valid values go by their exact
+// value, the flags take no part.
+struct ZahlenOrdnung {
+    bool operator()(const QOVRationalNumber& a, const QOVRationalNumber& b) const {
+        if (a.istUngueltig() || b.istUngueltig())
+            return a.istUngueltig() && !b.istUngueltig();
+        return a < b;
+    }
+};
+
 } // namespace vindelrules_39_0

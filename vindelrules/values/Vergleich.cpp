@@ -128,7 +128,8 @@ bool vergleicheTexte(const Vergleichsoperator& code, const std::string& a, const
         throw std::runtime_error(std::string(PRAEFIX) +
                                  "Aufruf eines ToleranzVergleichs mit Stringparametern");
     default:
-        throw std::runtime_error(unbekannterOperator(code) + "\n");
+        // Unlike the date comparison's message, this one ends without a line feed.
+        throw std::runtime_error(unbekannterOperator(code));
     }
 }
 

@@ -150,11 +150,12 @@ TEST(XmlReaderTest, ValuesAreTheDocumentsOwnBytes) {
     const char* data = nullptr;
     int length = 0;
     ASSERT_TRUE(result.getRawElement(0, 0, data, length));
-    EXPECT_EQ("<a/>", std::string(data, length));
+    EXPECT_EQ("<a/>", std::string(data, static_cast<std::size_t>(length)));
 
     EXPECT_EQ("<c>1</c><!-- k -->", raw(result.getRawValues(1)[0]));
     ASSERT_TRUE(result.getRawElement(1, 0, data, length));
-    EXPECT_EQ("<b p:x='1' xmlns:q=\"urn:q\"><c>1</c><!-- k --></b>", std::string(data, length));
+    EXPECT_EQ("<b p:x='1' xmlns:q=\"urn:q\"><c>1</c><!-- k --></b>",
+              std::string(data, static_cast<std::size_t>(length)));
     EXPECT_EQ("<![CDATA[<&>]]>\xC3\xA4", raw(result.getRawValues(2)[0]));
     EXPECT_EQ("1", result.getValue(3));
     // An attribute has no element range.
@@ -374,6 +375,10 @@ TEST(XmlReaderTest, DeepNestingIsRefused) {
     const XmlQuery query("//b");
     const std::string deepest = nested(1000);
     EXPECT_FALSE(read(deepest, query).hasError());
+    // One level above the limit is already refused.
+    const XmlResultSet oneTooDeep = read(nested(1001), query);
+    EXPECT_EQ(4, oneTooDeep.getErrorCode());
+    EXPECT_EQ("Die XML-Daten sind tiefer als 1000 Ebenen verschachtelt", oneTooDeep.getErrorMessage());
     const std::string tooDeep = nested(100000);
     const XmlResultSet result = read(tooDeep, query);
     EXPECT_EQ(4, result.getErrorCode());

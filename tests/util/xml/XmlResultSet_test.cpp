@@ -115,9 +115,9 @@ TEST_F(XmlResultSetEntriesTest, SelectionAccess) {
     const char* data = nullptr;
     int length = 0;
     ASSERT_TRUE(result.getRawValue("sel", data, length));
-    EXPECT_EQ(first, std::string(data, length));
+    EXPECT_EQ(first, std::string(data, static_cast<std::size_t>(length)));
     ASSERT_TRUE(result.getRawElement(0, 1, data, length));
-    EXPECT_EQ(second, std::string(data, length));
+    EXPECT_EQ(second, std::string(data, static_cast<std::size_t>(length)));
     EXPECT_FALSE(result.getRawElement(0, 2, data, length));
     EXPECT_FALSE(result.getRawElement(1, 0, data, length));
     EXPECT_EQ("urn:p", result.getNamespaces(0)[0].at("p"));

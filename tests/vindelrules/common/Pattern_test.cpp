@@ -126,13 +126,13 @@ TEST(PatternCache, CompilesEachTextOnce) {
 }
 
 TEST(PatternCache, ConcurrentLookupsShareOneEntryPerText) {
-    constexpr int THREADS = 8;
-    constexpr int TEXTE = 50;
+    constexpr std::size_t THREADS = 8;
+    constexpr std::size_t TEXTE = 50;
     std::vector<std::vector<const Pattern*>> gefunden(THREADS);
     std::vector<std::thread> threads;
-    for (int t = 0; t < THREADS; ++t) {
+    for (std::size_t t = 0; t < THREADS; ++t) {
         threads.emplace_back([t, &gefunden] {
-            for (int i = 0; i < TEXTE; ++i) {
+            for (std::size_t i = 0; i < TEXTE; ++i) {
                 const Pattern* p = PatternCache::get("nebenlaeufig" + std::to_string(i) + "[0-9]*");
                 // Matching on a shared entry outside the lock.
                 if (!p->fullMatch("nebenlaeufig" + std::to_string(i) + "123")) {
@@ -145,9 +145,9 @@ TEST(PatternCache, ConcurrentLookupsShareOneEntryPerText) {
     for (auto& thread : threads) {
         thread.join();
     }
-    for (int i = 0; i < TEXTE; ++i) {
+    for (std::size_t i = 0; i < TEXTE; ++i) {
         ASSERT_NE(gefunden[0][i], nullptr);
-        for (int t = 1; t < THREADS; ++t) {
+        for (std::size_t t = 1; t < THREADS; ++t) {
             EXPECT_EQ(gefunden[t][i], gefunden[0][i]);
         }
     }

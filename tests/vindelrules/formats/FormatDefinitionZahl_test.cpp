@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -60,6 +62,11 @@ struct Fall {
     const char* key; // empty: valid
     const char* text;
 };
+
+// The case as its test name.
+void PrintTo(const Fall& fall, std::ostream* out) {
+    *out << fall.test;
+}
 
 class FormatDefinitionZahlTest : public ::testing::TestWithParam<Fall> {
 protected:
@@ -153,10 +160,7 @@ TEST_P(FormatDefinitionZahlTest, ReportsTheFirstFailingTest) {
     EXPECT_EQ(ergebnis.meldungen[0].kategorie, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pruefreihenfolge, FormatDefinitionZahlTest, ::testing::ValuesIn(FAELLE),
-                         [](const ::testing::TestParamInfo<Fall>& info) {
-                             return std::string(info.param.test);
-                         });
+INSTANTIATE_TEST_SUITE_P(Pruefreihenfolge, FormatDefinitionZahlTest, ::testing::ValuesIn(FAELLE));
 
 class FormatDefinitionZahlEinzelnTest : public FormatDefinitionZahlTest {};
 

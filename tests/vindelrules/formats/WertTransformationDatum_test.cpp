@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -28,6 +30,12 @@ struct Fall {
     const char* zielFormat;
     const char* erwartet;
 };
+
+// The case as its test name: value, conversion, target, result.
+void PrintTo(const Fall& fall, std::ostream* out) {
+    *out << fall.wert << " (" << fall.quellFormat << ") art " << fall.art << " nach " << fall.zielTyp << " "
+         << fall.zielFormat << " ist " << fall.erwartet;
+}
 
 class WertTransformationDatumTest : public ::testing::TestWithParam<Fall> {};
 

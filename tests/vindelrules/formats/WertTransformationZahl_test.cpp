@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <stdexcept>
 #include <string>
 
@@ -27,6 +29,13 @@ WertTransformationTestFeld zahlFeld(const char* typ, int n, int x, char trenner)
     WertTransformationTestFeld feld("/A/betrag", typ);
     feld.setze("Nachkommastellen", n).setze("MaxNachkommastellen", x).setze("DezimalTrenner", trenner);
     return feld;
+}
+
+// The case as its test name: value, conversion and target representation, result.
+void PrintTo(const Fall& fall, std::ostream* out) {
+    *out << fall.wert << " art " << fall.art << " nach " << fall.nachkommastellen << "-"
+         << fall.maxNachkommastellen << " '" << fall.zielTrenner << "'"
+         << (fall.negativAlsNull ? " negativAlsNull" : "") << " ist " << fall.erwartet;
 }
 
 class WertTransformationZahlTest : public ::testing::TestWithParam<Fall> {};

@@ -45,7 +45,9 @@ public:
     std::set<RtInternalIdentifier> nichtAuswertbar;
 
     int getMaxWert(int dimension) const override {
-        return static_cast<std::size_t>(dimension) < maxWert.size() ? maxWert[dimension] : 1;
+        return static_cast<std::size_t>(dimension) < maxWert.size()
+                   ? maxWert[static_cast<std::size_t>(dimension)]
+                   : 1;
     }
     int getMaxZeile() const override { return maxZeile; }
     IPraefixTabelle& getPraefixTabelle() override { return tabelle; }

@@ -167,11 +167,11 @@ TEST(IterationInterval, RestrictToFormIndex) {
 
 TEST(IterationInterval, KappeObergrenze) {
     IterationInterval intervall({5, 1}, {5, 99});
-    EXPECT_FALSE(intervall.kappeObergrenze(0, 1));
-    EXPECT_FALSE(intervall.kappeObergrenze(1, 99));
-    EXPECT_TRUE(intervall.kappeObergrenze(1, 12));
+    EXPECT_FALSE(intervall.restrictUpper(0, 1));
+    EXPECT_FALSE(intervall.restrictUpper(1, 99));
+    EXPECT_TRUE(intervall.restrictUpper(1, 12));
     EXPECT_EQ(intervall.getBis()[1], 12);
-    EXPECT_TRUE(intervall.kappeObergrenze(1, 0));
+    EXPECT_TRUE(intervall.restrictUpper(1, 0));
     EXPECT_EQ(intervall.getBis()[1], 1);
 }
 

@@ -329,5 +329,13 @@ TEST_F(PflichtFelderTest, FehlschlagWirdProtokolliertStattVerschwiegen) {
     EXPECT_EQ(logger.fehler.size(), 3u);
 }
 
+TEST_F(PflichtFelderTest, OhneLoggerSchreibtDerFehlschlagNichtsAufStderr) {
+    modul->setLogger(nullptr);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(pflicht({RtExternalIdentifier("Unbekannt", {1, 1}, -2)}));
+    EXPECT_TRUE(modul->getWertParams("PflichtFelder", {}).empty());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
 } // namespace
 } // namespace vindelrules_39_0

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 namespace vindelrules_39_0 {
@@ -21,8 +23,16 @@ struct FormalFall {
     bool still;
 };
 
+// The case as its test name: field, finding, and the value (short printable ones as they are,
+// others by their length, so that two cases of one finding stay apart).
 void PrintTo(const FormalFall& fall, std::ostream* out) {
-    *out << fall.name << " " << fall.key;
+    *out << fall.name << " " << fall.key << " ";
+    const bool druckbar = fall.wert.size() <= 12 && std::all_of(fall.wert.begin(), fall.wert.end(),
+                                                                [](char c) { return c > ' ' && c < 0x7F; });
+    if (druckbar)
+        *out << "'" << fall.wert << "'";
+    else
+        *out << fall.wert.size() << " Bytes";
 }
 
 class FormalCheckFaelle : public ::testing::TestWithParam<FormalFall> {};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <stdexcept>
 #include <string>
 
@@ -13,6 +15,11 @@ struct Fall {
     const char* wert;
     bool erlaubt;
 };
+
+// The case as its test name.
+void PrintTo(const Fall& fall, std::ostream* out) {
+    *out << fall.name;
+}
 
 class LegalCharTesterTest : public ::testing::TestWithParam<Fall> {
 protected:
@@ -38,10 +45,7 @@ TEST_P(LegalCharTesterTest, AcceptsOnlyCharactersOfTheSet) {
     EXPECT_EQ(tester.pruefeZeichen(GetParam().wert), GetParam().erlaubt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Werte, LegalCharTesterTest, ::testing::ValuesIn(FAELLE),
-                         [](const ::testing::TestParamInfo<Fall>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Werte, LegalCharTesterTest, ::testing::ValuesIn(FAELLE));
 
 // The marker of an undecodable sequence must not make the walk stand still.
 TEST(LegalCharTesterGrenzen, BrokenBytesAreRefusedEvenIfTheSetHoldsTheMarker) {

@@ -88,6 +88,9 @@ TEST_F(MainValidatorControllerTest, ResolvesThePlaceholdersOfAMessage) {
         {{-2, 1, 1}, "$index(5000001)->Kurz$", "Beta"},
         {{-2, 1, 1}, "$index(5000001).Wert$", "B"},
         {{-2, 1, 1}, "$index(3001501).Wert$", ""},
+        // The index value stands in row 1, whatever row the state is at.
+        {{-2, 1, 2}, "$index(3001401).Wert$", "Anna"},
+        {{-2, 1, 2}, "$#3001401@-2@1@e$", "2"},
         // Placeholders that point outside the state.
         {{-2, 1, 7}, "$#5$ $#-3$", "? ?"},
         {{-2, 3, 1}, "$#LfdNr.AnlageNBez$", "?"},

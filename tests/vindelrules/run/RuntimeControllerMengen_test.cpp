@@ -140,6 +140,16 @@ TEST_F(MengenTest, WertDoppeltByValueOrByText) {
     EXPECT_EQ(ctx().wertDoppelt(zustand(), {zeilen("Z1", 1, 9, &filter), feld("Z3")}), ERFUELLT_UNSICHER);
 }
 
+TEST_F(MengenTest, AnInvalidNumberIsNoMemberAndNoDuplicate) {
+    setze("Z1", 1, "7");
+    ZahlenMenge zahlen{QOVRationalNumber::UNGUELTIG};
+    EXPECT_EQ(ctx().einWertInMenge(zustand(), {feld("Z1")}, zahlen, TextMenge{"x"}, true, false),
+              NICHT_ERFUELLT);
+    EXPECT_EQ(ctx().keinWertInMenge(zustand(), {feld("Z1")}, zahlen, TextMenge{"x"}, true, false), ERFUELLT);
+    zahlen.insert(QOVRationalNumber("7"));
+    EXPECT_EQ(ctx().einWertInMenge(zustand(), {feld("Z1")}, zahlen, TextMenge{"x"}, true, false), ERFUELLT);
+}
+
 TEST_F(MengenTest, PredefinedFieldTypes) {
     // DE89370400440532013000 is the IBAN of the published examples; a changed check digit is rejected.
     setze("A", 1, "DE89370400440532013000");

@@ -158,7 +158,7 @@ TEST_F(ValidationCommandTest, PartialCheckMergesTheChangedOccurrencesOfAFieldInt
     const RtExternalIdentifier b("3001401", {1, 3}, -2);
     // The tax number of row 3 was deleted: only what the changed fields touch is evaluable.
     const RtExternalIdentifier c("3001501", {1, 3}, -2);
-    lauf.regeln.rumpfe = {[](MainValidatorController& c) { regel_USt_2020_31000_FV(c, {1, 3}); }};
+    lauf.regeln.rumpfe = {[](MainValidatorController& ctl) { regel_USt_2020_31000_FV(ctl, {1, 3}); }};
     lauf.check({&a, &b, &c});
 
     ASSERT_EQ(lauf.regeln.ausloeser.size(), 2u);

@@ -111,11 +111,19 @@ TEST_F(StandardSorterTest, MissingSinkIsRefusedAndTheInputStaysTheCallers) {
 }
 
 TEST_F(StandardSorterTest, KeyedAccessSortsThroughTheInstalledSorter) {
-    modul->setDatenSortierer(standardDatenSortierer());
+    // The keyed access hands back exactly the object the installed sorter made, not its input.
+    const MetaDatenartVZApp::DatenSortierer standard = standardDatenSortierer();
+    IDaten* vomSortierer = nullptr;
+    modul->setDatenSortierer([&](const IMetaDataValidierung& meta, IDaten* d, IErgebnis* e, ILogger* l) {
+        vomSortierer = standard(meta, d, e, l);
+        return vomSortierer;
+    });
     IDaten* eingabe = zeilen257().release();
     const boost::any antwort = modul->getWertParams(
         "SortedData", {boost::any(eingabe), boost::any(static_cast<IErgebnis*>(&ergebnis))});
     const std::unique_ptr<IDaten> sortiert(boost::any_cast<IDaten*>(antwort));
+    ASSERT_NE(vomSortierer, nullptr);
+    EXPECT_EQ(sortiert.get(), vomSortierer);
     ASSERT_NE(sortiert.get(), eingabe);
     EXPECT_EQ(sortiert->getWert(RtExternalIdentifier("/A/B/N", {1, 1, 1}, -2)), "10");
 }

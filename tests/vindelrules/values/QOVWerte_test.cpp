@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -173,6 +174,31 @@ TEST(QOVRationalNumber, ComparisonsIgnoreFlags) {
     EXPECT_TRUE(zahl("1", false, true) < zahl("2", true));
     EXPECT_TRUE(QOVRationalNumber::NICHT_AUSWERTBAR <= QOVRationalNumber("0"));
     EXPECT_EQ(QOVRationalNumber("-7.9").toLong(), -7);
+}
+
+// An ordered set of numbers needs a strict weak order: an invalid value has one place of its own
+// (before every valid value), so it neither hides nor stands for any number.
+TEST(ZahlenOrdnung, InvalidValuesHaveAFixedPlaceInANumberSet) {
+    const QOVRationalNumber& ungueltig = QOVRationalNumber::UNGUELTIG;
+    const ZahlenOrdnung kleiner;
+    EXPECT_FALSE(kleiner(ungueltig, ungueltig));
+    EXPECT_TRUE(kleiner(ungueltig, QOVRationalNumber("-1000")));
+    EXPECT_FALSE(kleiner(QOVRationalNumber("-1000"), ungueltig));
+    EXPECT_TRUE(kleiner(QOVRationalNumber("2"), QOVRationalNumber("7")));
+    EXPECT_FALSE(kleiner(zahl("7", true), QOVRationalNumber("7.00")));
+
+    const std::multiset<QOVRationalNumber, ZahlenOrdnung> menge{
+        QOVRationalNumber("7"), ungueltig, QOVRationalNumber("3"), QOVRationalNumber("3,0")};
+    ASSERT_EQ(menge.size(), 4u);
+    EXPECT_TRUE(menge.begin()->istUngueltig());
+    EXPECT_EQ(menge.count(QOVRationalNumber("7")), 1u);
+    EXPECT_EQ(menge.count(QOVRationalNumber("3")), 2u);
+    EXPECT_EQ(menge.count(QOVRationalNumber("5")), 0u);
+    EXPECT_EQ(menge.count(ungueltig), 1u);
+
+    // With operator< alone the invalid element was equivalent to every number: a set of it held 7.
+    const std::multiset<QOVRationalNumber, ZahlenOrdnung> nurUngueltig{ungueltig};
+    EXPECT_EQ(nurUngueltig.count(QOVRationalNumber("7")), 0u);
 }
 
 TEST(QOVString, JoiningAndFlags) {

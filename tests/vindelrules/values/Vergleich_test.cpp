@@ -150,8 +150,7 @@ TEST(VergleicheTexte, EqualityOnlyAndEmptyTextsNeverHold) {
     }
     for (const Vergleichsoperator code : {6, 7, 12, -3}) {
         EXPECT_EQ(fehlertext([&] { vergleicheTexte(code, "a", "b"); }),
-                  "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <" + std::to_string(code) +
-                      ">\n");
+                  "Fehlerhafte Codeerzeugung: Unbekannter Vergleichsoperator <" + std::to_string(code) + ">");
     }
 }
 

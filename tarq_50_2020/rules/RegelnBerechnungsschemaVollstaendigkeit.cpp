@@ -1,0 +1,98 @@
+// Completeness of the calculation of the tax to pay (lines 152 to 169): an amount of the
+// calculation given without any of the lines it is computed from, lines given without the amount
+// computed from them, and the advance payments due, which are always to be given.
+#include "tarq_50_2020/rules/R_tarq_50_2020.h"
+#include "tarq_50_2020/rules/RegelSchema.h"
+
+namespace tarq_50_2020 {
+
+// ---- An amount without the lines it is computed from (reported on the amount) ----
+
+void R_tarq_50_2020::regel_USt_30905(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30905);
+    const auto zwischensumme = r.felder({"3009801"});
+    const auto zeilen152bis156 = r.felder({"3009201", "3009401", "3009501", "3009502", "3009602"});
+    r.pruefe([&](const IterationState& s) {
+        return r.alleBelegt(zwischensumme, s) && r.alleLeer(zeilen152bis156, s);
+    });
+}
+
+void R_tarq_50_2020::regel_USt_30907(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30907);
+    const auto verbleibend = r.felder({"3010201"});
+    const auto zeilen157bis159 = r.felder({"3009801", "3009901", "3010001"});
+    r.pruefe([&](const IterationState& s) {
+        return r.alleBelegt(verbleibend, s) && r.alleLeer(zeilen157bis159, s);
+    });
+}
+
+void R_tarq_50_2020::regel_USt_30909(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30909);
+    const auto umsatzsteuer = r.felder({"3010601"});
+    const auto zeilen160bis164 = r.felder({"3010201", "3009701", "3010301", "3010401", "3010501"});
+    r.pruefe([&](const IterationState& s) {
+        return r.alleBelegt(umsatzsteuer, s) && r.alleLeer(zeilen160bis164, s);
+    });
+}
+
+// A remaining amount of 0 needs no lines 165 and 166.
+void R_tarq_50_2020::regel_USt_30910(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30910);
+    const auto verbleibendeVorlage = r.feld("3011101");
+    const auto verbleibend = r.liste({verbleibendeVorlage});
+    const auto zeilen165und166 = r.felder({"3010601", "3010602"});
+    r.pruefe([&](const IterationState& s) {
+        return r.alleBelegt(verbleibend, s) &&
+               r.vergleiche({r.zahl(verbleibendeVorlage, s), konstante("0")}, Vergleich::UNGLEICH) &&
+               r.alleLeer(zeilen165und166, s);
+    });
+}
+
+// Unlike the remaining amount, a final payment of 0 is reported too.
+void R_tarq_50_2020::regel_USt_30911(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30911);
+    const auto abschlusszahlung = r.felder({"3011401"});
+    const auto zeilen167und168 = r.felder({"3011101", "3011301"});
+    r.pruefe([&](const IterationState& s) {
+        return r.alleBelegt(abschlusszahlung, s) && r.alleLeer(zeilen167und168, s);
+    });
+}
+
+// ---- Lines without the amount computed from them (reported on the amount) ----
+
+void R_tarq_50_2020::regel_USt_30912(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30912);
+    const auto zeilen152bis156 = r.felder({"3009201", "3009401", "3009501", "3009502", "3009602"});
+    const auto zwischensumme = r.felder({"3009801"});
+    r.pruefe([&](const IterationState& s) {
+        return r.einerBelegt(zeilen152bis156, s) && r.alleLeer(zwischensumme, s);
+    });
+}
+
+void R_tarq_50_2020::regel_USt_30913(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30913);
+    const auto zeilen157bis159 = r.felder({"3009801", "3009901", "3010001"});
+    const auto verbleibend = r.felder({"3010201"});
+    r.pruefe([&](const IterationState& s) {
+        return r.einerBelegt(zeilen157bis159, s) && r.alleLeer(verbleibend, s);
+    });
+}
+
+void R_tarq_50_2020::regel_USt_30914(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30914);
+    const auto zeilen160bis164 = r.felder({"3010201", "3009701", "3010301", "3010401", "3010501"});
+    const auto umsatzsteuer = r.felder({"3010601"});
+    r.pruefe([&](const IterationState& s) {
+        return r.einerBelegt(zeilen160bis164, s) && r.alleLeer(umsatzsteuer, s);
+    });
+}
+
+// ---- Always to be given ----
+
+void R_tarq_50_2020::regel_USt_30915(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30915);
+    const auto vorauszahlungssoll = r.felder({"3011301"});
+    r.pruefe([&](const IterationState& s) { return r.alleLeer(vorauszahlungssoll, s); });
+}
+
+} // namespace tarq_50_2020

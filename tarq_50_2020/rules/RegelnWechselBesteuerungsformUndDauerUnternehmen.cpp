@@ -1,0 +1,76 @@
+// Hints on the tax from a change of the form of taxation and on the duration of the business.
+// Line 56 holds the additional tax (positive) or the credit of the tax on prepayments already
+// taxed (negative); line 57, the prepayments, is wanted only with a credit. None of the three
+// hints on the change applies to a small business (a turnover of line 33 or 34 given). A period of
+// the business that covers the whole tax year should not be entered at all.
+#include "tarq_50_2020/rules/R_tarq_50_2020.h"
+#include "tarq_50_2020/rules/RegelSchema.h"
+
+namespace tarq_50_2020 {
+namespace {
+
+// The small-business turnovers of 2019 and 2020.
+TemplateListe kleinunternehmer(const Regel& r) {
+    return r.felder({"3002301", "3002401"});
+}
+
+// Line 56 against zero; the zero is built before the line is read.
+bool steuerVergleichtMitNull(const Regel& r, const RtIdentifierTemplate& steuer, const IterationState& s,
+                             Vergleichsoperator code) {
+    const QOVRationalNumber null = konstante("0");
+    return r.vergleiche({r.zahl(steuer, s), null}, code);
+}
+
+} // namespace
+
+void R_tarq_50_2020::regel_USt_30681(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30681);
+    const auto umsaetze = kleinunternehmer(r);
+    const auto anzahlungenUndSteuer = r.felder({"3102801", "3102901"});
+    const auto steuer = r.feld("3102901");
+    r.pruefe([&](const IterationState& s) {
+        return r.alleLeer(umsaetze, s) && r.alleBelegt(anzahlungenUndSteuer, s) &&
+               steuerVergleichtMitNull(r, steuer, s, Vergleich::GROESSER);
+    });
+}
+
+void R_tarq_50_2020::regel_USt_30682(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30682);
+    const auto umsaetze = kleinunternehmer(r);
+    const auto anzahlungen = r.felder({"3102801"});
+    const auto steuer = r.felder({"3102901"});
+    r.pruefe([&](const IterationState& s) {
+        return r.alleLeer(umsaetze, s) && r.alleBelegt(anzahlungen, s) && r.alleLeer(steuer, s);
+    });
+}
+
+void R_tarq_50_2020::regel_USt_30683(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30683);
+    const auto umsaetze = kleinunternehmer(r);
+    const auto anzahlungen = r.felder({"3102801"});
+    const auto steuerListe = r.felder({"3102901"});
+    const auto steuer = r.feld("3102901");
+    r.pruefe([&](const IterationState& s) {
+        return r.alleLeer(umsaetze, s) && r.alleLeer(anzahlungen, s) && r.alleBelegt(steuerListe, s) &&
+               steuerVergleichtMitNull(r, steuer, s, Vergleich::KLEINER);
+    });
+}
+
+// Begin and end of the period are compared with 01.01. and 31.12. of the tax year; each date is
+// built before the range is read.
+void R_tarq_50_2020::regel_USt_30676(RuntimeController& ctx, const std::vector<long>&) {
+    Regel r(ctx, USt_30676);
+    const auto zeitraumListe = r.felder({"3001401"});
+    const auto zeitraum = r.feld("3001401");
+    r.pruefe([&](const IterationState& s) {
+        if (!r.alleBelegt(zeitraumListe, s))
+            return false;
+        const QOVDate jahresbeginn = r.datum("01.01.", "dd.MM.");
+        if (!r.vergleicheDatum({r.beginn(zeitraum, s), jahresbeginn}, Vergleich::GLEICH))
+            return false;
+        const QOVDate jahresende = r.datum("31.12.", "dd.MM.");
+        return r.vergleicheDatum({r.ende(zeitraum, s), jahresende}, Vergleich::GLEICH);
+    });
+}
+
+} // namespace tarq_50_2020
