@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "hostprint/DruckPosition.h"
 #include "hostprint/FormatState.h"
 #include "hostprint/HostBedingungen.h"
@@ -49,6 +51,10 @@ struct Zeichenfall {
     std::string utf8;
     std::string latin9;
 };
+// CTest shows a case by its name, never by its bytes.
+void PrintTo(const Zeichenfall& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 class Latin9Test : public ::testing::TestWithParam<Zeichenfall> {};
 
@@ -80,6 +86,10 @@ struct Bedingungsfall {
     std::map<std::string, std::string> parameter;
     bool expected;
 };
+// CTest shows a case by its name, never by its bytes.
+void PrintTo(const Bedingungsfall& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 class HostBedingungTest : public ::testing::TestWithParam<Bedingungsfall> {};
 

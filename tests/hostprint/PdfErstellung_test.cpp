@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -249,6 +251,10 @@ struct Fehlvorlage {
     int code;
     const char* meldung;
 };
+// CTest shows a case by its name, never by its bytes.
+void PrintTo(const Fehlvorlage& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 std::string tiefVerschachtelt() {
     std::string text = "<tarqprint>";

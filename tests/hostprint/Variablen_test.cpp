@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "hostprint/FormatState.h"
 #include "hostprint/VariableText.h"
 
@@ -75,6 +77,10 @@ struct Ersetzungsfall {
     Ersetzung mode;
     const char* expected;
 };
+// CTest shows a case by its name, never by its bytes.
+void PrintTo(const Ersetzungsfall& fall, std::ostream* os) {
+    *os << fall.name;
+}
 
 class SubstitutionTest : public ::testing::TestWithParam<Ersetzungsfall> {};
 

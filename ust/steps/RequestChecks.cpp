@@ -1,9 +1,9 @@
 #include "ust/steps/RequestChecks.h"
 
 #include "comp/tarqqov2/daten/QOVNutzdatenListe.h"
-#include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/ergebnis/ProcessingContext.h"
 #include "comp/tarqqov2/ergebnis/ResultCodes.h"
+#include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/pdfname/PdfFileName.h"
 #include "hostiface/HostFactories.h"
 #include "hostiface/IFileSystemObject.h"

@@ -2,10 +2,10 @@
 
 #include "comp/tarqqov2/daten/QOVErklDaten.h"
 #include "comp/tarqqov2/ergebnis/Bearbeitungsergebnis.h"
-#include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/ergebnis/HostObjekte.h"
 #include "comp/tarqqov2/ergebnis/ProcessingContext.h"
 #include "comp/tarqqov2/ergebnis/ResultCodes.h"
+#include "comp/tarqqov2/logging/HostLogger.h"
 #include "hostiface/IHersteller.h"
 #include "hostiface/ISchluesselPruefer.h"
 #include "hostiface/ISteuerfall.h"
@@ -69,9 +69,9 @@ int pruefeOeffentlichenSchluessel(const std::string& schluessel, ProcessingConte
     std::unique_ptr<plugin2::iface::ISchluesselPruefer> pruefer =
         erzeugeHostObjekt<plugin2::iface::FACTORY_SCHLUESSELPRUEFER>(context.getHostContext());
     if (!pruefer) {
-        logZeile(3,
-                "Das Element <SchluesselRueckuebermittlung> kann mit der vorliegenden Version des TARQ-Kerns "
-                "nicht geprueft werden");
+        logZeile(
+            3, "Das Element <SchluesselRueckuebermittlung> kann mit der vorliegenden Version des TARQ-Kerns "
+               "nicht geprueft werden");
         return Ergebniscode::OK;
     }
     try {
@@ -84,9 +84,9 @@ int pruefeOeffentlichenSchluessel(const std::string& schluessel, ProcessingConte
         return isContinueCode(antwort) ? Ergebniscode::SCHLUESSEL_NICHT_AKZEPTIERT : antwort;
     } catch (const std::exception& e) {
         logZeile(4, std::string(
-                       "Die Daten im Element <SchluesselRueckuebermittlung> liegen nicht in einer gueltigen "
-                       "Base64-Kodierung vor: ") +
-                       e.what());
+                        "Die Daten im Element <SchluesselRueckuebermittlung> liegen nicht in einer gueltigen "
+                        "Base64-Kodierung vor: ") +
+                        e.what());
         return Ergebniscode::SCHLUESSEL_NICHT_AKZEPTIERT;
     }
 }

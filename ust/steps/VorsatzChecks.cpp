@@ -1,7 +1,7 @@
 #include "ust/steps/VorsatzChecks.h"
 
-#include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/ergebnis/ProcessingContext.h"
+#include "comp/tarqqov2/logging/HostLogger.h"
 #include "hostiface/IDefdaten.h"
 #include "hostiface/ISteuerfall.h"
 #include "ust/steps/RueckuebermittlungChecks.h"
@@ -143,22 +143,22 @@ int CheckEingefuegtKennzeichen::process(plugin2::iface::ISteuerfall*, QOVDaten* 
             const auto* feld = boost::any_cast<const vindelrules_39_0::IMetaFeld*>(
                 meta_->getWertParams("MetaFeld", vindelrules_39_0::MetaParameter{boost::any(name)}));
             if (feld == nullptr) {
-                logZeile(3,
-                        "Unbekanntes Feld " + zitiert(name) +
-                            " - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt "
-                            "aufgebaut.");
+                logZeile(
+                    3, "Unbekanntes Feld " + zitiert(name) +
+                           " - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt "
+                           "aufgebaut.");
                 continue;
             }
             const std::string kennzeichen =
                 boost::any_cast<std::string>(feld->getWert("EingefuegtKennzeichen"));
             if (kennzeichen == "J" || kennzeichen == "P") {
                 logZeile(4, "Nutzdaten enthalten das Feld " + zitiert(name) +
-                               " mit dem Eingefuegt-Kennzeichen" + zitiert("J") + " oder " + zitiert("P"));
+                                " mit dem Eingefuegt-Kennzeichen" + zitiert("J") + " oder " + zitiert("P"));
                 gefunden = true;
             }
         } catch (const std::runtime_error& e) {
             logZeile(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu " + zitiert(name) +
-                           " : " + e.what());
+                            " : " + e.what());
             return Ergebniscode::INTERNER_FEHLER;
         }
     }

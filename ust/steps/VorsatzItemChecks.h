@@ -2,8 +2,8 @@
 
 #include "comp/tarqqov2/daten/QOVErklDaten.h"
 #include "comp/tarqqov2/ergebnis/Bearbeitungsergebnis.h"
-#include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/ergebnis/ResultCodes.h"
+#include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/steps/IProcessingStep.h"
 #include "ust/steps/StepHilfen.h"
 #include "util/StringUtil.h"
@@ -88,7 +88,7 @@ public:
             return Ergebniscode::OK;
         }
         logZeile(4, "Die Laenge von " + zitiert(name_) + " ist nicht " + relationsText(relation_) +
-                       std::to_string(grenze_));
+                        std::to_string(grenze_));
         addFehlerByCode(ergebnis, *daten, regelcode_, context);
         return Ergebniscode::FEHLER_GEFUNDEN;
     }

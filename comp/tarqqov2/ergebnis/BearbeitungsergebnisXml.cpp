@@ -1,7 +1,7 @@
 #include "comp/tarqqov2/ergebnis/BearbeitungsergebnisXml.h"
 
-#include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/ergebnis/XmlError.h"
+#include "comp/tarqqov2/logging/HostLogger.h"
 #include "hostiface/HostFactories.h"
 #include "hostiface/IEinstellungen.h"
 #include "hostiface/ISteuerfall.h"

@@ -2,9 +2,9 @@
 
 #include "comp/tarqqov2/daten/QOVErklDaten.h"
 #include "comp/tarqqov2/daten/QOVNutzdatenListe.h"
-#include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/ergebnis/HostObjekte.h"
 #include "comp/tarqqov2/ergebnis/ProcessingContext.h"
+#include "comp/tarqqov2/logging/HostLogger.h"
 #include "hostiface/IProcessingRequest.h"
 #include "hostiface/IProgress.h"
 
