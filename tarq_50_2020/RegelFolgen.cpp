@@ -71,7 +71,7 @@ constexpr int BELIEBIG = vindelrules_39_0::ReservierterIndex::NICHT_ANGEGEBEN;
 
 const std::vector<RegelGruppe>& regelLauf(int regelart) {
     static const std::array<std::vector<RegelGruppe>, 3> laeufe = {baueLauf(FEHLER), baueLauf(HINWEIS),
-                                                                    baueLauf(ALLE)};
+                                                                   baueLauf(ALLE)};
     if (regelart != FEHLER && regelart != HINWEIS && regelart != ALLE)
         regelartNichtUnterstuetzt(regelart);
     return laeufe[static_cast<std::size_t>(regelart)];

@@ -4,11 +4,11 @@
 #include "tarq_50_2020/TeilpruefungAusloeser.h"
 #include "tarq_50_2020/rules/R_tarq_50_2020.h"
 
+#include "tarq_50_2020/Meta_tarq_50_2020.h"
 #include "vindelrules/formats/ValidierungsModus.h"
 #include "vindelrules/identifiers/RtInternalIdentifier.h"
 #include "vindelrules/interfaces/IMetaDataValidierung.h"
 #include "vindelrules/interfaces/Regelart.h"
-#include "tarq_50_2020/Meta_tarq_50_2020.h"
 
 #include <memory>
 #include <stdexcept>
@@ -86,7 +86,8 @@ void TVCheckAlle_tarq_50_2020::check(MainValidatorController& controller, int in
 void R_tarq_50_2020::pruefeTeilvalidierung(MainValidatorController& controller,
                                            const vindelrules_39_0::ValidierungsModus& modus,
                                            const vindelrules_39_0::TeilvalidierungsAusloeser& ausloeser) {
-    const std::unique_ptr<vindelrules_39_0::ITeilValidierungChecker> checker = checkerFuer(modus.regelart, this);
+    const std::unique_ptr<vindelrules_39_0::ITeilValidierungChecker> checker =
+        checkerFuer(modus.regelart, this);
     TVCheckPreliminary_tarq_50_2020 vorab;
     vorab.setOwner(this);
     const vindelrules_39_0::IMetaDataValidierung& metaDaten = meta_->getMetaDataValidierung();

@@ -24,8 +24,7 @@ bool fehlerAusgabe(const ILogger* logger) {
 }
 
 // Runs the command step; what escapes is logged once and passed on unchanged.
-template <typename Schritt>
-void fuehreAus(const char* operation, ILogger* logger, Schritt&& schritt) {
+template <typename Schritt> void fuehreAus(const char* operation, ILogger* logger, Schritt&& schritt) {
     try {
         schritt();
     } catch (const std::exception& fehler) {
@@ -35,7 +34,8 @@ void fuehreAus(const char* operation, ILogger* logger, Schritt&& schritt) {
         throw;
     } catch (...) {
         if (fehlerAusgabe(logger))
-            logger->error(std::string("Unbekannte exception in Validator_tarq_50_2020::") + operation + "().");
+            logger->error(std::string("Unbekannte exception in Validator_tarq_50_2020::") + operation +
+                          "().");
         throw;
     }
 }
@@ -49,7 +49,8 @@ void pruefeArgumente(const vindelrules_39_0::IDaten* daten, const vindelrules_39
 
 VRValidator_tarq_50_2020::VRValidator_tarq_50_2020() : VRValidator_tarq_50_2020(getMeta_tarq_50_2020) {}
 
-VRValidator_tarq_50_2020::VRValidator_tarq_50_2020(MetaZugang metaZugang) : metaZugang_(std::move(metaZugang)) {}
+VRValidator_tarq_50_2020::VRValidator_tarq_50_2020(MetaZugang metaZugang)
+    : metaZugang_(std::move(metaZugang)) {}
 
 // The metadata is not owned: it outlives every validator.
 VRValidator_tarq_50_2020::~VRValidator_tarq_50_2020() = default;
@@ -83,15 +84,16 @@ void VRValidator_tarq_50_2020::checkAll(vindelrules_39_0::IDaten* daten,
         // wrapper go, also while an exception passes.
         vindelrules_39_0::ErgebnisWrapper wrapper(ergebnis);
         const vindelrules_39_0::IdentifierMenge keineAenderungen;
-        const vindelrules_39_0::TestfallAusgabe testfall(&wrapper, daten, keineAenderungen, bedingungen, &modus,
-                                                          logger, metaDaten_, true);
+        const vindelrules_39_0::TestfallAusgabe testfall(&wrapper, daten, keineAenderungen, bedingungen,
+                                                         &modus, logger, metaDaten_, true);
         lauf(&wrapper);
     } else {
         lauf(ergebnis);
     }
 }
 
-void VRValidator_tarq_50_2020::check(vindelrules_39_0::IDaten* daten, const GeaenderteFelder& geaenderteFelder,
+void VRValidator_tarq_50_2020::check(vindelrules_39_0::IDaten* daten,
+                                     const GeaenderteFelder& geaenderteFelder,
                                      const vindelrules_39_0::ApplikationsBedingungen& bedingungen,
                                      vindelrules_39_0::IErgebnis* ergebnis,
                                      const vindelrules_39_0::ValidierungsModus& modus, ILogger* logger) {
@@ -105,8 +107,8 @@ void VRValidator_tarq_50_2020::check(vindelrules_39_0::IDaten* daten, const Geae
     };
     if (logger != nullptr && logger->isDebugEnabled()) {
         vindelrules_39_0::ErgebnisWrapper wrapper(ergebnis);
-        const vindelrules_39_0::TestfallAusgabe testfall(&wrapper, daten, geaenderteFelder, bedingungen, &modus,
-                                                          logger, metaDaten_, false);
+        const vindelrules_39_0::TestfallAusgabe testfall(&wrapper, daten, geaenderteFelder, bedingungen,
+                                                         &modus, logger, metaDaten_, false);
         lauf(&wrapper);
     } else {
         lauf(ergebnis);

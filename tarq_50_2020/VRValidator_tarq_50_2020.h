@@ -44,12 +44,14 @@ public:
     ~VRValidator_tarq_50_2020() override;
 
     // daten and ergebnis must not be null (std::invalid_argument, before anything runs).
-    void checkAll(vindelrules_39_0::IDaten* daten, const vindelrules_39_0::ApplikationsBedingungen& bedingungen,
+    void checkAll(vindelrules_39_0::IDaten* daten,
+                  const vindelrules_39_0::ApplikationsBedingungen& bedingungen,
                   vindelrules_39_0::IErgebnis* ergebnis, const vindelrules_39_0::ValidierungsModus& modus,
                   vindelrules_39_0::ILogger* logger) override;
     void check(vindelrules_39_0::IDaten* daten, const GeaenderteFelder& geaenderteFelder,
-               const vindelrules_39_0::ApplikationsBedingungen& bedingungen, vindelrules_39_0::IErgebnis* ergebnis,
-               const vindelrules_39_0::ValidierungsModus& modus, vindelrules_39_0::ILogger* logger) override;
+               const vindelrules_39_0::ApplikationsBedingungen& bedingungen,
+               vindelrules_39_0::IErgebnis* ergebnis, const vindelrules_39_0::ValidierungsModus& modus,
+               vindelrules_39_0::ILogger* logger) override;
     const vindelrules_39_0::IMetaDatenartVZApp& getMeta() override;
     // A key outside the property table raises std::runtime_error "Der Schlüssel wird nicht unterstützt!".
     boost::any getInfo(const std::string& schluessel) const override;

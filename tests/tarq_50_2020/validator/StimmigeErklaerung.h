@@ -50,10 +50,10 @@ inline const std::vector<Aenderung> stimmigeAenderungen = {
 inline formale_pruefung_test::MapDaten stimmigeErklaerung() {
     formale_pruefung_test::MapDaten daten;
     for (const formale_pruefung_test::DatensatzZeile& z : formale_pruefung_test::vollstaendigerDatensatz) {
-        const auto aenderung = std::find_if(stimmigeAenderungen.begin(), stimmigeAenderungen.end(),
-                                            [&](const Aenderung& a) {
-                                                return std::string(a.feld) == z.feld && a.zeile == z.zeile;
-                                            });
+        const auto aenderung =
+            std::find_if(stimmigeAenderungen.begin(), stimmigeAenderungen.end(), [&](const Aenderung& a) {
+                return std::string(a.feld) == z.feld && a.zeile == z.zeile;
+            });
         if (aenderung == stimmigeAenderungen.end())
             daten.mit(z.feld, {1, z.zeile}, z.wert);
         else if (aenderung->wert != nullptr)

@@ -55,8 +55,8 @@ TEST(TeilpruefungAusloeser, LookupByNumberAndKindKeepsTheRunOrder) {
         return ids;
     };
     using L = std::vector<std::string>;
-    EXPECT_EQ(namen(40, FEHLER), (L{"USt_30700", "USt_30705", "USt_30720", "USt_30725", "USt_30730", "USt_30760",
-                                    "USt_30735"}));
+    EXPECT_EQ(namen(40, FEHLER),
+              (L{"USt_30700", "USt_30705", "USt_30720", "USt_30725", "USt_30730", "USt_30760", "USt_30735"}));
     EXPECT_EQ(namen(40, HINWEIS), (L{"USt_30814"}));
     EXPECT_EQ(namen(114, HINWEIS), (L{"USt_30810", "USt_30811"}));
     EXPECT_EQ(namen(197, FEHLER), (L{"USt_30348_UN", "USt_30418_UN", "USt_30950_UN", "USt_30545_UN"}));

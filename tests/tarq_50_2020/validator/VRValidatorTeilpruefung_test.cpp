@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         AusloeserFall{"Steuer3011301Fehler", "3011301", 1, FEHLER, L{"USt_30915"}},
         AusloeserFall{"Steuer3011301Hinweis", "3011301", 1, HINWEIS, L{}},
         AusloeserFall{"Steuer3011301Alle", "3011301", 1, ALLE, L{"USt_30915"}},
-        AusloeserFall{"Hausnummer3001203AlleFehlerVorHinweis", "3001203", 1, ALLE, L{"USt_30092", "USt_30097"}},
+        AusloeserFall{"Hausnummer3001203AlleFehlerVorHinweis", "3001203", 1, ALLE,
+                      L{"USt_30092", "USt_30097"}},
         AusloeserFall{"Dauer3001401Fehler", "3001401", 1, FEHLER, L{}},
         AusloeserFall{"Dauer3001401Hinweis", "3001401", 1, HINWEIS, L{"USt_30089", "USt_30676"}},
         AusloeserFall{"Dauer3001401Alle", "3001401", 1, ALLE, L{"USt_30089", "USt_30676"}},
@@ -142,9 +143,10 @@ TEST(VRValidatorTeilpruefungZeilen, AnUnsupportedRuleKindFailsBeforeAnyRuleRuns)
     modus.regelart = 3;
     EXPECT_THROW(validator().check(&daten, {&geaendert}, {}, &ergebnis, modus, &logger), std::runtime_error);
     EXPECT_TRUE(gelaufeneRegeln(logger).empty());
-    EXPECT_EQ(logger.zeilenDerEbene("error"),
-              (std::vector<Zeile>{{"error", "Unerwarteter Fehler in Validator_tarq_50_2020::check(): Regelart 3 "
-                                            "wird nicht unterstuetzt."}}));
+    EXPECT_EQ(
+        logger.zeilenDerEbene("error"),
+        (std::vector<Zeile>{{"error", "Unerwarteter Fehler in Validator_tarq_50_2020::check(): Regelart 3 "
+                                      "wird nicht unterstuetzt."}}));
 }
 
 } // namespace

@@ -122,9 +122,10 @@ TEST(VRValidatorVollpruefung, AnUnsupportedRuleKindFailsBeforeAnyRuleRuns) {
         EXPECT_EQ(std::string(e.what()), "Regelart 7 wird nicht unterstuetzt.");
     }
     EXPECT_TRUE(gelaufeneRegeln(logger).empty());
-    EXPECT_EQ(logger.zeilenDerEbene("error"),
-              (std::vector<Zeile>{{"error", "Unerwarteter Fehler in Validator_tarq_50_2020::checkAll(): Regelart 7 "
-                                            "wird nicht unterstuetzt."}}));
+    EXPECT_EQ(
+        logger.zeilenDerEbene("error"),
+        (std::vector<Zeile>{{"error", "Unerwarteter Fehler in Validator_tarq_50_2020::checkAll(): Regelart 7 "
+                                      "wird nicht unterstuetzt."}}));
 }
 
 } // namespace

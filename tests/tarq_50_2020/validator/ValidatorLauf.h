@@ -26,7 +26,9 @@ struct Zeile {
     std::string text;
 
     friend bool operator==(const Zeile&, const Zeile&) = default;
-    friend std::ostream& operator<<(std::ostream& aus, const Zeile& z) { return aus << z.ebene << ": " << z.text; }
+    friend std::ostream& operator<<(std::ostream& aus, const Zeile& z) {
+        return aus << z.ebene << ": " << z.text;
+    }
 };
 
 // Keeps every line; each level answers as switched on. Safe to share between threads.
@@ -100,7 +102,8 @@ struct Befund {
 
     friend bool operator==(const Befund&, const Befund&) = default;
     friend bool operator<(const Befund& a, const Befund& b) {
-        return std::tie(a.nummer, a.feld, a.indices, a.fehler) < std::tie(b.nummer, b.feld, b.indices, b.fehler);
+        return std::tie(a.nummer, a.feld, a.indices, a.fehler) <
+               std::tie(b.nummer, b.feld, b.indices, b.fehler);
     }
     friend std::ostream& operator<<(std::ostream& aus, const Befund& b) {
         aus << (b.fehler ? "Fehler " : "Hinweis ") << b.nummer << " auf " << b.feld << " [";
@@ -134,7 +137,8 @@ inline std::vector<std::string> erwarteterLauf(const std::vector<RegelGruppe>& g
 }
 
 // The data without the fields whose name starts with the prefix (for instance every field of a form).
-inline formale_pruefung_test::MapDaten ohne(const formale_pruefung_test::MapDaten& daten, const std::string& praefix) {
+inline formale_pruefung_test::MapDaten ohne(const formale_pruefung_test::MapDaten& daten,
+                                            const std::string& praefix) {
     formale_pruefung_test::MapDaten rest;
     for (const auto& [vorkommen, wert] : daten.werte())
         if (vorkommen.getName().rfind(praefix, 0) != 0)
