@@ -137,12 +137,12 @@ TEST(VRValidatorSchale, TheTestCaseRecordIsWrittenOnlyWithDebugOutputOn) {
         // The finding reaches the caller's sink either way (through the wrapper with debug on) and
         // shows in the record.
         EXPECT_EQ(regelBefunde(ergebnis).size(), 1u) << debug;
-        if (debug)
-            EXPECT_NE(std::find_if(zeilen.begin(), zeilen.end(),
-                                   [](const Zeile& z) {
-                                       return istTestfall(z) && z.text.find("31002") != std::string::npos;
-                                   }),
-                      zeilen.end());
+        if (debug) {
+            const auto mitBefund = [](const Zeile& z) {
+                return istTestfall(z) && z.text.find("31002") != std::string::npos;
+            };
+            EXPECT_NE(std::find_if(zeilen.begin(), zeilen.end(), mitBefund), zeilen.end());
+        }
     }
 }
 
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AusnahmeFall{"checkAll", false, "Unbekannte exception in Validator_tarq_50_2020::checkAll()."},
         AusnahmeFall{"check", true, "Unbekannte exception in Validator_tarq_50_2020::check()."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST(VRValidatorSchale, MissingDataOrSinkIsRefusedBeforeAnythingRuns) {
     Zugang z;

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         AusloeserFall{"VorsatzAbsOrt", "AbsOrt", 1, ALLE, L{"Vorsatzdaten_AbsOrt_Pflichtfeld_tarq"}},
         AusloeserFall{"ESt1AFeldOhneRegeln", "0100070", 1, ALLE, L{}},
         AusloeserFall{"USt2AFeldOhneRegeln", "3001001", 1, ALLE, L{}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& fall) { return std::string(fall.param.name); });
 
 // Two changed rows of one field make one trigger (the runtime merges them, the differing row
 // becomes 0): the field's rules run once and walk both rows. The row rule USt_2020_31000_FV reads

@@ -78,7 +78,7 @@ TEST_P(VRValidatorVollpruefungArt, RunsTheRulesOfTheKindInTheirOrder) {
 INSTANTIATE_TEST_SUITE_P(Regelarten, VRValidatorVollpruefungArt,
                          ::testing::Values(ArtFall{"Fehler", FEHLER, 166}, ArtFall{"Hinweis", HINWEIS, 26},
                                            ArtFall{"Alle", ALLE, 192}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST(VRValidatorVollpruefung, WithoutFormUNItsGroupIsLeftOutButItsDocumentLevelRulesRun) {
     const Lauf lauf = pruefeAlles(ohne(stimmigeErklaerung(), "32"), FEHLER);
