@@ -10,6 +10,7 @@
 #include "hostiface/IPluginRegistry.h"
 #include "hostiface/IProcessingRequest.h"
 #include "hostiface/ISteuerfall.h"
+#include "hostprint/PdfErstellungImpl.h"
 #include "hoststub/SteuerfallDaten.h"
 
 #include <cstdio>
@@ -152,6 +153,12 @@ void setzeFactory(unsigned id, iface::FactoryFunc factory);
 void setzeStandardFactories();
 // Whether the progress factory's objects write their line to stderr (on by default).
 void setzeFortschrittAusgabe(bool an);
+
+// --- PDF creator ------------------------------------------------------------------------------
+
+// The host's PDF creator, handed to the print operation: the print framework's, which prints each
+// block into the file that the block's print data names. getLastMessage tells why a print failed.
+std::unique_ptr<print2::PdfErstellungImpl> erzeugePdfErstellung();
 
 // --- Reference data and message lookup --------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "ust2020/Aufruf.h"
 
 #include <charconv>
+#include <filesystem>
 #include <sstream>
 
 namespace tarq::ust2020 {
@@ -83,6 +84,10 @@ const Option optionen[] = {
      [](Aufruf& a, const std::string& w) { a.logDatei = w; }},
     {"--xml", nullptr, "print the result document instead of the summary",
      [](Aufruf& a, const std::string&) { a.xml = true; }},
+    {"-o", "OUT", "nds: write the NDS text into OUT, which is created and must not exist yet; print: the PDF file name (default FILE with the extension .pdf)",
+     [](Aufruf& a, const std::string& w) { a.ausgabe = w; }},
+    {"--force", nullptr, "nds -o: replace OUT when it exists",
+     [](Aufruf& a, const std::string&) { a.ersetzen = true; }},
     {"--module", "PATH", "the module to load (default: $UST2020_MODULE, else next to ust2020)",
      [](Aufruf& a, const std::string& w) { a.modul = w; }},
     {"--help", nullptr, "this text",
@@ -99,6 +104,31 @@ const Option* findeOption(const std::string& name) {
     return nullptr;
 }
 
+// A long option ("--name" or "--name=value") or one of the short options of the table ("-o").
+bool istOption(const std::string& argument) {
+    return (argument.size() >= 2 && argument.compare(0, 2, "--") == 0) ||
+           (argument.size() == 2 && argument[0] == '-' && findeOption(argument) != nullptr);
+}
+
+// A subcommand with the number of its free arguments.
+struct Befehl {
+    const char* name;
+    std::size_t mindestens;
+    std::size_t hoechstens;
+    const char* aufruf;
+};
+
+// clang-format off
+const Befehl befehle[] = {
+    {"check", 1, 1, "check expects exactly one FILE"},
+    {"print", 1, 1, "print expects exactly one FILE"},
+    {"nds", 1, 1, "nds expects exactly one FILE"},
+    {"info", 0, 0, "info takes no argument"},
+    {"select-lists", 0, 1, "select-lists takes at most one FIELD"},
+    {"schema", 0, 1, "schema takes at most one NAME"},
+};
+// clang-format on
+
 } // namespace
 
 Aufruf leseAufruf(const std::vector<std::string>& argumente) {
@@ -106,7 +136,7 @@ Aufruf leseAufruf(const std::vector<std::string>& argumente) {
     std::vector<std::string> frei;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& argument = argumente[i];
-        if (argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
+        if (!istOption(argument)) {
             frei.push_back(argument);
             continue;
         }
@@ -138,24 +168,70 @@ Aufruf leseAufruf(const std::vector<std::string>& argumente) {
         throw AufrufFehler("no command given (see --help)");
     }
     aufruf.befehl = frei[0];
-    if (aufruf.befehl != "check") {
+    const Befehl* befehl = nullptr;
+    for (const Befehl& b : befehle) {
+        if (aufruf.befehl == b.name) {
+            befehl = &b;
+        }
+    }
+    if (befehl == nullptr) {
         throw AufrufFehler("unknown command " + aufruf.befehl + " (see --help)");
     }
-    if (frei.size() != 2) {
-        throw AufrufFehler("check expects exactly one FILE");
+    const std::size_t anzahl = frei.size() - 1;
+    if (anzahl < befehl->mindestens || anzahl > befehl->hoechstens) {
+        throw AufrufFehler(befehl->aufruf);
     }
-    aufruf.datei = frei[1];
+    if (aufruf.befehl == "print") {
+        // print always prints: into OUT, else beside FILE with the extension .pdf.
+        if (aufruf.ersetzen) {
+            throw AufrufFehler("--force belongs to the command nds");
+        }
+        aufruf.steuerfall.druckGewuenscht = true;
+        if (!aufruf.ausgabe.empty()) {
+            aufruf.steuerfall.pdfDateiname = aufruf.ausgabe;
+        } else if (aufruf.steuerfall.pdfDateiname.empty() && frei.size() == 2) {
+            aufruf.steuerfall.pdfDateiname =
+                std::filesystem::path(frei[1]).replace_extension(".pdf").string();
+        }
+        aufruf.ausgabe.clear();
+    } else if (aufruf.befehl != "nds" && (!aufruf.ausgabe.empty() || aufruf.ersetzen)) {
+        throw AufrufFehler("-o belongs to the commands nds and print, --force to nds");
+    }
+    if (aufruf.ersetzen && aufruf.ausgabe.empty()) {
+        throw AufrufFehler("--force needs -o OUT");
+    }
+    if (anzahl == 1) {
+        (befehl->mindestens == 1 ? aufruf.datei : aufruf.name) = frei[1];
+    }
     return aufruf;
 }
 
 std::string hilfeText() {
     std::ostringstream text;
     text << "Usage: ust2020 [OPTIONS] check FILE\n"
+            "       ust2020 [OPTIONS] print FILE [-o OUT.pdf]\n"
+            "       ust2020 [OPTIONS] nds FILE [-o OUT [--force]]\n"
+            "       ust2020 [OPTIONS] info\n"
+            "       ust2020 [OPTIONS] select-lists [FIELD]\n"
+            "       ust2020 [OPTIONS] schema [NAME]\n"
             "\n"
-            "Checks a 2020 VAT declaration (EDS or NDS XML, told apart by the root element) with\n"
-            "the USt 2020 module and prints the findings. A check ends with the line\n"
-            "'result code: N' on stderr, N the module's code.\n"
+            "check: checks a 2020 VAT declaration (EDS or NDS XML, told apart by the root element)\n"
+            "with the USt 2020 module and prints the findings. It ends with the line\n"
+            "'result code: N' on stderr, N the module's code; with --pdf a completed check is also\n"
+            "printed.\n"
+            "print: reads the declaration, checks it as far as possible and prints it into a PDF (one\n"
+            "per data block; %t in OUT.pdf stands for the Nutzdatenticket). Ends with\n"
+            "'result code: N' on stderr, N the code of the print.\n"
             "Exit status: 0 success or hints only, 1 errors found, 2 any other code or a usage error.\n"
+            "\n"
+            "nds: reads the declaration (EDS or NDS) and writes it as NDS text to stdout or into OUT;\n"
+            "OUT is created and never overwritten unless --force is given. Ends with\n"
+            "'result code: N' on stderr; exit status 0 when written, else 2.\n"
+            "info: the module's versions, registrations and processing information.\n"
+            "select-lists: the select-list document of FIELD (all fields without FIELD) on stdout;\n"
+            "exit status 0 with lists, 1 when there are none (610001008), else 2.\n"
+            "schema: the schema id and locations and the schemas the module carries; with NAME the\n"
+            "inflated schema document (ISO-8859-1) on stdout.\n"
             "\n"
             "Options:\n";
     for (const Option& option : optionen) {

@@ -17,9 +17,15 @@ public:
 // What one call of the command-line host asks for.
 struct Aufruf {
     bool hilfe = false;
-    // The subcommand ("check") and its file.
+    // The subcommand ("check", "print", "nds", "info", "select-lists" or "schema"), the file of
+    // check, print and nds, and the optional field of select-lists or schema name of schema.
     std::string befehl;
     std::string datei;
+    std::string name;
+    // nds: the file the NDS text goes to (empty: stdout), and whether an existing one may be
+    // replaced.
+    std::string ausgabe;
+    bool ersetzen = false;
     hoststub::SteuerfallDaten steuerfall;
     std::string einstellungsDatei;
     // A test date given on the command line replaces the one of the settings file.
@@ -36,7 +42,8 @@ struct Aufruf {
 };
 
 // Reads the arguments after the program name. Raises AufrufFehler for an unknown option, an
-// option without its value, a bad value, an unknown subcommand or a missing file.
+// option without its value, a bad value, an unknown subcommand, a missing file, an argument too
+// many, or -o and --force with another subcommand than nds.
 Aufruf leseAufruf(const std::vector<std::string>& argumente);
 
 // The text of --help.

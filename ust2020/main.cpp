@@ -1,23 +1,17 @@
 // ust2020: the command-line host of the USt 2020 module. It plays the host library: it
-// initialises Xerces-C, loads the module, registers it, creates its data-processing service and
-// runs a check of one declaration with the stand-in host's objects.
+// initialises Xerces-C, loads the module, registers it, creates the service a subcommand needs
+// and calls it with the stand-in host's objects.
 
-#include "hostiface/IVindelDataProcessingService.h"
-#include "hoststub/StandIn.h"
 #include "ust2020/Aufruf.h"
-#include "ust2020/Modul.h"
-#include "ust2020/Wurzelelement.h"
-#include "ust2020/Zusammenfassung.h"
+#include "ust2020/Befehle.h"
 
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <iostream>
-#include <memory>
 
 namespace {
 
 using namespace tarq;
-namespace iface = plugin2::iface;
 
 constexpr int STATUS_FEHLER = 2;
 
@@ -26,81 +20,28 @@ int fehlerZeile(const std::string& text) {
     return STATUS_FEHLER;
 }
 
-void richteHostEin(const ust2020::Aufruf& aufruf) {
-    hoststub::standardLogger().setLevel(aufruf.logLevel);
-    if (!aufruf.logDatei.empty() && !hoststub::standardLogger().setDatei(aufruf.logDatei)) {
-        throw std::runtime_error("cannot open the log file " + aufruf.logDatei);
-    }
-    if (!aufruf.einstellungsDatei.empty()) {
-        hoststub::einstellungen().ladeDatei(aufruf.einstellungsDatei);
-    }
-    if (aufruf.testDatumGesetzt) {
-        hoststub::einstellungen().setze(iface::EINSTELLUNG_TESTDATUM, aufruf.testDatum);
-    }
-}
+// The subcommands by name.
+struct Befehl {
+    const char* name;
+    int (*fuehreAus)(const ust2020::Aufruf& aufruf);
+};
 
-// The export name the module registered for the data-processing service.
-std::string dataProcessingExport(const hoststub::PluginRegistry& registry) {
-    for (const auto& r : registry.registrierungen) {
-        if (r.serviceType == iface::SERVICE_TYPE_DATAPROCESSING) {
-            return r.exportName;
+const Befehl befehle[] = {
+    {"check", ust2020::pruefe},
+    {"print", ust2020::pruefe},
+    {"nds", ust2020::schreibeNds},
+    {"info", ust2020::zeigeInfo},
+    {"select-lists", ust2020::zeigeAuswahllisten},
+    {"schema", ust2020::zeigeSchemas},
+};
+
+int fuehreAus(const ust2020::Aufruf& aufruf) {
+    for (const Befehl& befehl : befehle) {
+        if (aufruf.befehl == befehl.name) {
+            return befehl.fuehreAus(aufruf);
         }
     }
-    throw std::runtime_error("the module registered no data-processing service");
-}
-
-int pruefe(const ust2020::Aufruf& aufruf) {
-    richteHostEin(aufruf);
-    std::string text = hoststub::ProcessingRequest::leseDatei(aufruf.datei);
-    std::string wurzel;
-    try {
-        wurzel = ust2020::wurzelElement(text);
-    } catch (const std::exception&) {
-        // Not well-formed before the root: the module's reader reports the fault with its code.
-    }
-    const bool nds = wurzel == "Nutzdatenblock";
-
-    // The request is declared after the module, so that the block list the module put into it
-    // is deleted while the module is still loaded.
-    ust2020::Modul modul(ust2020::modulPfad(aufruf.modul));
-    auto request = std::make_unique<hoststub::ProcessingRequest>(std::move(text), aufruf.steuerfall);
-    hoststub::PluginRegistry registry;
-    modul.initialize(&registry);
-    auto erzeuge =
-        reinterpret_cast<iface::DataProcessingServiceFunc>(modul.symbol(dataProcessingExport(registry)));
-    if (erzeuge == nullptr) {
-        throw std::runtime_error("the module lacks its registered data-processing export");
-    }
-    std::unique_ptr<iface::IVindelDataProcessingService> service(erzeuge(new hoststub::StubHostContext));
-    if (!service) {
-        throw std::runtime_error("the module created no data-processing service");
-    }
-
-    int code = nds ? service->readNds(*request, 0) : service->readEds(*request, 0);
-    std::string ergebnisXml;
-    if (code == 0) {
-        hoststub::Defdaten defdaten;
-        hoststub::FehlertextLookup fehlertexte;
-        std::string freitext;
-        code = service->process(*request, defdaten, fehlertexte, ergebnisXml, freitext);
-        if (aufruf.steuerfall.druckGewuenscht && code != 0 && code != 610001002 && code != 610001003) {
-            std::cerr << "ust2020: no print, the check did not complete" << std::endl;
-        } else if (aufruf.steuerfall.druckGewuenscht) {
-            std::cerr << "ust2020: printing is not available in this host yet" << std::endl;
-        }
-    } else {
-        std::cerr << "ust2020: the module could not read " << aufruf.datei << " as " << (nds ? "NDS" : "EDS")
-                  << std::endl;
-    }
-    if (aufruf.xml) {
-        std::cout << ergebnisXml;
-    } else {
-        std::cout << ust2020::zusammenfassung(ergebnisXml);
-    }
-    std::cout.flush();
-    service.reset();
-    std::cerr << "result code: " << code << std::endl;
-    return ust2020::exitStatus(code);
+    return fehlerZeile("unknown command " + aufruf.befehl);
 }
 
 } // namespace
@@ -123,7 +64,7 @@ int main(int argc, char** argv) {
     }
     int status = STATUS_FEHLER;
     try {
-        status = pruefe(aufruf);
+        status = fuehreAus(aufruf);
     } catch (const std::exception& fehler) {
         status = fehlerZeile(fehler.what());
     } catch (...) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -62,7 +64,13 @@ TEST(Ust2020Test, UsageFaultsGiveOneLineAndStatusTwo) {
     const char* faelle[] = {"check /nonexistent/declaration.xml",
                             "--bogus check x.xml",
                             "check",
-                            "nds x.xml",
+                            "nds /nonexistent/declaration.xml",
+                            "nds",
+                            "info extra",
+                            "select-lists 3000601 3000901",
+                            "schema a.xsd b.xsd",
+                            "-o out.xml check x.xml",
+                            "--force nds x.xml",
                             "--log-level 9 check x.xml",
                             "--rules some check x.xml",
                             "--settings",
@@ -82,6 +90,36 @@ TEST(Ust2020Test, CheckOfTheSampleEndsWithTheModulesResultCode) {
     EXPECT_EQ(lauf.ausgabe, "errors: 0\nhints: 0\n");
     EXPECT_EQ(lauf.fehler.substr(lauf.fehler.size() - 15), "result code: 0\n") << lauf.fehler;
     EXPECT_EQ(lauf.status, 0);
+}
+
+// The PDF is checked with qpdf and pdftotext, as a user would open it.
+TEST(Ust2020Test, PrintOfTheSampleWritesAValidPdf) {
+    const std::string pdf = "/tmp/ust2020_test_" + std::to_string(::getpid()) + ".pdf";
+    const Lauf lauf = starte("--log-level 5 print " TARQ_SAMPLE " -o " + pdf);
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    EXPECT_NE(lauf.fehler.find("ust2020: PDF written to " + pdf + "\n"), std::string::npos) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler.substr(lauf.fehler.size() - 15), "result code: 0\n") << lauf.fehler;
+    EXPECT_EQ(std::system(("qpdf --check '" + pdf + "' >/dev/null 2>&1").c_str()), 0);
+    FILE* rohr = ::popen(("pdftotext -enc UTF-8 '" + pdf + "' - 2>/dev/null").c_str(), "r");
+    std::string text;
+    char puffer[4096];
+    for (std::size_t n = 0; rohr != nullptr && (n = std::fread(puffer, 1, sizeof puffer, rohr)) > 0;) {
+        text.append(puffer, n);
+    }
+    if (rohr != nullptr) {
+        ::pclose(rohr);
+    }
+    EXPECT_NE(text.find("Umsatzsteuererklärung 2020"), std::string::npos) << text;
+    std::remove(pdf.c_str());
+}
+
+TEST(AufrufTest, PrintTakesItsFileNameFromTheDeclarationUnlessGiven) {
+    const Aufruf standard = leseAufruf({"print", "dir/a.xml"});
+    EXPECT_EQ(standard.befehl, "print");
+    EXPECT_TRUE(standard.steuerfall.druckGewuenscht);
+    EXPECT_EQ(standard.steuerfall.pdfDateiname, "dir/a.pdf");
+    EXPECT_EQ(leseAufruf({"print", "a.xml", "-o", "out/%t.pdf"}).steuerfall.pdfDateiname, "out/%t.pdf");
+    EXPECT_THROW(leseAufruf({"print", "a.xml", "-o"}), AufrufFehler);
 }
 
 TEST(AufrufTest, DefaultsAndOptionsFillTheTaxCase) {
@@ -115,4 +153,134 @@ TEST(ZusammenfassungTest, ExitStatusFollowsTheResultCode) {
     for (const auto& [code, status] : faelle) {
         EXPECT_EQ(exitStatus(code), status) << code;
     }
+}
+
+namespace {
+
+// A fresh folder for the files of one test, removed with its content.
+class Ordner {
+public:
+    Ordner() {
+        char muster[] = "/tmp/ust2020_test_XXXXXX";
+        pfad = ::mkdtemp(muster);
+    }
+    ~Ordner() { std::filesystem::remove_all(pfad); }
+    std::string datei(const std::string& name) const { return pfad + "/" + name; }
+    std::size_t anzahl() const {
+        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(pfad), {}));
+    }
+    std::string pfad;
+};
+
+std::string inhalt(const std::string& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>());
+}
+
+void schreibe(const std::string& pfad, const std::string& text) {
+    std::ofstream(pfad, std::ios::binary) << text;
+}
+
+bool endetMit(const std::string& text, const std::string& ende) {
+    return text.size() >= ende.size() && text.compare(text.size() - ende.size(), ende.size(), ende) == 0;
+}
+
+} // namespace
+
+TEST(Ust2020NdsTest, WritesTheSampleAsNdsAndTheNdsAgainAsTheSameBytes) {
+    const Lauf eds = starte("--log-level 5 nds " TARQ_SAMPLE);
+    ASSERT_EQ(eds.status, 0) << eds.fehler;
+    EXPECT_TRUE(endetMit(eds.fehler, "\nresult code: 0\n")) << eds.fehler;
+    EXPECT_EQ(eds.ausgabe.rfind("<Nutzdatenblock>\r\n\t<NutzdatenHeader version=", 0), 0u) << eds.ausgabe;
+    EXPECT_NE(eds.ausgabe.find("<Jahressteuererklaerung version=\"1\">"), std::string::npos);
+
+    const Ordner ordner;
+    schreibe(ordner.datei("a.nds"), eds.ausgabe);
+    const Lauf nds = starte("--log-level 5 nds " + ordner.datei("a.nds"));
+    EXPECT_EQ(nds.status, 0) << nds.fehler;
+    EXPECT_EQ(nds.ausgabe, eds.ausgabe);
+}
+
+TEST(Ust2020NdsTest, AnOutputFileIsCreatedAndReplacedOnlyWithForce) {
+    const Ordner ordner;
+    const std::string aus = ordner.datei("out.nds");
+    const Lauf neu = starte("--log-level 5 nds " TARQ_SAMPLE " -o " + aus);
+    ASSERT_EQ(neu.status, 0) << neu.fehler;
+    EXPECT_EQ(neu.ausgabe, "");
+    const std::string geschrieben = inhalt(aus);
+    EXPECT_EQ(geschrieben.rfind("<Nutzdatenblock>", 0), 0u);
+
+    schreibe(aus, "alt");
+    const Lauf verweigert = starte("--log-level 5 nds " TARQ_SAMPLE " -o " + aus);
+    EXPECT_EQ(verweigert.status, 2);
+    EXPECT_EQ(verweigert.fehler,
+              "ust2020: " + aus + " exists already and is not overwritten (--force replaces it)\n");
+    EXPECT_EQ(inhalt(aus), "alt");
+
+    const Lauf ersetzt = starte("--log-level 5 nds " TARQ_SAMPLE " -o " + aus + " --force");
+    EXPECT_EQ(ersetzt.status, 0) << ersetzt.fehler;
+    EXPECT_EQ(inhalt(aus), geschrieben);
+    // The temporary file has become the output.
+    EXPECT_EQ(ordner.anzahl(), 1u);
+}
+
+TEST(Ust2020NdsTest, AnUnreadableDeclarationLeavesNoOutputFile) {
+    const Ordner ordner;
+    schreibe(ordner.datei("kaputt.xml"), "<Nutzdatenblock><NutzdatenHeader>");
+    for (const char* ersetzen : {"", " --force"}) {
+        const Lauf lauf = starte("--log-level 5 nds " + ordner.datei("kaputt.xml") + " -o " +
+                                 ordner.datei("out.nds") + ersetzen);
+        EXPECT_EQ(lauf.status, 2) << ersetzen;
+        EXPECT_TRUE(endetMit(lauf.fehler, "\nresult code: 610301006\n")) << lauf.fehler;
+        EXPECT_EQ(lauf.ausgabe, "");
+        EXPECT_EQ(ordner.anzahl(), 1u) << ersetzen;
+    }
+}
+
+TEST(Ust2020DienstTest, InfoShowsTheRegistrationAndTheProcessingInformation) {
+    const Lauf lauf = starte("info");
+    EXPECT_EQ(lauf.status, 0) << lauf.fehler;
+    for (const char* zeile :
+         {"plug-in: USt_2020\n", "product version: 33, 2, 2, 0\n",
+          "  7 tarq_plugin_get_schema_resolver_service_ust\n",
+          "  Druckvorlage-Information: 2020_50.xml*2.2\n", "  verfahren: VindelErklaerung\n",
+          "  allowFirstPagePrinting: false\n", "  allowTransportSchluessel: false\n"}) {
+        EXPECT_NE(lauf.ausgabe.find(zeile), std::string::npos) << zeile << lauf.ausgabe;
+    }
+}
+
+TEST(Ust2020DienstTest, SelectListsOfThisModuleAreNoneWithStatusOne) {
+    for (const char* argumente : {"select-lists", "select-lists 3000601"}) {
+        const Lauf lauf = starte(std::string("--log-level 5 ") + argumente);
+        EXPECT_EQ(lauf.status, 1) << argumente;
+        EXPECT_EQ(lauf.ausgabe, "") << argumente;
+        EXPECT_TRUE(endetMit(lauf.fehler, "\nresult code: 610001008\n")) << lauf.fehler;
+    }
+}
+
+TEST(Ust2020DienstTest, SchemaListsTheSchemasAndGivesOneInflated) {
+    const Lauf liste = starte("schema");
+    EXPECT_EQ(liste.status, 0) << liste.fehler;
+    EXPECT_NE(liste.ausgabe.find("schema id: 000002\n"), std::string::npos) << liste.ausgabe;
+    EXPECT_NE(liste.ausgabe.find("schema location: none"), std::string::npos) << liste.ausgabe;
+    const std::string eds = inhalt(TARQ_SCHEMA_DIR "/eds_000002_11.xsd");
+    EXPECT_NE(liste.ausgabe.find("  eds_000002_11.xsd: " + std::to_string(eds.size()) + " bytes, "),
+              std::string::npos)
+        << liste.ausgabe;
+
+    const Ordner ordner;
+    schreibe(ordner.datei("einstellungen"), "SchemaVersion=11\n");
+    const Lauf elf = starte("--settings " + ordner.datei("einstellungen") + " schema");
+    EXPECT_NE(elf.ausgabe.find("schema location: ./vindel11_eds_000002_extern.xsd\n"), std::string::npos)
+        << elf.ausgabe;
+
+    for (const char* name : {"eds_000002_11.xsd", "vindel11_eds_000002_extern.xsd"}) {
+        const Lauf schema = starte(std::string("schema ") + name);
+        EXPECT_EQ(schema.status, 0) << schema.fehler;
+        EXPECT_EQ(schema.ausgabe, inhalt(std::string(TARQ_SCHEMA_DIR "/") + name)) << name;
+    }
+    const Lauf fehlt = starte("schema Eds_000002_11.xsd");
+    EXPECT_EQ(fehlt.status, 2);
+    EXPECT_EQ(fehlt.fehler, "ust2020: the module carries no schema Eds_000002_11.xsd\n");
+    EXPECT_EQ(fehlt.ausgabe, "");
 }

@@ -1,10 +1,15 @@
 #include "ust/entry/Registrierung.h"
 
+#include "comp/tarqqov2/print/vorlage/EingebetteteDruckvorlage.h"
+#include "comp/tarqqov2/services/ProcessingInfoService.h"
+#include "comp/tarqqov2/services/SelectListService.h"
 #include "hostiface/PluginExports.h"
 #include "ust/entry/PluginInfo.h"
 #include "ust/entry/PluginKonstanten.h"
 #include "ust/entry/VRValidatorZugang.h"
+#include "ust/schema/SchemaResolverService.h"
 #include "ust/service/UStDataProcessingService.h"
+#include "util/Convert.h"
 #include "util/Version.h"
 
 namespace tarq::ust {
@@ -23,10 +28,27 @@ bool initialisiere(iface::IPluginRegistry& registry) {
     return true;
 }
 
-// The embedded print template and its stored length come with the print preparation; until
-// then the service holds none.
+// The service holds the embedded print template as the build compressed it: the stream with its
+// marker, and their length together.
 iface::IVindelDataProcessingService* erzeugeDataProcessingService(iface::HostContext* context) {
-    return new UStDataProcessingService(&getVRValidator(), nullptr, 0, &druckvorlageInfo(), context);
+    return new UStDataProcessingService(&getVRValidator(), qov2::getDruckvorlageDaten(),
+                                        qov2::getDruckvorlageLaenge(), &druckvorlageInfo(), context);
+}
+
+iface::IProcessingInfoService* erzeugeProcessingInfoService(iface::HostContext* context) {
+    auto* service = new qov2::ProcessingInfoService(context);
+#define VERARBEITUNG_TEXT(key, text) service->setProperty(key, text);
+#define VERARBEITUNG_FLAG(key, flag) service->setProperty(key, util::toString(flag));
+#include "ust/entry/Verarbeitungsinformationen.def"
+    return service;
+}
+
+iface::ISchemaResolverService* erzeugeSchemaResolverService(iface::HostContext* context) {
+    return new SchemaResolverService(context);
+}
+
+iface::ISelectListService* erzeugeSelectListService(iface::HostContext* context) {
+    return new qov2::SelectListService(&getVRValidator(), context);
 }
 
 void ergaenzeTypen(std::vector<int>& typen) {

@@ -16,24 +16,18 @@ tarq_plugin_get_dataprocessing_service_ust(iface::HostContext* context) {
     return tarq::ust::erzeugeDataProcessingService(context);
 }
 
-// The processing-information, schema-resolver and select-list services come with their own
-// work; until then their exports create none. The context passed to them is the module's from
-// the call on, as with every service export, so it is deleted here.
 TARQ_EXPORT iface::IProcessingInfoService*
 tarq_plugin_get_processinginformation_service_ust(iface::HostContext* context) {
-    delete context;
-    return nullptr;
+    return tarq::ust::erzeugeProcessingInfoService(context);
 }
 
 TARQ_EXPORT iface::ISchemaResolverService*
 tarq_plugin_get_schema_resolver_service_ust(iface::HostContext* context) {
-    delete context;
-    return nullptr;
+    return tarq::ust::erzeugeSchemaResolverService(context);
 }
 
 TARQ_EXPORT iface::ISelectListService* tarq_plugin_get_selectlistservice_ust(iface::HostContext* context) {
-    delete context;
-    return nullptr;
+    return tarq::ust::erzeugeSelectListService(context);
 }
 
 TARQ_EXPORT void tarq_plugin_get_types(std::vector<int>& typen) {

@@ -5,10 +5,14 @@
 #include "comp/tarqqov2/ergebnis/ProcessingContext.h"
 #include "comp/tarqqov2/ergebnis/ResultCodes.h"
 #include "comp/tarqqov2/logging/HostLogger.h"
+#include "comp/tarqqov2/print/PrintUtils.h"
+#include "comp/tarqqov2/print/registrierung/DruckklassenRegistrierung.h"
 #include "comp/tarqqov2/reader/ErklaerungssteuerReader.h"
 #include "comp/tarqqov2/service/Ergebniscodes.h"
+#include "comp/tarqqov2/writer/ErklSteuerWriter.h"
 #include "hostiface/IProcessingRequest.h"
 #include "hostiface/ISteuerfall.h"
+#include "hostprint/ObjectFactory.h"
 #include "ust/steps/UStProcessingSteps.h"
 
 namespace tarq::ust {
@@ -36,12 +40,10 @@ int UStDataProcessingService::readNds(iface::IProcessingRequest& request, int) {
     return reader.readNds(request, validator->getMeta());
 }
 
-// The NDS writer plugs in here with (getHostContext(), request, validator->getMeta(), the forms
-// to leave out: "Vorsatzdat"). Without it there is no block to write, which is the writer's
-// general failure.
-int UStDataProcessingService::writeNds(iface::IProcessingRequest&, int, int) {
-    qov2::logZeile(4, "NDS-Daten können nicht geschrieben werden: der NDS-Schreiber ist nicht eingebaut.");
-    return qov2::ERGEBNIS_ALLGEMEINER_FEHLER;
+// The Vorsatz has an element of its own in the NDS text, so its form is no Vordruck there.
+int UStDataProcessingService::writeNds(iface::IProcessingRequest& request, int, int) {
+    const qov2::VordruckNamen ohneVorsatz{{"Vorsatzdat", ""}};
+    return qov2::writeNdsXml(getHostContext(), &request, &validator->getMeta(), ohneVorsatz);
 }
 
 // An unreadable incoming result document raises XmlError before the chain runs and leaves the
@@ -62,11 +64,19 @@ int UStDataProcessingService::process(iface::IProcessingRequest& request, iface:
     return code;
 }
 
-// The print operation plugs in here with the template data, its length and the template record
-// of this service. Without a block list there is nothing to print.
-int UStDataProcessingService::print(iface::IProcessingRequest&, iface::IDefdaten&, iface::IPdfErstellung&) {
-    qov2::logZeile(4, "Druck nicht möglich: die Druckaufbereitung ist nicht eingebaut.");
-    return qov2::ERGEBNIS_ALLGEMEINER_FEHLER;
+// The template comes from the settings or is the embedded one inflated anew; the factory with
+// the print classes serves every block of this call and goes with it.
+int UStDataProcessingService::print(iface::IProcessingRequest& request, iface::IDefdaten& defdaten,
+                                    iface::IPdfErstellung& pdfErstellung) {
+    static const qov2::DruckvorlageInfo ohneVorlage{};
+    std::string vorlage;
+    qov2::PrintUtils::getPageDescription(getHostContext(), druckvorlageDaten, druckvorlageLaenge,
+                                         druckvorlageInfo != nullptr ? *druckvorlageInfo : ohneVorlage,
+                                         vorlage);
+    print2::ObjectFactory factory;
+    qov2::registriereDruckklassen(factory);
+    return qov2::PrintUtils::createPdfs(getHostContext(), request, pdfErstellung, factory, &defdaten, vorlage,
+                                        validator);
 }
 
 } // namespace tarq::ust

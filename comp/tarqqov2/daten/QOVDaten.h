@@ -43,6 +43,8 @@ public:
     bool insertWert(const vindelrules_39_0::IIdentifier& identifier, const std::string& wert);
     bool hasWert(const vindelrules_39_0::IIdentifier& identifier) const;
     const QOVWerte& getWerte() const { return werte_; }
+    // Replaces all values at once (the print renumbers the rows of sorted containers).
+    void setWerte(QOVWerte werte) { werte_ = std::move(werte); }
 
     void setNutzdatenTicket(const std::string& text) { nutzdatenTicket_ = text; }
     const std::string& getNutzdatenHeaderVersion() const { return nutzdatenHeaderVersion_; }
@@ -80,6 +82,9 @@ class QOVDatenIterator : public vindelrules_39_0::IDatenIterator,
                          public tarq::plugin2::iface::IPrintDatenIterator {
 public:
     explicit QOVDatenIterator(const QOVWerte& werte) : position_(werte.begin()), ende_(werte.end()) {}
+    // From start to ende of one block's values.
+    QOVDatenIterator(QOVWerte::const_iterator start, QOVWerte::const_iterator ende)
+        : position_(start), ende_(ende) {}
     ~QOVDatenIterator() override = default;
 
     bool hasNext() const override { return position_ != ende_; }

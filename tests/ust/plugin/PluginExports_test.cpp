@@ -1,5 +1,8 @@
 // Loads the built module as a host does and checks what it registers.
 
+#include "hostiface/IProcessingInfoService.h"
+#include "hostiface/ISchemaResolverService.h"
+#include "hostiface/ISelectListService.h"
 #include "hostiface/IVindelDataProcessingService.h"
 #include "hostiface/PluginExports.h"
 #include "hoststub/StandIn.h"
@@ -7,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+
+#include <memory>
 
 namespace iface = tarq::plugin2::iface;
 using tarq::hoststub::PluginRegistry;
@@ -112,23 +117,102 @@ TEST_F(PluginExportsTest, DataProcessingServiceKeepsAndDeletesItsContext) {
     EXPECT_EQ(geloescht, 1);
 }
 
-TEST_F(PluginExportsTest, ServicesNotYetBuiltAreNullAndTakeTheirContext) {
+TEST_F(PluginExportsTest, EveryServiceKeepsAndDeletesItsContext) {
     struct ZaehlenderContext : iface::HostContext {
         explicit ZaehlenderContext(int& z) : geloescht(z) {}
         ~ZaehlenderContext() override { ++geloescht; }
         int& geloescht;
     };
     int geloescht = 0;
-    EXPECT_EQ(resolve<iface::ProcessingInformationServiceFunc>(iface::EXPORT_PROCESSINGINFORMATION_SERVICE)(
-                  new ZaehlenderContext(geloescht)),
-              nullptr);
-    EXPECT_EQ(resolve<iface::SchemaResolverServiceFunc>(iface::EXPORT_SCHEMA_RESOLVER_SERVICE)(
-                  new ZaehlenderContext(geloescht)),
-              nullptr);
-    EXPECT_EQ(resolve<iface::SelectListServiceFunc>(iface::EXPORT_SELECTLIST_SERVICE)(
-                  new ZaehlenderContext(geloescht)),
-              nullptr);
+    auto* info = new ZaehlenderContext(geloescht);
+    auto* schema = new ZaehlenderContext(geloescht);
+    auto* auswahl = new ZaehlenderContext(geloescht);
+    std::unique_ptr<iface::IProcessingInfoService> infoService(
+        resolve<iface::ProcessingInformationServiceFunc>(iface::EXPORT_PROCESSINGINFORMATION_SERVICE)(info));
+    std::unique_ptr<iface::ISchemaResolverService> schemaService(
+        resolve<iface::SchemaResolverServiceFunc>(iface::EXPORT_SCHEMA_RESOLVER_SERVICE)(schema));
+    std::unique_ptr<iface::ISelectListService> auswahlService(
+        resolve<iface::SelectListServiceFunc>(iface::EXPORT_SELECTLIST_SERVICE)(auswahl));
+    ASSERT_TRUE(infoService && schemaService && auswahlService);
+    EXPECT_EQ(infoService->getHostContext(), info);
+    EXPECT_EQ(schemaService->getHostContext(), schema);
+    EXPECT_EQ(auswahlService->getContext(), auswahl);
+    infoService.reset();
+    schemaService.reset();
+    auswahlService.reset();
     EXPECT_EQ(geloescht, 3);
+}
+
+TEST_F(PluginExportsTest, TheProcessingInformationAnswersTheProceduresTable) {
+    std::unique_ptr<iface::IProcessingInfoService> service(resolve<iface::ProcessingInformationServiceFunc>(
+        iface::EXPORT_PROCESSINGINFORMATION_SERVICE)(new tarq::hoststub::StubHostContext));
+    const std::pair<const char*, const char*> tabelle[] = {{"isBetaVersion", "false"},
+                                                           {"verfahren", "VindelErklaerung"},
+                                                           {"datenArt", "USt"},
+                                                           {"allowNonAuthenticatedTransmission", "false"},
+                                                           {"allowAuthenticatedTransmission", "true"},
+                                                           {"allowPrinting", "true"},
+                                                           {"allowFirstPagePrinting", "false"},
+                                                           {"forcePrintForSendNoSig", "true"},
+                                                           {"transformNutzdaten", "true"},
+                                                           {"validateXmlFull", "true"},
+                                                           {"allowTransportSchluessel", "false"}};
+    for (const auto& [key, wert] : tabelle) {
+        std::string antwort;
+        EXPECT_TRUE(service->getProperty(key, antwort)) << key;
+        EXPECT_EQ(antwort, wert) << key;
+    }
+    // The host cannot change an answer.
+    service->setProperty("allowPrinting", "false");
+    std::string antwort;
+    service->getProperty("allowPrinting", antwort);
+    EXPECT_EQ(antwort, "true");
+}
+
+TEST_F(PluginExportsTest, TheSelectListsOfTheModuleAreEmptyAndTheSchemasAreCarried) {
+    std::unique_ptr<iface::ISelectListService> auswahl(resolve<iface::SelectListServiceFunc>(
+        iface::EXPORT_SELECTLIST_SERVICE)(new tarq::hoststub::StubHostContext));
+    for (const char* feld : {"", "3000601"}) {
+        std::string xml;
+        EXPECT_EQ(auswahl->getSelectList(feld, xml), 610001008) << feld;
+        EXPECT_EQ(xml, "") << feld;
+    }
+    std::unique_ptr<iface::ISchemaResolverService> schema(resolve<iface::SchemaResolverServiceFunc>(
+        iface::EXPORT_SCHEMA_RESOLVER_SERVICE)(new tarq::hoststub::StubHostContext));
+    EXPECT_EQ(schema->getSchemaId(), "000002");
+    for (const char* name : {"vindel11_eds_000002_extern.xsd", "eds_000002_11.xsd"}) {
+        const unsigned char* daten = nullptr;
+        int groesse = 0;
+        int komprimiert = 0;
+        EXPECT_TRUE(schema->resolveSchema(name, &daten, &groesse, &komprimiert)) << name;
+        EXPECT_NE(daten, nullptr);
+        EXPECT_GT(groesse, komprimiert);
+    }
+}
+
+TEST_F(PluginExportsTest, WritingNdsNeedsTheBlockOfARead) {
+    std::unique_ptr<iface::IVindelDataProcessingService> service(resolve<iface::DataProcessingServiceFunc>(
+        iface::EXPORT_DATAPROCESSING_SERVICE)(new tarq::hoststub::StubHostContext));
+    tarq::hoststub::ProcessingRequest ohneLesen("<Vindel/>");
+    EXPECT_EQ(service->writeNds(ohneLesen, 0, 0), 610001001);
+    EXPECT_EQ(ohneLesen.ndsXml, "");
+
+    tarq::hoststub::ProcessingRequest nds(
+        "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>1</NutzdatenTicket>"
+        "<Empfaenger id=\"F\">9198</Empfaenger></NutzdatenHeader><Nutzdaten><Jahressteuererklaerung "
+        "version=\"2\"><Vorsatz><Erstelldatum>20210101</Erstelldatum></Vorsatz><Vordruck lfdNr=\"1\">"
+        "<Feld nr=\"3000601\" index=\"1\" wert=\"1\"/></Vordruck></Jahressteuererklaerung></Nutzdaten>"
+        "</Nutzdatenblock>");
+    ASSERT_EQ(service->readNds(nds, 0), 0);
+    ASSERT_EQ(service->writeNds(nds, 0, 0), 0);
+    EXPECT_NE(
+        nds.ndsXml.find("<Vordruck lfdNr=\"1\" name=\"USt2A\">\r\n\t\t\t\t<Feld format=\"J\" index=\"01\" "
+                        "nr=\"3000601\" wert=\"1\"/>"),
+        std::string::npos)
+        << nds.ndsXml;
+    // The Vorsatz items are in the Vorsatz element only.
+    EXPECT_EQ(nds.ndsXml.find("name=\"Vorsatzdat\""), std::string::npos);
+    EXPECT_NE(nds.ndsXml.find("<Erstelldatum>20210101</Erstelldatum>"), std::string::npos);
 }
 
 TEST_F(PluginExportsTest, ReadingHandsTheBlockListToTheRequestOnlyOnSuccess) {

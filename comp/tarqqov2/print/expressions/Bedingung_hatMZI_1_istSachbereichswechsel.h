@@ -1,0 +1,13 @@
+#pragma once
+
+#include "comp/tarqqov2/print/expressions/Basic_Bedingung.h"
+
+namespace tarq::print2 {
+
+// The current item is in the first row of a row group and opens a new Sachbereich.
+class Bedingung_hatMZI_1_istSachbereichswechsel : public Basic_Bedingung {
+public:
+    bool evaluate(FormatState* state, FormatTemplateInstanceAbstract* instance) override;
+};
+
+} // namespace tarq::print2
