@@ -34,8 +34,9 @@ int Defdaten::getFinanzamtAdresse(const std::string& finanzamt, std::string& nam
         !istFinanzamtBekannt(nummer)) {
         return 1;
     }
-    // The stand-in knows no real addresses: a neutral text of its own.
-    name1 = "Finanzamt " + finanzamt;
+    // The stand-in knows no real addresses: a neutral text of its own. The print puts "Finanzamt"
+    // before the name, so the name is the office number alone.
+    name1 = "Nr. " + finanzamt;
     name2 = landFuerPraefix(nummer / 100)->name;
     strasse = "Anschrift nicht hinterlegt";
     plz.clear();

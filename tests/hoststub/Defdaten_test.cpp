@@ -2,6 +2,7 @@
 // Länder, checked by the rules runtime's own verifier.
 
 #include "hoststub/StandIn.h"
+#include "tests/support/SteuernummerBeispiele.h"
 #include "vindelrules/interfaces/IDefdatenSteuernummer.h"
 #include "vindelrules/verifiers/SteuernummerVerifier.h"
 
@@ -10,6 +11,9 @@
 using namespace tarq::hoststub;
 namespace iface = tarq::plugin2::iface;
 namespace vr = vindelrules_39_0;
+
+using steuernummer_test::Beispiel;
+using steuernummer_test::beispiele;
 
 namespace {
 
@@ -69,24 +73,6 @@ private:
     mutable Musterliste liste;
 };
 
-struct Beispiel {
-    const char* land;
-    const char* anzeige;
-    const char* gespeichert;
-};
-
-// The published example tax number of every Land: display form with its prefix, stored form.
-const Beispiel beispiele[] = {
-    {"BW", "93815/08152@28", "2893081508152"},   {"BY", "181/815/08155@91", "9181081508155"},
-    {"BE", "21/815/08150@11", "1121081508150"},  {"BB", "048/815/08155@30", "3048081508155"},
-    {"HB", "75 815 08152@24", "2475081508152"},  {"HH", "02/815/08156@22", "2202081508156"},
-    {"HE", "013 815 08153@26", "2613081508153"}, {"MV", "079/815/08151@40", "4079081508151"},
-    {"NI", "24/815/08151@23", "2324081508151"},  {"NW", "133/8150/8159@51", "5133081508159"},
-    {"RP", "22/815/0815/4@27", "2722081508154"}, {"SL", "010/815/08182@10", "1010081508182"},
-    {"SN", "201/123/12340@32", "3201012312340"}, {"ST", "101/815/08154@31", "3101081508154"},
-    {"SH", "29 815 08158@21", "2129081508158"},  {"TH", "151/815/08156@41", "4151081508156"},
-};
-
 } // namespace
 
 TEST(DefdatenTest, PublishedExampleNumbersOfAllLaenderCheckAndFormat) {
@@ -119,7 +105,7 @@ TEST(DefdatenTest, TaxOfficesAreKnownByTheirLandPrefix) {
     }
     std::string n1, n2, str, plz, ort;
     EXPECT_EQ(defdaten.getFinanzamtAdresse("9198", n1, n2, str, plz, ort, 0), 0);
-    EXPECT_EQ(n1, "Finanzamt 9198");
+    EXPECT_EQ(n1, "Nr. 9198");
     EXPECT_EQ(n2, "Bayern");
     EXPECT_NE(defdaten.getFinanzamtAdresse("9998", n1, n2, str, plz, ort, 0), 0);
     EXPECT_NE(defdaten.getFinanzamtAdresse("91x8", n1, n2, str, plz, ort, 0), 0);

@@ -27,6 +27,21 @@ QOVNutzdatenListe* nutzdatenListe(plugin2::iface::IProcessingRequest* request) {
     return dynamic_cast<QOVNutzdatenListe*>(request->getNutzdaten());
 }
 
+// The request's data blocks as a check over all of them needs them: in the module's format and at
+// least one. What is missing is logged and answered with its code; OK: `liste` holds the blocks.
+int nichtleereNutzdatenListe(plugin2::iface::IProcessingRequest* request, const QOVNutzdatenListe*& liste) {
+    liste = nutzdatenListe(request);
+    if (liste == nullptr) {
+        logZeile(4, FALSCHES_FORMAT);
+        return Ergebniscode::INKONSISTENTER_ZUSTAND;
+    }
+    if (liste->size() == 0) {
+        logZeile(4, KEINE_NUTZDATEN);
+        return Ergebniscode::INTERNER_FEHLER;
+    }
+    return Ergebniscode::OK;
+}
+
 // Creates the probe file only when nothing exists under the name (an exclusive create), so that
 // a file that appears after the existence test is never taken for the probe; only a file created
 // here is removed again.
@@ -66,14 +81,9 @@ int pruefeDatei(plugin2::iface::IFileSystemObject& datei, const std::string& nam
 
 int NoSammeldatenAllowed::process(plugin2::iface::IProcessingRequest* request, ProcessingContext&,
                                   Bearbeitungsergebnis&) {
-    const QOVNutzdatenListe* liste = nutzdatenListe(request);
-    if (liste == nullptr) {
-        logZeile(4, FALSCHES_FORMAT);
-        return Ergebniscode::INKONSISTENTER_ZUSTAND;
-    }
-    if (liste->size() == 0) {
-        logZeile(4, KEINE_NUTZDATEN);
-        return Ergebniscode::INTERNER_FEHLER;
+    const QOVNutzdatenListe* liste = nullptr;
+    if (const int code = nichtleereNutzdatenListe(request, liste); code != Ergebniscode::OK) {
+        return code;
     }
     if (liste->size() == 1) {
         return Ergebniscode::OK;
@@ -84,14 +94,9 @@ int NoSammeldatenAllowed::process(plugin2::iface::IProcessingRequest* request, P
 
 int CheckNutzdatenTickets::process(plugin2::iface::IProcessingRequest* request, ProcessingContext&,
                                    Bearbeitungsergebnis&) {
-    const QOVNutzdatenListe* liste = nutzdatenListe(request);
-    if (liste == nullptr) {
-        logZeile(4, FALSCHES_FORMAT);
-        return Ergebniscode::INKONSISTENTER_ZUSTAND;
-    }
-    if (liste->size() == 0) {
-        logZeile(4, KEINE_NUTZDATEN);
-        return Ergebniscode::INTERNER_FEHLER;
+    const QOVNutzdatenListe* liste = nullptr;
+    if (const int code = nichtleereNutzdatenListe(request, liste); code != Ergebniscode::OK) {
+        return code;
     }
     logZeile(1, "NutzdatenTickets-Checks");
     std::set<std::string> tickets;

@@ -19,6 +19,9 @@
 #include "vindelrules/run/MainValidatorController.h"
 #include "vindelrules/run/ValidationCommand.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -59,6 +62,18 @@ inline Meldung meldungVon(RegelId id, int zeile = 1) {
             std::string(e.meldung)};
 }
 
+// What a case expects of one rule: its finding as meldungVon states it, or no finding at all.
+inline std::vector<Meldung> meldungenVon(RegelId id, bool meldet) {
+    return meldet ? std::vector<Meldung>{meldungVon(id)} : std::vector<Meldung>{};
+}
+
+// The finding of a rule as a test states it by hand: number, anchor field (its unique name),
+// instance 1, row 1, and the message of the table.
+inline Meldung meldungAuf(RegelId id, const char* nummer, const char* anker, bool hinweis) {
+    const std::string& pfad = Meta_tarq_50_2020::getInstanz().getMetaDataValidierung().getPfadName(anker);
+    return {hinweis, nummer, pfad, {1, 1}, std::string(regelEintrag(id).meldung)};
+}
+
 // The text of an evaluation finding of a runtime error with the given text.
 inline std::string auswertungsfehler(const std::string& was) {
     return "Es trat ein Fehler beim Auswerten der Datenprüfung auf: " + was;
@@ -86,6 +101,18 @@ public:
     }
     RegelLauf& mit(const std::vector<std::tuple<std::string, int, std::string>>& werte) {
         for (const auto& [feld, zeile, wert] : werte)
+            mit(feld, zeile, wert);
+        return *this;
+    }
+    // Values of form instance 1, row 1: the field's unique name, the value as entered.
+    RegelLauf& mit(const std::vector<std::pair<std::string, std::string>>& werte) {
+        for (const auto& [feld, wert] : werte)
+            mit(feld, 1, wert);
+        return *this;
+    }
+    // A value only where the case gives one; nullptr: the field stays empty.
+    RegelLauf& mitFallsGegeben(const std::string& feld, int zeile, const char* wert) {
+        if (wert != nullptr)
             mit(feld, zeile, wert);
         return *this;
     }
@@ -148,6 +175,39 @@ private:
     };
 
     std::function<void(vindelrules_39_0::MainValidatorController&)> vorbereitung;
+};
+
+// A group of rules run together: each rule's body once, in the order of the group, with the form
+// index the rule states ({1} where it states none).
+template <class Regeln> std::vector<Aufruf> aufrufeDer(const Regeln& regeln) {
+    std::vector<Aufruf> aufrufe;
+    for (const auto& regel : regeln) {
+        if constexpr (requires { regel.formIndex; })
+            aufrufe.push_back({regel.rumpf, regel.formIndex});
+        else
+            aufrufe.push_back({regel.rumpf});
+    }
+    return aufrufe;
+}
+
+// What a case of a group expects: the finding (meldungDer) of each rule of the group it names, in
+// the order of the group.
+template <class Regeln, class MeldungDer>
+std::vector<Meldung> meldungenDer(const Regeln& regeln, const std::vector<RegelId>& meldet,
+                                  MeldungDer meldungDer) {
+    std::vector<Meldung> erwartet;
+    for (const auto& regel : regeln)
+        if (std::find(meldet.begin(), meldet.end(), regel.id) != meldet.end())
+            erwartet.push_back(meldungDer(regel));
+    return erwartet;
+}
+
+// Test names of a family whose rules each run every case: the rule's id and the case's name.
+struct NachRegelUndFall {
+    template <class Regel, class Fall>
+    std::string operator()(const ::testing::TestParamInfo<std::tuple<Regel, Fall>>& p) const {
+        return std::string(regelEintrag(std::get<0>(p.param).id).id) + "_" + std::get<1>(p.param).name;
+    }
 };
 
 } // namespace tarq_50_2020::regel_test

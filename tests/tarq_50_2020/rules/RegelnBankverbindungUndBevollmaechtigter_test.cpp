@@ -128,7 +128,7 @@ TEST_P(RegelnBankverbindungUndBevollmaechtigter, MeldetAufSeinemAnkerNurWennDieB
     lauf.mit(fall.daten);
     const auto meldungen = lauf.pruefe(fall.rumpf);
 
-    EXPECT_EQ(meldungen, fall.meldet ? std::vector<Meldung>{meldungVon(fall.id)} : std::vector<Meldung>{});
+    EXPECT_EQ(meldungen, meldungenVon(fall.id, fall.meldet));
     EXPECT_EQ(lauf.formaleBefunde.size(), fall.formaleBefunde);
 }
 

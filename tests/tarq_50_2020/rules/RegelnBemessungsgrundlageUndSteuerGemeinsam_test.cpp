@@ -69,22 +69,17 @@ class RegelnBemessungsgrundlageUndSteuerGemeinsam : public ::testing::TestWithPa
 TEST_P(RegelnBemessungsgrundlageUndSteuerGemeinsam, MeldetNurEinenDerBeidenWerteAufDerSteuer) {
     const auto& [zeile, fall] = GetParam();
     RegelLauf lauf;
-    if (fall.basis != nullptr)
-        lauf.mit(zeile.basis, 1, fall.basis);
-    if (fall.steuer != nullptr)
-        lauf.mit(zeile.steuer, 1, fall.steuer);
+    lauf.mitFallsGegeben(zeile.basis, 1, fall.basis);
+    lauf.mitFallsGegeben(zeile.steuer, 1, fall.steuer);
     const auto meldungen = lauf.pruefe(zeile.rumpf);
 
-    EXPECT_EQ(meldungen, fall.meldet ? std::vector<Meldung>{meldungVon(zeile.id)} : std::vector<Meldung>{});
+    EXPECT_EQ(meldungen, meldungenVon(zeile.id, fall.meldet));
     EXPECT_EQ(lauf.formaleBefunde.size(), fall.formalFalsch ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, RegelnBemessungsgrundlageUndSteuerGemeinsam,
                          ::testing::Combine(::testing::ValuesIn(ZEILEN), ::testing::ValuesIn(FAELLE)),
-                         [](const ::testing::TestParamInfo<std::tuple<Zeile, Fall>>& p) {
-                             return std::string(regelEintrag(std::get<0>(p.param).id).id) + "_" +
-                                    std::get<1>(p.param).name;
-                         });
+                         NachRegelUndFall());
 
 // The base alone is reported on the tax, the field that is missing.
 TEST(RegelnBemessungsgrundlageUndSteuerGemeinsam, MeldungTraegtNummerFeldUndTextDerRegel) {

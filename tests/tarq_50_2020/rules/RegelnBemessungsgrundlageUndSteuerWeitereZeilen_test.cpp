@@ -67,22 +67,17 @@ TEST_P(RegelnBemessungsgrundlageUndSteuerWeitereZeilen,
        MeldetNurEinenDerBeidenWerteAufDerBemessungsgrundlage) {
     const auto& [zeile, fall] = GetParam();
     RegelLauf lauf;
-    if (fall.basis != nullptr)
-        lauf.mit(zeile.basis, 1, fall.basis);
-    if (fall.steuer != nullptr)
-        lauf.mit(zeile.steuer, 1, fall.steuer);
+    lauf.mitFallsGegeben(zeile.basis, 1, fall.basis);
+    lauf.mitFallsGegeben(zeile.steuer, 1, fall.steuer);
     const auto meldungen = lauf.pruefe(zeile.rumpf);
 
-    EXPECT_EQ(meldungen, fall.meldet ? std::vector<Meldung>{meldungVon(zeile.id)} : std::vector<Meldung>{});
+    EXPECT_EQ(meldungen, meldungenVon(zeile.id, fall.meldet));
     EXPECT_EQ(lauf.formaleBefunde.size(), fall.basisFormalFalsch ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, RegelnBemessungsgrundlageUndSteuerWeitereZeilen,
                          ::testing::Combine(::testing::ValuesIn(ZEILEN), ::testing::ValuesIn(FAELLE)),
-                         [](const ::testing::TestParamInfo<std::tuple<Zeile, Fall>>& p) {
-                             return std::string(regelEintrag(std::get<0>(p.param).id).id) + "_" +
-                                    std::get<1>(p.param).name;
-                         });
+                         NachRegelUndFall());
 
 TEST(RegelnBemessungsgrundlageUndSteuerWeitereZeilen, MeldungTraegtNummerFeldUndTextDerRegel) {
     const auto meldungen = RegelLauf().mit("3005002", 1, "160,00").pruefe(&R_tarq_50_2020::regel_USt_30091);

@@ -37,7 +37,7 @@ TEST_P(RegelnBerechnungDerZuEntrichtendenSteuer, MeldetAufDerBerechnetenZeile) {
     lauf.mit(fall.werte);
     const auto meldungen = lauf.pruefe(fall.rumpf, fall.formIndex);
 
-    EXPECT_EQ(meldungen, fall.meldet ? std::vector<Meldung>{meldungVon(fall.id)} : std::vector<Meldung>{});
+    EXPECT_EQ(meldungen, meldungenVon(fall.id, fall.meldet));
     EXPECT_EQ(lauf.formaleBefunde.size(), fall.formalFalsch);
 }
 

@@ -139,10 +139,7 @@ TEST_P(RegelnBerechnungsschemaVollstaendigkeit, MeldetDenBetragWennEineSeiteFehl
 
 INSTANTIATE_TEST_SUITE_P(Faelle, RegelnBerechnungsschemaVollstaendigkeit,
                          ::testing::Combine(::testing::ValuesIn(REGELN), ::testing::ValuesIn(FAELLE)),
-                         [](const ::testing::TestParamInfo<std::tuple<BerechnungsRegel, Fall>>& p) {
-                             return std::string(regelEintrag(std::get<0>(p.param).id).id) + "_" +
-                                    std::get<1>(p.param).name;
-                         });
+                         NachRegelUndFall());
 
 // ---- USt_30910: a remaining amount other than 0 without lines 165 and 166 ----
 

@@ -67,22 +67,17 @@ class RegelnBerechnungszeilenOhneSumme : public ::testing::TestWithParam<std::tu
 TEST_P(RegelnBerechnungszeilenOhneSumme, MeldetDieGegebeneZeileBeiLeererSumme) {
     const auto& [paar, fall] = GetParam();
     RegelLauf lauf;
-    if (fall.zeile != nullptr)
-        lauf.mit(paar.zeile, 1, fall.zeile);
-    if (fall.summe != nullptr)
-        lauf.mit(paar.summe, 1, fall.summe);
+    lauf.mitFallsGegeben(paar.zeile, 1, fall.zeile);
+    lauf.mitFallsGegeben(paar.summe, 1, fall.summe);
     const auto meldungen = lauf.pruefe(paar.rumpf);
 
-    EXPECT_EQ(meldungen, fall.meldet ? std::vector<Meldung>{meldungVon(paar.id)} : std::vector<Meldung>{});
+    EXPECT_EQ(meldungen, meldungenVon(paar.id, fall.meldet));
     EXPECT_EQ(lauf.formaleBefunde.size(), fall.formalFalsch ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, RegelnBerechnungszeilenOhneSumme,
                          ::testing::Combine(::testing::ValuesIn(PAARE), ::testing::ValuesIn(FAELLE)),
-                         [](const ::testing::TestParamInfo<std::tuple<Paar, Fall>>& p) {
-                             return std::string(regelEintrag(std::get<0>(p.param).id).id) + "_" +
-                                    std::get<1>(p.param).name;
-                         });
+                         NachRegelUndFall());
 
 // Findings written out: the anchor on the line of the calculation for the main form, on the sum of
 // the annex UN for its rule; the one message with a full stop between its sentences.

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -38,9 +37,7 @@ const Regel REGELN[] = {
 };
 
 Meldung meldungDer(const Regel& regel) {
-    const std::string& pfad =
-        Meta_tarq_50_2020::getInstanz().getMetaDataValidierung().getPfadName(regel.anker);
-    return {regel.hinweis, regel.nummer, pfad, {1, 1}, std::string(regelEintrag(regel.id).meldung)};
+    return meldungAuf(regel.id, regel.nummer, regel.anker, regel.hinweis);
 }
 
 struct Fall {
@@ -133,17 +130,9 @@ class RegelnErgaenzendeAngabenZuUmsaetzen : public ::testing::TestWithParam<Fall
 TEST_P(RegelnErgaenzendeAngabenZuUmsaetzen, MeldetGenauDieErwartetenRegeln) {
     const Fall& fall = GetParam();
     RegelLauf lauf;
-    for (const auto& [feld, wert] : fall.werte)
-        lauf.mit(feld, 1, wert);
-    std::vector<Aufruf> aufrufe;
-    std::vector<Meldung> erwartet;
-    for (const Regel& regel : REGELN) {
-        aufrufe.push_back({regel.rumpf});
-        if (std::find(fall.meldet.begin(), fall.meldet.end(), regel.id) != fall.meldet.end())
-            erwartet.push_back(meldungDer(regel));
-    }
+    lauf.mit(fall.werte);
 
-    EXPECT_EQ(lauf.pruefe(std::move(aufrufe)), erwartet);
+    EXPECT_EQ(lauf.pruefe(aufrufeDer(REGELN)), meldungenDer(REGELN, fall.meldet, meldungDer));
     EXPECT_EQ(lauf.formaleBefunde.size(), fall.formaleBefunde);
 }
 

@@ -84,22 +84,18 @@ class RegelnSteuerGleichBemessungsgrundlageMalSteuersatz
 TEST_P(RegelnSteuerGleichBemessungsgrundlageMalSteuersatz, MeldetAbweichungUeberEinenEuroAufDerSteuer) {
     const auto& [zeile, fall] = GetParam();
     RegelLauf lauf;
-    if (fall.basis != nullptr)
-        lauf.mit(zeile.basis, 1, fall.basis);
+    lauf.mitFallsGegeben(zeile.basis, 1, fall.basis);
     if (const char* steuer = fall.steuer[zeile.satz]; steuer != nullptr)
         lauf.mit(zeile.steuer, 1, steuer);
     const auto meldungen = lauf.pruefe(zeile.rumpf);
 
-    EXPECT_EQ(meldungen, fall.meldet ? std::vector<Meldung>{meldungVon(zeile.id)} : std::vector<Meldung>{});
+    EXPECT_EQ(meldungen, meldungenVon(zeile.id, fall.meldet));
     EXPECT_EQ(lauf.formaleBefunde.size(), fall.formalFalsch ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, RegelnSteuerGleichBemessungsgrundlageMalSteuersatz,
                          ::testing::Combine(::testing::ValuesIn(ZEILEN), ::testing::ValuesIn(FAELLE)),
-                         [](const ::testing::TestParamInfo<std::tuple<Zeile, Fall>>& p) {
-                             return std::string(regelEintrag(std::get<0>(p.param).id).id) + "_" +
-                                    std::get<1>(p.param).name;
-                         });
+                         NachRegelUndFall());
 
 TEST(RegelnSteuerGleichBemessungsgrundlageMalSteuersatz, MeldungTraegtNummerFeldUndTextDerRegel) {
     const auto meldungen = RegelLauf()

@@ -112,8 +112,7 @@ TEST_P(RegelnSummeOhneEinzelbetraegeWeitereAbschnitte, MeldetDieSummeWennAlleEin
         lauf.mit(feld, 1, wert);
     const auto meldungen = lauf.pruefe(fall.summe->rumpf);
 
-    EXPECT_EQ(meldungen,
-              fall.meldet ? std::vector<Meldung>{meldungVon(fall.summe->id)} : std::vector<Meldung>{});
+    EXPECT_EQ(meldungen, meldungenVon(fall.summe->id, fall.meldet));
     EXPECT_EQ(lauf.formaleBefunde.size(), fall.formaleBefunde);
 }
 

@@ -63,22 +63,17 @@ class RegelnSummenNichtUebertragen : public ::testing::TestWithParam<std::tuple<
 TEST_P(RegelnSummenNichtUebertragen, MeldetDieGegebeneSummeBeiLeererZeileDerBerechnung) {
     const auto& [paar, fall] = GetParam();
     RegelLauf lauf;
-    if (fall.summe != nullptr)
-        lauf.mit(paar.summe, 1, fall.summe);
-    if (fall.zeile != nullptr)
-        lauf.mit(paar.zeile, 1, fall.zeile);
+    lauf.mitFallsGegeben(paar.summe, 1, fall.summe);
+    lauf.mitFallsGegeben(paar.zeile, 1, fall.zeile);
     const auto meldungen = lauf.pruefe(paar.rumpf);
 
-    EXPECT_EQ(meldungen, fall.meldet ? std::vector<Meldung>{meldungVon(paar.id)} : std::vector<Meldung>{});
+    EXPECT_EQ(meldungen, meldungenVon(paar.id, fall.meldet));
     EXPECT_EQ(lauf.formaleBefunde.size(), fall.formalFalsch ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, RegelnSummenNichtUebertragen,
                          ::testing::Combine(::testing::ValuesIn(PAARE), ::testing::ValuesIn(FAELLE)),
-                         [](const ::testing::TestParamInfo<std::tuple<Paar, Fall>>& p) {
-                             return std::string(regelEintrag(std::get<0>(p.param).id).id) + "_" +
-                                    std::get<1>(p.param).name;
-                         });
+                         NachRegelUndFall());
 
 // The anchor of each rule, written out: the sum for four rules, the line of the calculation for
 // the other four.

@@ -123,10 +123,7 @@ TEST_P(RegelnSummenSteuerVorsteuerOhneEinzelbetraege, MeldetDieSummeNurOhneJeden
 
 INSTANTIATE_TEST_SUITE_P(Faelle, RegelnSummenSteuerVorsteuerOhneEinzelbetraege,
                          ::testing::Combine(::testing::ValuesIn(REGELN), ::testing::ValuesIn(FAELLE)),
-                         [](const ::testing::TestParamInfo<std::tuple<SummenRegel, Fall>>& p) {
-                             return std::string(regelEintrag(std::get<0>(p.param).id).id) + "_" +
-                                    std::get<1>(p.param).name;
-                         });
+                         NachRegelUndFall());
 
 // The two sums of the corrections each take only their own side of lines 147 to 149: amounts of
 // the other side leave the sum without single amounts.

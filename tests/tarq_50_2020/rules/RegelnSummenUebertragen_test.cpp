@@ -66,22 +66,17 @@ class RegelnSummenUebertragen : public ::testing::TestWithParam<std::tuple<Paar,
 TEST_P(RegelnSummenUebertragen, MeldetDieVonDerSummeAbweichendeZeileDerBerechnung) {
     const auto& [paar, fall] = GetParam();
     RegelLauf lauf;
-    if (fall.zeile != nullptr)
-        lauf.mit(paar.zeile, 1, fall.zeile);
-    if (fall.summe != nullptr)
-        lauf.mit(paar.summe, 1, fall.summe);
+    lauf.mitFallsGegeben(paar.zeile, 1, fall.zeile);
+    lauf.mitFallsGegeben(paar.summe, 1, fall.summe);
     const auto meldungen = lauf.pruefe(paar.rumpf);
 
-    EXPECT_EQ(meldungen, fall.meldet ? std::vector<Meldung>{meldungVon(paar.id)} : std::vector<Meldung>{});
+    EXPECT_EQ(meldungen, meldungenVon(paar.id, fall.meldet));
     EXPECT_EQ(lauf.formaleBefunde.size(), fall.formalFalsch ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, RegelnSummenUebertragen,
                          ::testing::Combine(::testing::ValuesIn(PAARE), ::testing::ValuesIn(FAELLE)),
-                         [](const ::testing::TestParamInfo<std::tuple<Paar, Fall>>& p) {
-                             return std::string(regelEintrag(std::get<0>(p.param).id).id) + "_" +
-                                    std::get<1>(p.param).name;
-                         });
+                         NachRegelUndFall());
 
 // The creditable amounts of the annex UN (3202102) and the line 3010602 that takes them over: both
 // rules of the pair together, called once per declaration ({0}) as the rule sequences do.

@@ -171,10 +171,7 @@ TEST_P(RegelnVorsatzFeld, MeldetPflichtfeldLeerOderVerbotenesFeldGegeben) {
 INSTANTIATE_TEST_SUITE_P(Faelle, RegelnVorsatzFeld,
                          ::testing::Combine(::testing::ValuesIn(FELD_REGELN),
                                             ::testing::ValuesIn(FELD_FAELLE)),
-                         [](const ::testing::TestParamInfo<std::tuple<FeldRegel, FeldFall>>& p) {
-                             return std::string(regelEintrag(std::get<0>(p.param).id).id) + "_" +
-                                    std::get<1>(p.param).name;
-                         });
+                         NachRegelUndFall());
 
 // One resolved message written out: the placeholder becomes the occurrence's path.
 TEST(RegelnVorsatzText, PflichtfeldMeldungNenntDasFeldMitSeinemPfad) {

@@ -240,10 +240,7 @@ TEST_P(RegelnVorsteuerberichtigung, MeldetEineSeiteOhneIhreGegenseite) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, RegelnVorsteuerberichtigung,
                          ::testing::Combine(::testing::ValuesIn(REGELN), ::testing::ValuesIn(FAELLE)),
-                         [](const ::testing::TestParamInfo<std::tuple<BerichtigungsRegel, Fall>>& p) {
-                             return std::string(regelEintrag(std::get<0>(p.param).id).id) + "_" +
-                                    std::get<1>(p.param).name;
-                         });
+                         NachRegelUndFall());
 
 // The two sides of a pair report on different occasions, never both: a declaration of line 137
 // with only a repayable amount is complete for both rules.

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -31,9 +30,7 @@ const Regel REGELN[] = {
 };
 
 Meldung hinweisDer(const Regel& regel) {
-    const std::string& pfad =
-        Meta_tarq_50_2020::getInstanz().getMetaDataValidierung().getPfadName(regel.anker);
-    return {true, regel.nummer, pfad, {1, 1}, std::string(regelEintrag(regel.id).meldung)};
+    return meldungAuf(regel.id, regel.nummer, regel.anker, true);
 }
 
 struct Fall {
@@ -93,17 +90,9 @@ class RegelnWechselBesteuerungsformUndDauerUnternehmen : public ::testing::TestW
 TEST_P(RegelnWechselBesteuerungsformUndDauerUnternehmen, GibtGenauDieErwartetenHinweise) {
     const Fall& fall = GetParam();
     RegelLauf lauf;
-    for (const auto& [feld, wert] : fall.werte)
-        lauf.mit(feld, 1, wert);
-    std::vector<Aufruf> aufrufe;
-    std::vector<Meldung> erwartet;
-    for (const Regel& regel : REGELN) {
-        aufrufe.push_back({regel.rumpf});
-        if (std::find(fall.meldet.begin(), fall.meldet.end(), regel.id) != fall.meldet.end())
-            erwartet.push_back(hinweisDer(regel));
-    }
+    lauf.mit(fall.werte);
 
-    EXPECT_EQ(lauf.pruefe(std::move(aufrufe)), erwartet);
+    EXPECT_EQ(lauf.pruefe(aufrufeDer(REGELN)), meldungenDer(REGELN, fall.meldet, hinweisDer));
     EXPECT_EQ(lauf.formaleBefunde.size(), fall.formaleBefunde);
 }
 

@@ -31,6 +31,7 @@ TEST_F(PrintOperation, EmbeddedTemplatePrintsEveryBlockIntoAValidPdf) {
     std::vector<std::unique_ptr<QOVErklDaten>> liste;
     for (const char* ticket : {"A", "B"}) {
         auto block = gueltigerBlock(ticket);
+        block->setZeitraum("2020");
         block->addWert(QOVIdentifier("/USt2A/Allg/Unternehmen/3000901", {1, 1}), "Muster GmbH");
         liste.push_back(std::move(block));
     }
@@ -44,7 +45,8 @@ TEST_F(PrintOperation, EmbeddedTemplatePrintsEveryBlockIntoAValidPdf) {
             EXPECT_EQ(pruefung.exitCode, 0) << pruefung.output;
             const std::string text = print2::test::pdfText(ordner.file(datei));
             EXPECT_NE(text.find("Umsatzsteuererklärung 2020"), std::string::npos) << text;
-            EXPECT_NE(text.find("Unternehmer - ggf. abweichender Firmenname -"), std::string::npos) << text;
+            EXPECT_NE(text.find("Name des Unternehmers"), std::string::npos) << text;
+            EXPECT_NE(text.find("Muster GmbH"), std::string::npos) << text;
             EXPECT_NE(text.find("Ende des Ausdrucks"), std::string::npos) << text;
         }
     }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TestHost.h"
+#include "tests/support/SchlichterHost.h"
 
 namespace tarq::qov2 {
 namespace {
@@ -21,12 +21,12 @@ void PrintTo(const Fall& fall, std::ostream* out) {
 
 class SchemaVersionTest : public ::testing::TestWithParam<Fall> {
 protected:
-    void TearDown() override { servicehost::leere(); }
+    void TearDown() override { schlichterhost::leere(); }
 };
 
 TEST_P(SchemaVersionTest, GivesTheVersionAndItsNamespace) {
-    servicehost::mitEinstellungen() = GetParam().mitEinstellungen;
-    servicehost::schemaVersion() = GetParam().version;
+    schlichterhost::mitEinstellungen() = GetParam().mitEinstellungen;
+    schlichterhost::schemaVersion() = GetParam().version;
     EXPECT_EQ(getSchemaVersion(nullptr), GetParam().erwartet);
     EXPECT_STREQ(getSchemaNamespace(nullptr), GetParam().namespaceUri);
 }

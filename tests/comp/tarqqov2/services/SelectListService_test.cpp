@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "FakeMeta.h"
-#include "TestHost.h"
 #include "tarq_50_2020/Meta_tarq_50_2020.h"
+#include "tests/support/SchlichterHost.h"
 
 namespace tarq::qov2 {
 namespace {
@@ -19,7 +19,7 @@ using Liste = std::vector<std::string>;
 class SelectListServiceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        servicehost::leere();
+        schlichterhost::leere();
         feld(farbe, "Farbe", "/A/Farbe", "NichtAbgeschlosseneEnumeration", Liste{"rot", "", "grün & <blau>"});
         feld(text, "Text", "/A/Text", "String", {});
         feld(anzahl, "Anzahl", "/A/A1/Anzahl", "NichtAbgeschlosseneEnumeration", Liste{"1", "2"});
@@ -35,7 +35,7 @@ protected:
             modul.felder[f->name] = f;
         }
     }
-    void TearDown() override { servicehost::leere(); }
+    void TearDown() override { schlichterhost::leere(); }
 
     void feld(Feld& f, const std::string& name, const std::string& pfad, const std::string& typ,
               const Liste& werte) {
@@ -67,7 +67,7 @@ protected:
 
     static std::vector<std::pair<int, std::string>> zeilenOhneSpur() {
         std::vector<std::pair<int, std::string>> zeilen;
-        for (const auto& zeile : servicehost::zeilen()) {
+        for (const auto& zeile : schlichterhost::zeilen()) {
             if (zeile.second.find("SelectListService::getSelectList<<") == std::string::npos) {
                 zeilen.push_back(zeile);
             }
@@ -96,7 +96,7 @@ TEST_F(SelectListServiceTest, OneFieldGivesTheWholeDocumentWithItsList) {
     const std::vector<std::pair<int, std::string>> spur{
         {2, "{{ Einstieg >>tarq::qov2::SelectListService::getSelectList<<"},
         {2, "}} Ausstieg >>tarq::qov2::SelectListService::getSelectList<<"}};
-    EXPECT_EQ(servicehost::zeilen(), spur);
+    EXPECT_EQ(schlichterhost::zeilen(), spur);
 }
 
 TEST_F(SelectListServiceTest, AllFieldsComeOrderedByFeldkennungAndAFieldNamedTwiceKeepsItsFirstList) {
@@ -127,7 +127,7 @@ TEST_F(SelectListServiceTest, NoListGivesNoSelectListDataAndLeavesTheTextAlone) 
         {"Unbekannt", {1, "Keine Informationen zu Feld Unbekannt gefunden."}},
     };
     for (const Fall& fall : faelle) {
-        servicehost::zeilen().clear();
+        schlichterhost::zeilen().clear();
         // Also a caller's text that holds something already: nothing written is no result.
         for (const std::string vorher : {"", "<vorher/>"}) {
             std::string xml = vorher;

@@ -9,6 +9,7 @@
 #include "comp/tarqqov2/reader/ErklaerungssteuerReader.h"
 #include "tarq_50_2020/Meta_tarq_50_2020.h"
 #include "tests/comp/tarqqov2/reader/Erklaerungstexte.h"
+#include "tests/support/SchlichterHost.h"
 #include "util/TarqDate.h"
 
 namespace tarq::qov2 {
@@ -24,8 +25,8 @@ const VordruckNamen ohneVorsatz{{"Vorsatzdat", ""}};
 
 class ErklSteuerWriterTest : public ::testing::Test {
 protected:
-    void SetUp() override { writerhost::leere(); }
-    void TearDown() override { writerhost::leere(); }
+    void SetUp() override { schlichterhost::leere(); }
+    void TearDown() override { schlichterhost::leere(); }
 
     static int schreibe(TestRequest& request, const VordruckNamen& namen = ohneVorsatz) {
         return writeNdsXml(nullptr, &request, &meta(), namen);
@@ -54,7 +55,7 @@ protected:
 
     static std::vector<std::string> zeilen(int level) {
         std::vector<std::string> texte;
-        for (const auto& [stufe, text] : writerhost::zeilen()) {
+        for (const auto& [stufe, text] : schlichterhost::zeilen()) {
             if (stufe == level) {
                 texte.push_back(text);
             }
@@ -153,7 +154,7 @@ const char* beispielNds =
 TEST_F(ErklSteuerWriterTest, WritesTheBlockInTheStoredNdsLayoutForEverySchemaVersion) {
     for (const std::optional<int> version :
          {std::optional<int>(), std::optional<int>(8), std::optional<int>(11)}) {
-        writerhost::schemaVersion() = version;
+        schlichterhost::schemaVersion() = version;
         auto request = requestMit(beispielBlock());
         ASSERT_EQ(schreibe(*request), 0);
         EXPECT_EQ(request->ndsGesetzt, 1);
@@ -183,9 +184,9 @@ TEST_F(ErklSteuerWriterTest, TheFormNameMapRenamesOrLeavesOutVordrucke) {
 TEST_F(ErklSteuerWriterTest, ReportsProgressPerVordruck) {
     auto request = requestMit(beispielBlock());
     ASSERT_EQ(schreibe(*request), 0);
-    const std::vector<writerhost::Bericht> erwartet{{20, 0, 5}, {20, 1, 5}, {20, 2, 5},
-                                                    {20, 3, 5}, {20, 4, 5}, {20, 5, 5}};
-    EXPECT_EQ(writerhost::berichte(), erwartet);
+    const std::vector<schlichterhost::Bericht> erwartet{{20, 0, 5}, {20, 1, 5}, {20, 2, 5},
+                                                        {20, 3, 5}, {20, 4, 5}, {20, 5, 5}};
+    EXPECT_EQ(schlichterhost::berichte(), erwartet);
 }
 
 TEST_F(ErklSteuerWriterTest, WithoutErstelldatumTheCurrentLocalTimeIsWritten) {

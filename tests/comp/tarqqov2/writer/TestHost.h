@@ -1,28 +1,15 @@
 #pragma once
 
-// The host as the NDS writer sees it: settings with the schema version, a progress object that
-// records its reports, a logger that keeps its lines, and a request that keeps the NDS text.
+// The request as the NDS writer sees it: it keeps the NDS text. The host around it is
+// tests/support/SchlichterHost.h.
 
 #include <memory>
-#include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
-#include <vector>
 
 #include "hostiface/IProcessingRequest.h"
 
 namespace writerhost {
-
-using Bericht = std::tuple<int, int, int>;
-
-// The schema-version setting; none: the setting is missing.
-std::optional<int>& schemaVersion();
-// Reports of every progress object the factory made, and the logged lines (level, text).
-std::vector<Bericht>& berichte();
-std::vector<std::pair<int, std::string>>& zeilen();
-// Clears the reports and the lines and removes the setting.
-void leere();
 
 class TestRequest : public tarq::plugin2::iface::IProcessingRequest {
 public:

@@ -1,9 +1,10 @@
-// The host side of the service tests (no tests of its own).
-#include "TestHost.h"
+#include "SchlichterHost.h"
 
 #include "hostiface/HostFactories.h"
 
-namespace servicehost {
+#include <memory>
+
+namespace schlichterhost {
 
 namespace iface = tarq::plugin2::iface;
 
@@ -17,6 +18,11 @@ bool& mitEinstellungen() {
     return an;
 }
 
+std::vector<Bericht>& berichte() {
+    static std::vector<Bericht> liste;
+    return liste;
+}
+
 std::vector<std::pair<int, std::string>>& zeilen() {
     static std::vector<std::pair<int, std::string>> liste;
     return liste;
@@ -25,6 +31,7 @@ std::vector<std::pair<int, std::string>>& zeilen() {
 void leere() {
     schemaVersion().reset();
     mitEinstellungen() = true;
+    berichte().clear();
     zeilen().clear();
 }
 
@@ -43,6 +50,11 @@ public:
     int getBool(const std::string&, bool&) const override { return 1; }
 };
 
+class TestProgress : public iface::IProgress {
+public:
+    void report(int phase, int done, int total) override { berichte().emplace_back(phase, done, total); }
+};
+
 class TestLogger : public iface::IHostLogger {
 public:
     void log(int level, const std::string& text) override { zeilen().emplace_back(level, text); }
@@ -53,24 +65,32 @@ iface::IEinstellungen* erzeugeEinstellungen(iface::HostContext*) {
     return &einstellungen;
 }
 
+std::unique_ptr<iface::IProgress> erzeugeProgress(iface::HostContext*) {
+    return std::make_unique<TestProgress>();
+}
+
 iface::IHostLogger* erzeugeLogger() {
     static TestLogger logger;
     return &logger;
 }
 
 } // namespace
-} // namespace servicehost
+} // namespace schlichterhost
 
 namespace tarq::plugin2::iface {
 
 FactoryFunc getFactoryFuncById(unsigned id) {
-    if (id == FACTORY_EINSTELLUNGEN && servicehost::mitEinstellungen()) {
-        return reinterpret_cast<FactoryFunc>(&servicehost::erzeugeEinstellungen);
+    switch (id) {
+    case FACTORY_EINSTELLUNGEN:
+        return schlichterhost::mitEinstellungen() ? reinterpret_cast<FactoryFunc>(&schlichterhost::erzeugeEinstellungen)
+                                                  : nullptr;
+    case FACTORY_PROGRESS:
+        return reinterpret_cast<FactoryFunc>(&schlichterhost::erzeugeProgress);
+    case FACTORY_HOSTLOGGER:
+        return reinterpret_cast<FactoryFunc>(&schlichterhost::erzeugeLogger);
+    default:
+        return nullptr;
     }
-    if (id == FACTORY_HOSTLOGGER) {
-        return reinterpret_cast<FactoryFunc>(&servicehost::erzeugeLogger);
-    }
-    return nullptr;
 }
 
 } // namespace tarq::plugin2::iface

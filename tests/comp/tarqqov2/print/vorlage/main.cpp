@@ -1,0 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <xercesc/util/PlatformUtils.hpp>
+
+// The framework never initialises Xerces-C itself: the host does, once per process.
+// The test program plays the host.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    xercesc::XMLPlatformUtils::Initialize();
+    const int result = RUN_ALL_TESTS();
+    xercesc::XMLPlatformUtils::Terminate();
+    return result;
+}
