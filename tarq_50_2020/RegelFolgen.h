@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tarq_50_2020/rules/RegelTabelle.h"
+
+#include <string_view>
+#include <vector>
+
+namespace tarq_50_2020 {
+
+// One group of a full run: the document level or one form, with the rules it runs in order.
+struct RegelGruppe {
+    // The form name; empty for the document level.
+    std::string_view vordruck;
+    std::vector<RegelId> regeln;
+
+    bool istDokumentebene() const { return vordruck.empty(); }
+};
+
+// The groups a full run of the rule kind runs, in order, from the sequence table
+// (RegelFolgen.def): FEHLER the error lists, HINWEIS the hint lists, ALLE per group the hint list
+// followed by the error list. Groups without a rule of the kind are left out. Built once per
+// process; any other kind raises the runtime error of regelartNichtUnterstuetzt.
+const std::vector<RegelGruppe>& regelLauf(int regelart);
+
+} // namespace tarq_50_2020
