@@ -82,8 +82,9 @@ namespace tarq::plugin2::iface {
 FactoryFunc getFactoryFuncById(unsigned id) {
     switch (id) {
     case FACTORY_EINSTELLUNGEN:
-        return schlichterhost::mitEinstellungen() ? reinterpret_cast<FactoryFunc>(&schlichterhost::erzeugeEinstellungen)
-                                                  : nullptr;
+        return schlichterhost::mitEinstellungen()
+                   ? reinterpret_cast<FactoryFunc>(&schlichterhost::erzeugeEinstellungen)
+                   : nullptr;
     case FACTORY_PROGRESS:
         return reinterpret_cast<FactoryFunc>(&schlichterhost::erzeugeProgress);
     case FACTORY_HOSTLOGGER:
