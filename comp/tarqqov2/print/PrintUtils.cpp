@@ -71,7 +71,7 @@ int druckeBlock(iface::IProcessingRequest& request, iface::IPdfErstellung& pdfEr
     // the host is not asked to write a file without one.
     if (dateiname.empty()) {
         logZeile(4, "Fuer den ", index, "-ten Nutzdatenblock kann kein PDF-Dateiname gebildet werden");
-        return ERGEBNIS_ALLGEMEINER_FEHLER;
+        return Ergebniscode::ALLGEMEINER_FEHLER;
     }
     PrintDaten printDaten(&block, static_cast<int>(index), static_cast<int>(anzahl), validator, steuerfall,
                           dateiname, defdaten);
@@ -81,7 +81,7 @@ int druckeBlock(iface::IProcessingRequest& request, iface::IPdfErstellung& pdfEr
         code = pdfErstellung.erstellePdf(request, printDaten, factory, vorlage, mehrere, 0, 0);
     } catch (const std::exception& ausnahme) {
         logZeile(4, "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: ", ausnahme.what());
-        return ERGEBNIS_ALLGEMEINER_FEHLER;
+        return Ergebniscode::ALLGEMEINER_FEHLER;
     }
     if (code != 0) {
         logZeile(4, "Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = ", code);
@@ -120,7 +120,7 @@ int createPdfs(iface::HostContext*, iface::IProcessingRequest& request, iface::I
     auto* liste = dynamic_cast<QOVNutzdatenListe*>(request.getNutzdaten());
     if (liste == nullptr) {
         logZeile(4, "Keine Nutzdaten vorhanden");
-        return ERGEBNIS_ALLGEMEINER_FEHLER;
+        return Ergebniscode::ALLGEMEINER_FEHLER;
     }
     const std::size_t anzahl = liste->size();
     logZeile(2, "Beginne PDF-Erstellung von ", anzahl, " Nutzdatenbloecken");

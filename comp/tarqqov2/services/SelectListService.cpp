@@ -67,7 +67,7 @@ int SelectListService::getSelectList(const std::string& feldkennung, std::string
         const auto* feld = boost::any_cast<const IMetaFeld*>(&antwort);
         if (feld == nullptr || *feld == nullptr) {
             logZeile(1, "Keine Informationen zu Feld ", feldkennung, " gefunden.");
-            return KEINE_AUSWAHLLISTEN;
+            return Ergebniscode::KEINE_AUSWAHLLISTEN;
         }
         if (istOffeneEnumeration(**feld)) {
             writer.add(feldkennung, enumerationWerte(**feld));
@@ -85,7 +85,7 @@ int SelectListService::getSelectList(const std::string& feldkennung, std::string
                 if (name.empty()) {
                     logZeile(4, "Keine Informationen zu Feld ", "Feldkennung", " gefunden.");
                     writer.schreibe();
-                    return ERGEBNIS_INTERNER_FEHLER;
+                    return Ergebniscode::INTERNER_FEHLER;
                 }
                 if (istOffeneEnumeration(*feld)) {
                     writer.add(boost::any_cast<const std::string&>(name), enumerationWerte(*feld));
@@ -97,9 +97,9 @@ int SelectListService::getSelectList(const std::string& feldkennung, std::string
     // may have held something before the call.
     if (!writer.schreibe()) {
         logZeile(2, "Keine Auswahllisten-Daten fuer die angegebene Datenart-Version vorhanden.");
-        return KEINE_AUSWAHLLISTEN;
+        return Ergebniscode::KEINE_AUSWAHLLISTEN;
     }
-    return ERGEBNIS_OK;
+    return Ergebniscode::OK;
 }
 
 } // namespace tarq::qov2

@@ -9,9 +9,6 @@
 
 namespace tarq::qov2 {
 
-// No select-list data for the requested field (or for the whole module).
-inline constexpr int KEINE_AUSWAHLLISTEN = 610001008;
-
 // The suggested values of the fields whose type is an open enumeration
 // ("NichtAbgeschlosseneEnumeration"), as the document of AuswahlListenWriter, from the module
 // metadata of the validator.
@@ -25,9 +22,9 @@ public:
 
     // One field by its id (as the metadata's "MetaFeld" knows it), or every field of the module
     // for an empty id. Appends the document to xml and answers 0 when there is at least one list;
-    // answers KEINE_AUSWAHLLISTEN and leaves xml unchanged when there is none; answers 610001032
-    // for a field without a name in the walk over all fields, after appending the lists
-    // gathered before it.
+    // answers Ergebniscode::KEINE_AUSWAHLLISTEN and leaves xml unchanged when there is none; answers
+    // 610001032 for a field without a name in the walk over all fields, after appending the lists gathered
+    // before it.
     int getSelectList(const std::string& feldkennung, std::string& xml) override;
 
 private:

@@ -247,9 +247,9 @@ int writeJahressteuererklaerung(const Ausgabe& a) {
         a.xml.writeEndElement();
     } catch (const std::exception& e) {
         logZeile(4, "Fehler beim Schreiben der NDS-XML: ", e.what());
-        return NDS_SCHREIBFEHLER;
+        return Ergebniscode::NDS_SCHREIBFEHLER;
     }
-    return ERGEBNIS_OK;
+    return Ergebniscode::OK;
 }
 
 } // namespace
@@ -285,11 +285,11 @@ int writeNdsXml(iface::HostContext* context, iface::IProcessingRequest* request,
     const auto* liste = dynamic_cast<const QOVNutzdatenListe*>(request->getNutzdaten());
     if (liste == nullptr) {
         logZeile(4, "Nutzdatenliste entspricht nicht dem richtigen Typ");
-        return ERGEBNIS_ALLGEMEINER_FEHLER;
+        return Ergebniscode::ALLGEMEINER_FEHLER;
     }
     if (liste->size() != 1) {
         logZeile(4, "Falsche Anzahl an Nutzdaten Elementen in der Nutzdatenliste");
-        return ERGEBNIS_ALLGEMEINER_FEHLER;
+        return Ergebniscode::ALLGEMEINER_FEHLER;
     }
     const QOVErklDaten& block = liste->at(0);
 
@@ -304,12 +304,12 @@ int writeNdsXml(iface::HostContext* context, iface::IProcessingRequest* request,
     writeNutzdatenHeader(context, &block, writer);
     writer.writeStartElement(ns, "Nutzdaten");
     const int code = writeJahressteuererklaerung(Ausgabe{writer, ns, context, block, *meta, vordruckNamen});
-    if (code != ERGEBNIS_OK) {
+    if (code != Ergebniscode::OK) {
         return code;
     }
     writer.writeEndDocument();
     request->setNdsXml(text);
-    return ERGEBNIS_OK;
+    return Ergebniscode::OK;
 }
 
 } // namespace tarq::qov2

@@ -11,9 +11,6 @@
 
 namespace tarq::qov2 {
 
-// A failure while writing the Jahressteuererklaerung of the NDS text.
-inline constexpr int NDS_SCHREIBFEHLER = 610301001;
-
 // Forms by name that steer the Vordruck groups of the NDS text: a form mapped to an empty text is
 // left out, one mapped to a text is written under that text, every other under its own name.
 using VordruckNamen = std::map<std::string, std::string>;
@@ -24,7 +21,7 @@ using VordruckNamen = std::map<std::string, std::string>;
 // stored NDS texts and their readers have.
 //
 // Answers 0; 610001001 when the request holds no QOVNutzdatenListe or not exactly one block;
-// NDS_SCHREIBFEHLER when writing the Jahressteuererklaerung fails (a field without metadata or
+// Ergebniscode::NDS_SCHREIBFEHLER when writing the Jahressteuererklaerung fails (a field without metadata or
 // without "TransientField", an identifier without two indices, an Erstelldatum without a
 // number, a form the metadata does not list). On a failure the request receives nothing; every
 // failure is logged at level 4.

@@ -1,3 +1,4 @@
+#include "comp/tarqqov2/service/Ergebniscodes.h"
 #include "comp/tarqqov2/services/SelectListService.h"
 
 #include <gtest/gtest.h>
@@ -131,7 +132,7 @@ TEST_F(SelectListServiceTest, NoListGivesNoSelectListDataAndLeavesTheTextAlone) 
         // Also a caller's text that holds something already: nothing written is no result.
         for (const std::string vorher : {"", "<vorher/>"}) {
             std::string xml = vorher;
-            EXPECT_EQ(liste(fall.feldkennung, xml), KEINE_AUSWAHLLISTEN) << fall.feldkennung;
+            EXPECT_EQ(liste(fall.feldkennung, xml), Ergebniscode::KEINE_AUSWAHLLISTEN) << fall.feldkennung;
             EXPECT_EQ(xml, vorher) << fall.feldkennung;
         }
         EXPECT_EQ(zeilenOhneSpur(), (std::vector<std::pair<int, std::string>>{fall.zeile, fall.zeile}))
@@ -167,7 +168,7 @@ TEST_F(SelectListServiceTest, TheModuleOf2020HasNoSelectLists) {
     SelectListService service(&validator, nullptr);
     for (const char* feldkennung : {"", "3000601", "0100076"}) {
         std::string xml;
-        EXPECT_EQ(service.getSelectList(feldkennung, xml), KEINE_AUSWAHLLISTEN) << feldkennung;
+        EXPECT_EQ(service.getSelectList(feldkennung, xml), Ergebniscode::KEINE_AUSWAHLLISTEN) << feldkennung;
         EXPECT_EQ(xml, "") << feldkennung;
     }
 }
