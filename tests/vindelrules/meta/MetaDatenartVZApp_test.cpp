@@ -80,6 +80,28 @@ TEST(MetaDatenartVZApp, SchluesselmengeOhneQuelldatenartschluessel) {
     EXPECT_EQ(baue(quelle)->getSchluessel().size(), 43u);
 }
 
+// The module's descriptor reaches the record through deskriptorDatenVon: the two data-kind
+// flags in their order, a non-zero "VZbasiert" as true, the lists as passed.
+TEST(MetaDatenartVZApp, DeskriptorDatenAusDemModulDeskriptor) {
+    auto modulDeskriptor = tarq_50_2020::modulDeskriptor;
+    modulDeskriptor.datenartFlags[0] = 1;
+    modulDeskriptor.vzBasiert = 2;
+    const auto zweite = tarq_50_2020::deskriptorDatenVon(modulDeskriptor, testmodul::BEDINGUNGEN, nullptr);
+    EXPECT_EQ(zweite.zweiteDatenartKennung, 1);
+    EXPECT_EQ(zweite.quelldatenart, 0);
+    EXPECT_EQ(zweite.vzBasiert, 1);
+    EXPECT_EQ(zweite.applikationsBedingungen, testmodul::BEDINGUNGEN);
+    EXPECT_EQ(zweite.sortInfo, nullptr);
+    EXPECT_EQ(baue(zweite)->getSchluessel().size(), 41u);
+
+    modulDeskriptor.datenartFlags[0] = 0;
+    modulDeskriptor.datenartFlags[1] = 1;
+    EXPECT_EQ(baue(tarq_50_2020::deskriptorDatenVon(modulDeskriptor, nullptr, testmodul::SORTINFO))
+                  ->getSchluessel()
+                  .size(),
+              43u);
+}
+
 TEST(MetaDatenartVZApp, DeskriptorVarianten) {
     auto d = deskriptor();
     d.vz = 0;
