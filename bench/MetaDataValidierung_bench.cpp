@@ -1,6 +1,7 @@
 // Lookups that the formal check and the rule operators make for every field
 // value, over a module of the size of the 2020 declaration (223 fields).
 
+#include "tarq_50_2020/ModulDeskriptor.h"
 #include "vindelrules/meta/MetaDatenartVZApp.h"
 
 #include <benchmark/benchmark.h>
@@ -41,19 +42,35 @@ struct Modul {
             felder.push_back(f);
         }
         felder.push_back(MetaFeldDaten{});
-        MetaDatenartVZAppDaten d{};
-        d.vrVersion = "39.0.0";
-        d.dezimaltrenner = ',';
-        d.datenart = d.langName = "50";
-        d.vz = d.vzFuerDatumsErgaenzung = 2020;
-        d.appVersion = d.branchUrsprung = d.vrServletname = d.vrHostname = "";
-        d.anwendung = "Produkt";
-        d.version = "2.2";
-        d.vzBasiert = 1;
-        d.maxAnzahlUSB = -1;
-        d.feldnamenEindeutig = 1;
-        d.vXMLRootElementName = d.vXMLSchemaSpecificationVersion = d.dvlNamespace = d.anhaengeVersion =
-            d.anhaengeNamespace = "";
+        const MetaDatenartVZAppDaten d = tarq_50_2020::deskriptorDatenVon(
+            tarq_50_2020::ModulDeskriptor{
+                .vrVersion = "39.0.0",
+                .dezimaltrenner = ',',
+                .datenartFlags = {0, 0},
+                .datenart = "50",
+                .langName = "50",
+                .steuerjahr = 2020,
+                .jahrDatumsErgaenzung = 2020,
+                .appVersion = "",
+                .anwendung = "Produkt",
+                .version = "2.2",
+                .branchUrsprung = "",
+                .vzBasiert = 1,
+                .maxAnzahlUsb = -1,
+                .vrServletname = "",
+                .vrHostname = "",
+                .feldnamenEindeutig = 1,
+                .teilgenerierung = 0,
+                .mitOberflaeche = 0,
+                .jahressteuer = 0,
+                .rootGroupLevelAsRoot = 0,
+                .xmlRootElementName = "",
+                .xmlSchemaSpecificationVersion = "",
+                .dvlNamespace = "",
+                .anhaengeVersion = "",
+                .anhaengeNamespace = "",
+            },
+            nullptr, nullptr);
         const MetaFeldDaten* tabellen[] = {felder.data(), nullptr};
         meta = std::make_unique<MetaDatenartVZApp>(d, tabellen, nullptr, container.data());
     }

@@ -210,37 +210,8 @@ constexpr MetaContainerDaten container[] = {
 constexpr const char* keineApplikationsBedingungen[] = {nullptr};
 constexpr SortInfoDaten keineSortInfo[] = {{nullptr, nullptr}};
 
-constexpr const ModulDeskriptor& d = modulDeskriptor;
-constexpr MetaDatenartVZAppDaten deskriptor{
-    .vrVersion = d.vrVersion,
-    .dezimaltrenner = d.dezimaltrenner,
-    .zweiteDatenartKennung = d.datenartFlags[0],
-    .quelldatenart = d.datenartFlags[1],
-    .applikationsBedingungen = keineApplikationsBedingungen,
-    .sortInfo = keineSortInfo,
-    .datenart = d.datenart,
-    .langName = d.langName,
-    .vz = d.steuerjahr,
-    .vzFuerDatumsErgaenzung = d.jahrDatumsErgaenzung,
-    .appVersion = d.appVersion,
-    .anwendung = d.anwendung,
-    .version = d.version,
-    .branchUrsprung = d.branchUrsprung,
-    .vzBasiert = static_cast<std::uint8_t>(d.vzBasiert != 0),
-    .maxAnzahlUSB = d.maxAnzahlUsb,
-    .vrServletname = d.vrServletname,
-    .vrHostname = d.vrHostname,
-    .feldnamenEindeutig = d.feldnamenEindeutig,
-    .teilgenerierung = d.teilgenerierung,
-    .mitOberflaeche = d.mitOberflaeche,
-    .jahressteuer = d.jahressteuer,
-    .vXMLRootGroupLevelAsRoot = d.rootGroupLevelAsRoot,
-    .vXMLRootElementName = d.xmlRootElementName,
-    .vXMLSchemaSpecificationVersion = d.xmlSchemaSpecificationVersion,
-    .dvlNamespace = d.dvlNamespace,
-    .anhaengeVersion = d.anhaengeVersion,
-    .anhaengeNamespace = d.anhaengeNamespace,
-};
+constexpr MetaDatenartVZAppDaten deskriptor =
+    deskriptorDatenVon(modulDeskriptor, keineApplikationsBedingungen, keineSortInfo);
 
 } // namespace
 

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "vindelrules/meta/MetaTabellen.h"
+
+#include <cstdint>
+
 namespace tarq_50_2020 {
 
 // The generated description of the module (data kind "50", tax year 2020), one member per
 // descriptor field in the order the runtime's descriptor record stores them. The two list
 // fields of that record (names of application conditions, sort information) are empty lists
 // for this module and are supplied by the metadata adapter. The module metadata and the
-// module property function read the same constant, so both answer alike.
+// module property function read the same constant, so both answer alike; deskriptorDatenVon
+// is the one place that turns a descriptor into the runtime's record.
 struct ModulDeskriptor {
     const char* vrVersion;                     // runtime version
     char dezimaltrenner;                       // decimal separator
@@ -63,5 +68,42 @@ inline constexpr ModulDeskriptor modulDeskriptor{
     .anhaengeVersion = "1",
     .anhaengeNamespace = "http://www.example.org/vindel/anhaenge/simple/v1",
 };
+
+// The runtime's descriptor record of a descriptor, with the two lists the descriptor does not
+// hold (null-terminated; either may be null). "VZbasiert" becomes 1 for any non-zero value.
+constexpr vindelrules_39_0::MetaDatenartVZAppDaten
+deskriptorDatenVon(const ModulDeskriptor& d, const char* const* applikationsBedingungen,
+                   const vindelrules_39_0::SortInfoDaten* sortInfo) {
+    return vindelrules_39_0::MetaDatenartVZAppDaten{
+        .vrVersion = d.vrVersion,
+        .dezimaltrenner = d.dezimaltrenner,
+        .zweiteDatenartKennung = d.datenartFlags[0],
+        .quelldatenart = d.datenartFlags[1],
+        .applikationsBedingungen = applikationsBedingungen,
+        .sortInfo = sortInfo,
+        .datenart = d.datenart,
+        .langName = d.langName,
+        .vz = d.steuerjahr,
+        .vzFuerDatumsErgaenzung = d.jahrDatumsErgaenzung,
+        .appVersion = d.appVersion,
+        .anwendung = d.anwendung,
+        .version = d.version,
+        .branchUrsprung = d.branchUrsprung,
+        .vzBasiert = static_cast<std::uint8_t>(d.vzBasiert != 0),
+        .maxAnzahlUSB = d.maxAnzahlUsb,
+        .vrServletname = d.vrServletname,
+        .vrHostname = d.vrHostname,
+        .feldnamenEindeutig = d.feldnamenEindeutig,
+        .teilgenerierung = d.teilgenerierung,
+        .mitOberflaeche = d.mitOberflaeche,
+        .jahressteuer = d.jahressteuer,
+        .vXMLRootGroupLevelAsRoot = d.rootGroupLevelAsRoot,
+        .vXMLRootElementName = d.xmlRootElementName,
+        .vXMLSchemaSpecificationVersion = d.xmlSchemaSpecificationVersion,
+        .dvlNamespace = d.dvlNamespace,
+        .anhaengeVersion = d.anhaengeVersion,
+        .anhaengeNamespace = d.anhaengeNamespace,
+    };
+}
 
 } // namespace tarq_50_2020

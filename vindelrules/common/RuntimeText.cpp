@@ -1,6 +1,8 @@
 #include "vindelrules/common/RuntimeText.h"
 
+#include <algorithm>
 #include <limits>
+#include <locale>
 
 namespace vindelrules_39_0 {
 
@@ -167,6 +169,18 @@ std::int32_t toLong(const std::string& text) {
             betrag = grenze;
     }
     return static_cast<std::int32_t>(negativ ? -betrag : betrag);
+}
+
+int compareIgnoringCase(const std::string& a, const std::string& b) {
+    const std::locale gebietsschema;
+    const std::size_t laenge = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < laenge; ++i) {
+        const auto x = static_cast<signed char>(std::toupper(a[i], gebietsschema));
+        const auto y = static_cast<signed char>(std::toupper(b[i], gebietsschema));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
 std::string lastPathSegment(const std::string& text) {

@@ -9,7 +9,6 @@
 #include "vindelrules/messages/IFormaleFehlerConstants.h"
 
 #include <algorithm>
-#include <locale>
 #include <stdexcept>
 
 namespace vindelrules_39_0 {
@@ -172,15 +171,7 @@ int FormatDefinitionString::vergleiche(const std::string& a, const std::string& 
         const auto differenz = position(a) - position(b);
         return differenz < 0 ? -1 : (differenz > 0 ? 1 : 0);
     }
-    const std::locale gebietsschema;
-    const std::size_t laenge = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < laenge; ++i) {
-        const auto x = static_cast<signed char>(std::toupper(a[i], gebietsschema));
-        const auto y = static_cast<signed char>(std::toupper(b[i], gebietsschema));
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+    return compareIgnoringCase(a, b);
 }
 
 bool FormatDefinitionString::hatKategorien(const std::string& wert) const {

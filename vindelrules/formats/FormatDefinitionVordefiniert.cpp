@@ -6,8 +6,6 @@
 #include "vindelrules/formats/FormalFehlerMeldung.h"
 #include "vindelrules/messages/IFormaleFehlerConstants.h"
 
-#include <algorithm>
-#include <locale>
 #include <stdexcept>
 #include <utility>
 
@@ -119,15 +117,7 @@ std::string FormatDefinitionVordefiniert::konvertiere(const std::string& wert,
 }
 
 int FormatDefinitionVordefiniert::vergleiche(const std::string& a, const std::string& b) const {
-    const std::locale gebietsschema;
-    const std::size_t laenge = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < laenge; ++i) {
-        const auto x = static_cast<signed char>(std::toupper(a[i], gebietsschema));
-        const auto y = static_cast<signed char>(std::toupper(b[i], gebietsschema));
-        if (x != y)
-            return x < y ? -1 : 1;
-    }
-    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+    return compareIgnoringCase(a, b);
 }
 
 } // namespace vindelrules_39_0

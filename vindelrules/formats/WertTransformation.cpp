@@ -8,6 +8,14 @@
 
 namespace vindelrules_39_0 {
 
+WertTransformation::WertTransformation() : arten(grundartenUnd({})) {}
+
+std::set<int> WertTransformation::grundartenUnd(std::initializer_list<int> weitere) {
+    std::set<int> erlaubt{Konvertierungsart::KONSTANTE_ZUORDNUNG, Konvertierungsart::NONE};
+    erlaubt.insert(weitere);
+    return erlaubt;
+}
+
 std::string WertTransformation::transformiere(const std::string& wert, const KonvertierungsInformation& info,
                                               const IMetaFeld& quelle, const IMetaFeld& ziel) const {
     if (info.konvertierungsart == Konvertierungsart::KONSTANTE_ZUORDNUNG)

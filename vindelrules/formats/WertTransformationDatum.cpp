@@ -28,7 +28,7 @@ std::string zweistellig(const std::string& jahr) {
 } // namespace
 
 WertTransformationDatum::WertTransformationDatum()
-    : arten{Konvertierungsart::FOLGE_JAHR, Konvertierungsart::KONSTANTE_ZUORDNUNG, Konvertierungsart::NONE} {}
+    : WertTransformation(grundartenUnd({Konvertierungsart::FOLGE_JAHR})) {}
 
 std::string WertTransformationDatum::transformiereWert(const std::string& wert,
                                                        const KonvertierungsInformation& info,

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 namespace vindelrules_39_0 {
 
@@ -17,7 +18,6 @@ public:
 
     std::string transformiereWert(const std::string& wert, const KonvertierungsInformation& info,
                                   const IMetaFeld& quelle, const IMetaFeld& ziel) const override;
-    const std::set<int>& erlaubteArten() const override { return arten; }
 
     // One date in the target format. FOLGE_JAHR moves the year on by one (a 29 February of a leap
     // year becomes the 28th); a year "0000" stays. A format letter the target needs but the
@@ -31,8 +31,9 @@ public:
                                             const std::string& buchstabe, std::size_t breite);
     static bool istSchaltjahr(int jahr);
 
-private:
-    std::set<int> arten;
+protected:
+    // For a subclass that accepts other kinds.
+    explicit WertTransformationDatum(std::set<int> erlaubt) : WertTransformation(std::move(erlaubt)) {}
 };
 
 } // namespace vindelrules_39_0

@@ -11,7 +11,7 @@ std::string abPosition(const std::string& text, std::size_t position) {
 } // namespace
 
 WertTransformationDatumBereich::WertTransformationDatumBereich()
-    : bereichsArten{Konvertierungsart::KONSTANTE_ZUORDNUNG, Konvertierungsart::NONE} {}
+    : WertTransformationDatum(grundartenUnd({})) {}
 
 std::string WertTransformationDatumBereich::transformiereWert(const std::string& wert,
                                                               const KonvertierungsInformation& info,

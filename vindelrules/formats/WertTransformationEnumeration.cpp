@@ -9,8 +9,7 @@
 namespace vindelrules_39_0 {
 
 WertTransformationEnumeration::WertTransformationEnumeration()
-    : arten{Konvertierungsart::WERTE_ZUORDNUNG, Konvertierungsart::KONSTANTE_ZUORDNUNG,
-            Konvertierungsart::NONE} {}
+    : WertTransformation(grundartenUnd({Konvertierungsart::WERTE_ZUORDNUNG})) {}
 
 std::string WertTransformationEnumeration::transformiereWert(const std::string& wert,
                                                              const KonvertierungsInformation& info,

@@ -2,9 +2,6 @@
 
 namespace vindelrules_39_0 {
 
-WertTransformationJa::WertTransformationJa()
-    : arten{Konvertierungsart::KONSTANTE_ZUORDNUNG, Konvertierungsart::NONE} {}
-
 std::string WertTransformationJa::transformiereWert(const std::string& wert,
                                                     const KonvertierungsInformation& /*info*/,
                                                     const IMetaFeld& quelle, const IMetaFeld& ziel) const {

@@ -2,9 +2,6 @@
 
 namespace vindelrules_39_0 {
 
-WertTransformationJaNein::WertTransformationJaNein()
-    : arten{Konvertierungsart::KONSTANTE_ZUORDNUNG, Konvertierungsart::NONE} {}
-
 std::string WertTransformationJaNein::transformiereWert(const std::string& wert,
                                                         const KonvertierungsInformation& /*info*/,
                                                         const IMetaFeld& quelle,

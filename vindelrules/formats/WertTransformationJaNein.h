@@ -2,7 +2,6 @@
 
 #include "vindelrules/formats/WertTransformation.h"
 
-#include <set>
 #include <string>
 
 namespace vindelrules_39_0 {
@@ -11,14 +10,8 @@ namespace vindelrules_39_0 {
 // "WertWahr" and "WertFalsch" become the target's; everything else passes unchanged.
 class WertTransformationJaNein : public WertTransformation {
 public:
-    WertTransformationJaNein();
-
     std::string transformiereWert(const std::string& wert, const KonvertierungsInformation& info,
                                   const IMetaFeld& quelle, const IMetaFeld& ziel) const override;
-    const std::set<int>& erlaubteArten() const override { return arten; }
-
-private:
-    std::set<int> arten;
 };
 
 } // namespace vindelrules_39_0

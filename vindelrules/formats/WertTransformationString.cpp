@@ -60,7 +60,7 @@ std::string ersteZeichen(const std::string& text, std::size_t maxLaenge) {
 } // namespace
 
 WertTransformationString::WertTransformationString()
-    : arten{Konvertierungsart::TRUNCATE, Konvertierungsart::KONSTANTE_ZUORDNUNG, Konvertierungsart::NONE} {}
+    : WertTransformation(grundartenUnd({Konvertierungsart::TRUNCATE})) {}
 
 std::string WertTransformationString::transformiereWert(const std::string& wert,
                                                         const KonvertierungsInformation& info,

@@ -2,7 +2,6 @@
 
 #include "vindelrules/formats/WertTransformation.h"
 
-#include <set>
 #include <string>
 
 namespace vindelrules_39_0 {
@@ -16,10 +15,6 @@ public:
 
     std::string transformiereWert(const std::string& wert, const KonvertierungsInformation& info,
                                   const IMetaFeld& quelle, const IMetaFeld& ziel) const override;
-    const std::set<int>& erlaubteArten() const override { return arten; }
-
-private:
-    std::set<int> arten;
 };
 
 } // namespace vindelrules_39_0

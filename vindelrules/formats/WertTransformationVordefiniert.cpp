@@ -2,9 +2,6 @@
 
 namespace vindelrules_39_0 {
 
-WertTransformationVordefiniert::WertTransformationVordefiniert()
-    : arten{Konvertierungsart::KONSTANTE_ZUORDNUNG, Konvertierungsart::NONE} {}
-
 std::string WertTransformationVordefiniert::transformiereWert(const std::string& wert,
                                                               const KonvertierungsInformation& /*info*/,
                                                               const IMetaFeld& /*quelle*/,

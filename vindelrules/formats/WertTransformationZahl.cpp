@@ -35,15 +35,11 @@ const RationalNumber MINUS_EINS(-1);
 
 } // namespace
 
+// KONSTANTE_ZUORDNUNG is not among the kinds: transformiere answers it before any check.
 WertTransformationZahl::WertTransformationZahl()
-    : arten{K::RUNDEN,
-            K::AUFRUNDEN,
-            K::ABRUNDEN,
-            K::VORZEICHEN_WECHSEL,
-            K::AUFRUNDEN_UND_VORZEICHEN_WECHSEL,
-            K::ABRUNDEN_UND_VORZEICHEN_WECHSEL,
-            K::RUNDEN_UND_VORZEICHEN_WECHSEL,
-            K::NONE} {}
+    : WertTransformation({K::RUNDEN, K::AUFRUNDEN, K::ABRUNDEN, K::VORZEICHEN_WECHSEL,
+                          K::AUFRUNDEN_UND_VORZEICHEN_WECHSEL, K::ABRUNDEN_UND_VORZEICHEN_WECHSEL,
+                          K::RUNDEN_UND_VORZEICHEN_WECHSEL, K::NONE}) {}
 
 bool WertTransformationZahl::istZahlFeld(const IMetaFeld& feld) {
     const std::string& typ = textWert(feld, "Feldtyp");

@@ -2,7 +2,6 @@
 
 #include "vindelrules/formats/WertTransformation.h"
 
-#include <set>
 #include <string>
 
 namespace vindelrules_39_0 {
@@ -21,7 +20,6 @@ public:
     // request's flag a negative result becomes zero.
     std::string transformiereWert(const std::string& wert, const KonvertierungsInformation& info,
                                   const IMetaFeld& quelle, const IMetaFeld& ziel) const override;
-    const std::set<int>& erlaubteArten() const override { return arten; }
 
     // Pads the places after the separator (the first '.', else the first ',') with zeros up to
     // n; a text without separator gets '.' and n zeros. n <= 0 leaves the text unchanged.
@@ -31,9 +29,6 @@ public:
     static std::string entferneNachkommaNullen(const std::string& text, int n);
     // "Feldtyp" is "Zahl", "GeldBetragMitCent" or "GeldBetragOhneCent".
     static bool istZahlFeld(const IMetaFeld& feld);
-
-private:
-    std::set<int> arten;
 };
 
 } // namespace vindelrules_39_0

@@ -70,6 +70,28 @@ TEST(RuntimeText, TrimReplaceAndStrip) {
     EXPECT_EQ(lastPathSegment("/USt2A/"), "");
 }
 
+TEST(RuntimeText, CompareIgnoringCase) {
+    const struct {
+        const char* a;
+        const char* b;
+        int erwartet;
+    } faelle[] = {
+        {"ABC", "abc", 0},
+        {"", "", 0},
+        {"abc", "ABD", -1},
+        {"b", "A", 1},
+        {"abc", "ab", 1},
+        {"", "a", -1},
+        {"Z", "a1", 1},        // decided at the first byte, not by length
+        {"\xC3\xA4", "A", -1}, // bytes from 0x80 are negative as signed char
+        {"A", "\xC3\xA4", 1},
+        {"\xC3\xA4", "\xC3\x84", 1}, // beyond ASCII no case mapping in the classic locale
+        {"[", "a", 1},               // upper-cased, "a" is "A" (0x41), before "[" (0x5B)
+    };
+    for (const auto& fall : faelle)
+        EXPECT_EQ(compareIgnoringCase(fall.a, fall.b), fall.erwartet) << fall.a << " " << fall.b;
+}
+
 TEST(RuntimeText, ToLongReadsLikeTheCConversion) {
     EXPECT_EQ(toLong("42abc"), 42);
     EXPECT_EQ(toLong("abc"), 0);

@@ -209,6 +209,29 @@ TEST_F(FormatDefinitionZahlEinzelnTest, WithoutPresentationTheModuleSeparatorCou
     EXPECT_EQ(ergebnis.meldungen.at(0).key, "zahlHatUngueltigeZeichen");
 }
 
+// Edges the table leaves open: a sign before leading zeros or before too many digits, and a
+// value that is not valid UTF-8.
+TEST_F(FormatDefinitionZahlEinzelnTest, SignedValuesAndBytesOutsideUtf8) {
+    // Money with cents: sign and zero allowed, 5 digits before the separator, exactly 2 places.
+    const FormatDefinitionZahl format(FormatDatenZahl{true, true, false, 5, 2, 2, -1, 0, -1, 8, 1, "", ""});
+    const DarstellungsInformation komma = darstellung(',');
+    const struct {
+        const char* wert;
+        const char* key; // empty: valid
+    } faelle[] = {
+        {"-0,50", ""},
+        {"-00,50", "zahlHatFuehrendeNullen"},
+        {"-123456,00", "zahlZuvieleVorkommastellen"},
+        {"12\xff,00", "zahlHatUngueltigeZeichen"},
+    };
+    for (const auto& fall : faelle) {
+        ergebnis.meldungen.clear();
+        EXPECT_EQ(format.pruefe(kontext(fall.wert, komma), nullptr), *fall.key == '\0' ? 0 : 1) << fall.wert;
+        EXPECT_EQ(ergebnis.meldungen.empty() ? std::string() : ergebnis.meldungen.back().key, fall.key)
+            << fall.wert;
+    }
+}
+
 TEST(FormatDefinitionZahlEigenschaften, TypedValues) {
     const FormatDefinitionZahl mitCent(MIT_CENT);
     EXPECT_EQ(boost::any_cast<std::string>(mitCent.getWert("Feldtyp")), "GeldBetragMitCent");

@@ -128,6 +128,37 @@ TEST(WertTransformationString, TruncatesByCharacters) {
     }
 }
 
+// Four-byte characters count as one; a value that is not UTF-8 is counted in bytes.
+TEST(WertTransformationString, TruncateCountsFourByteCharactersAndKeepsBytesOutsideUtf8) {
+    const WertTransformationTestFeld quelle("/A/text", "String");
+    const KonvertierungsInformation kuerzen(K::TRUNCATE);
+    const std::string emoji = "AB\xF0\x9F\x98\x80"
+                              "CDEF"; // 7 characters, 10 bytes
+    const std::string kaputt = "A\xFF"
+                               "BCDEF"; // not UTF-8: counted in bytes
+    const struct {
+        std::string wert;
+        int maxLaenge;
+        std::string erwartet;
+    } faelle[] = {
+        {emoji, 7, emoji},
+        {emoji, 4,
+         "AB\xF0\x9F\x98\x80"
+         "C"},
+        {kaputt, 7, kaputt},
+        {kaputt, 3,
+         "A\xFF"
+         "B"},
+    };
+    for (const auto& fall : faelle) {
+        WertTransformationTestFeld ziel("/A/kurz", "String");
+        ziel.setze("MaxLaenge", fall.maxLaenge);
+        EXPECT_EQ(wertTransformationFuer("String")->transformiere(fall.wert, kuerzen, quelle, ziel),
+                  fall.erwartet)
+            << fall.maxLaenge;
+    }
+}
+
 TEST(WertTransformationString, WrongPropertyTypeIsAnError) {
     const WertTransformationTestFeld quelle("q", "String");
     WertTransformationTestFeld ziel("z", "String");

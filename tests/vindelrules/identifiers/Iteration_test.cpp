@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 using namespace vindelrules_39_0;
@@ -119,6 +121,23 @@ TEST(IterationInterval, TableIsAttachedOnlyAboveOneHundredTuples) {
     IterationInterval groesser({-2, 1, 1}, {-2, 2, 51});
     groesser.setzeDimensionstabelle(&tabelle);
     EXPECT_EQ(groesser.getDimensionstabelle(), &tabelle);
+}
+
+// A range wider than the signed difference of its bounds: the width saturates instead of
+// wrapping, so the interval still counts as large and gets the table.
+TEST(IterationInterval, AnOverlyWideRangeCountsAsLargeInsteadOfWrapping) {
+    constexpr long ganzOben = std::numeric_limits<long>::max();
+    constexpr long ganzUnten = std::numeric_limits<long>::min();
+    FakePraefixTabelle tabelle;
+    IterationInterval weit({-2, 0}, {-2, ganzOben});
+    weit.setzeDimensionstabelle(&tabelle);
+    EXPECT_EQ(weit.getDimensionstabelle(), &tabelle);
+    EXPECT_EQ(weit.anzahlTupel(), std::numeric_limits<std::int64_t>::max());
+
+    IterationInterval ganz({ganzUnten}, {ganzOben});
+    ganz.setzeDimensionstabelle(&tabelle);
+    EXPECT_EQ(ganz.getDimensionstabelle(), &tabelle);
+    EXPECT_EQ(ganz.anzahlTupel(), std::numeric_limits<std::int64_t>::max());
 }
 
 TEST(IntervalIterator, NinetyNineRowsAreAllVisitedWithoutTable) {

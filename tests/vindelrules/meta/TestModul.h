@@ -3,6 +3,7 @@
 // A small synthetic rule module: two forms, groups with and without index
 // fields, number, text and enumeration fields, one rule.
 
+#include "tarq_50_2020/ModulDeskriptor.h"
 #include "tests/vindelrules/support/MetaFeldBau.h"
 #include "vindelrules/meta/MetaDatenartVZApp.h"
 
@@ -132,34 +133,35 @@ inline const SortInfoDaten SORTINFO[] = {{"/F1/Tab", SORT_TAB}, {nullptr, nullpt
 inline const char* const BEDINGUNGEN[] = {"B1", "B2", nullptr};
 
 inline MetaDatenartVZAppDaten deskriptor() {
-    return MetaDatenartVZAppDaten{.vrVersion = "39.0.0",
-                                  .dezimaltrenner = ',',
-                                  .zweiteDatenartKennung = 0,
-                                  .quelldatenart = 0,
-                                  .applikationsBedingungen = BEDINGUNGEN,
-                                  .sortInfo = SORTINFO,
-                                  .datenart = "50",
-                                  .langName = "50",
-                                  .vz = 2020,
-                                  .vzFuerDatumsErgaenzung = 2020,
-                                  .appVersion = "",
-                                  .anwendung = "Produkt",
-                                  .version = "2.2",
-                                  .branchUrsprung = "",
-                                  .vzBasiert = 1,
-                                  .maxAnzahlUSB = -1,
-                                  .vrServletname = "generator",
-                                  .vrHostname = "host",
-                                  .feldnamenEindeutig = 1,
-                                  .teilgenerierung = 0,
-                                  .mitOberflaeche = 0,
-                                  .jahressteuer = 1,
-                                  .vXMLRootGroupLevelAsRoot = 0,
-                                  .vXMLRootElementName = "",
-                                  .vXMLSchemaSpecificationVersion = "",
-                                  .dvlNamespace = "",
-                                  .anhaengeVersion = "1",
-                                  .anhaengeNamespace = "urn:anhang"};
+    return tarq_50_2020::deskriptorDatenVon(
+        tarq_50_2020::ModulDeskriptor{
+            .vrVersion = "39.0.0",
+            .dezimaltrenner = ',',
+            .datenartFlags = {0, 0},
+            .datenart = "50",
+            .langName = "50",
+            .steuerjahr = 2020,
+            .jahrDatumsErgaenzung = 2020,
+            .appVersion = "",
+            .anwendung = "Produkt",
+            .version = "2.2",
+            .branchUrsprung = "",
+            .vzBasiert = 1,
+            .maxAnzahlUsb = -1,
+            .vrServletname = "generator",
+            .vrHostname = "host",
+            .feldnamenEindeutig = 1,
+            .teilgenerierung = 0,
+            .mitOberflaeche = 0,
+            .jahressteuer = 1,
+            .rootGroupLevelAsRoot = 0,
+            .xmlRootElementName = "",
+            .xmlSchemaSpecificationVersion = "",
+            .dvlNamespace = "",
+            .anhaengeVersion = "1",
+            .anhaengeNamespace = "urn:anhang",
+        },
+        BEDINGUNGEN, SORTINFO);
 }
 
 inline std::unique_ptr<MetaDatenartVZApp> baue(const MetaDatenartVZAppDaten& d = deskriptor()) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -149,6 +150,22 @@ TEST_F(MainValidatorControllerTest, ReferencedFieldsAreExpandedAtTheState) {
     EXPECT_EQ(befund.unbestimmt, 1u);
 }
 
+TEST_F(MainValidatorControllerTest, AReferencedFieldIsListedOnceWhenTwoReferencesNameIt) {
+    // At row 1 both references name the same occurrence.
+    lauf.modul.meta.referenzen["/FV/Unternehmer/USt_2020_31000_FV"] = {
+        RtInternalIdentifier("3001401", {1, -1}, -2),
+        RtInternalIdentifier("3001401", {1, 1}, -2),
+        RtInternalIdentifier("3001501", {1, -1}, -2),
+    };
+    controller->meldeFehler("3001501", IterationState({-2, 1, 1}), "31000", "x");
+    ASSERT_EQ(lauf.ergebnis.befunde.size(), 1u);
+    const Befund& befund = lauf.ergebnis.befunde[0];
+    ASSERT_EQ(befund.referenzen.size(), 2u);
+    EXPECT_EQ(std::count(befund.referenzen.begin(), befund.referenzen.end(),
+                         RtExternalIdentifier("/FV/Unternehmer/3001401", {1, 1}, -2)),
+              1);
+}
+
 TEST_F(MainValidatorControllerTest, AnEvaluationErrorIsReportedLiterallyAndNeverThrowsARuntimeError) {
     controller->meldeAuswertungsfehler("3001501", IterationState({-2, 1, 1}), "31000",
                                        std::runtime_error("Wert $#9$ kaputt"));
@@ -161,6 +178,19 @@ TEST_F(MainValidatorControllerTest, AnEvaluationErrorIsReportedLiterallyAndNever
     EXPECT_EQ(lauf.ergebnis.befunde[1].feld, RtExternalIdentifier("0000000", {1, 1}, -2));
     EXPECT_THROW(controller->meldeFehler("0000000", IterationState({-2, 1, 1}), "31000", "x"),
                  std::runtime_error);
+}
+
+TEST_F(MainValidatorControllerTest, AnEvaluationErrorIsReportedEvenWhereTheAnchorCannotBeResolved) {
+    // A state without indices: the anchor occurrence cannot be built from it.
+    EXPECT_NO_THROW(
+        controller->meldeAuswertungsfehler("3001401", IterationState(), "31000", std::runtime_error("x")));
+    // An anchor the metadata does not know, in the USB that was delivered as 7.
+    controller->meldeAuswertungsfehler("0000000", IterationState({2, 1, 1}), "31000",
+                                       std::runtime_error("y"));
+    ASSERT_EQ(lauf.ergebnis.befunde.size(), 2u);
+    EXPECT_EQ(lauf.ergebnis.befunde[0].text, "Es trat ein Fehler beim Auswerten der Datenprüfung auf: x");
+    EXPECT_EQ(lauf.ergebnis.befunde[0].feld, RtExternalIdentifier("3001401", {}, -2));
+    EXPECT_EQ(lauf.ergebnis.befunde[1].feld, RtExternalIdentifier("0000000", {1, 1}, 7));
 }
 
 TEST_F(MainValidatorControllerTest, EvaluatesApplicationConditionsByName) {

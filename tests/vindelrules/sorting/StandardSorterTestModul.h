@@ -3,6 +3,7 @@
 // A synthetic data kind with sorted groups: the form /A, its rows /A/B (sorted
 // by the number N, ascending) and below each row the unsorted group /A/B/C.
 
+#include "tarq_50_2020/ModulDeskriptor.h"
 #include "tests/vindelrules/support/MetaFeldBau.h"
 #include "vindelrules/interfaces/IErgebnis.h"
 #include "vindelrules/meta/MetaDatenartVZApp.h"
@@ -58,34 +59,35 @@ inline const SortInfoDaten SORTINFO[] = {{"/A/B", SORT_B}, {nullptr, nullptr}};
 inline const SortInfoDaten KEINE_SORTIERUNG[] = {{nullptr, nullptr}};
 
 inline MetaDatenartVZAppDaten deskriptor(const SortInfoDaten* sortInfo) {
-    return MetaDatenartVZAppDaten{.vrVersion = "39.0.0",
-                                  .dezimaltrenner = ',',
-                                  .zweiteDatenartKennung = 0,
-                                  .quelldatenart = 0,
-                                  .applikationsBedingungen = nullptr,
-                                  .sortInfo = sortInfo,
-                                  .datenart = "99",
-                                  .langName = "99",
-                                  .vz = 2020,
-                                  .vzFuerDatumsErgaenzung = 2020,
-                                  .appVersion = "",
-                                  .anwendung = "Test",
-                                  .version = "1",
-                                  .branchUrsprung = "",
-                                  .vzBasiert = 1,
-                                  .maxAnzahlUSB = -1,
-                                  .vrServletname = "",
-                                  .vrHostname = "",
-                                  .feldnamenEindeutig = 0,
-                                  .teilgenerierung = 0,
-                                  .mitOberflaeche = 0,
-                                  .jahressteuer = 0,
-                                  .vXMLRootGroupLevelAsRoot = 0,
-                                  .vXMLRootElementName = "",
-                                  .vXMLSchemaSpecificationVersion = "",
-                                  .dvlNamespace = "",
-                                  .anhaengeVersion = "",
-                                  .anhaengeNamespace = ""};
+    return tarq_50_2020::deskriptorDatenVon(
+        tarq_50_2020::ModulDeskriptor{
+            .vrVersion = "39.0.0",
+            .dezimaltrenner = ',',
+            .datenartFlags = {0, 0},
+            .datenart = "99",
+            .langName = "99",
+            .steuerjahr = 2020,
+            .jahrDatumsErgaenzung = 2020,
+            .appVersion = "",
+            .anwendung = "Test",
+            .version = "1",
+            .branchUrsprung = "",
+            .vzBasiert = 1,
+            .maxAnzahlUsb = -1,
+            .vrServletname = "",
+            .vrHostname = "",
+            .feldnamenEindeutig = 0,
+            .teilgenerierung = 0,
+            .mitOberflaeche = 0,
+            .jahressteuer = 0,
+            .rootGroupLevelAsRoot = 0,
+            .xmlRootElementName = "",
+            .xmlSchemaSpecificationVersion = "",
+            .dvlNamespace = "",
+            .anhaengeVersion = "",
+            .anhaengeNamespace = "",
+        },
+        nullptr, sortInfo);
 }
 
 inline std::unique_ptr<MetaDatenartVZApp> baue(const SortInfoDaten* sortInfo = SORTINFO) {
