@@ -172,11 +172,13 @@ std::int32_t toLong(const std::string& text) {
 }
 
 int compareIgnoringCase(const std::string& a, const std::string& b) {
-    const std::locale gebietsschema;
+    const auto gross = [](char c) {
+        return static_cast<signed char>(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+    };
     const std::size_t laenge = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < laenge; ++i) {
-        const auto x = static_cast<signed char>(std::toupper(a[i], gebietsschema));
-        const auto y = static_cast<signed char>(std::toupper(b[i], gebietsschema));
+        const signed char x = gross(a[i]);
+        const signed char y = gross(b[i]);
         if (x != y)
             return x < y ? -1 : 1;
     }

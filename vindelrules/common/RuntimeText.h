@@ -8,7 +8,7 @@
 namespace vindelrules_39_0 {
 
 // The runtime's own free text functions. They work on byte strings (UTF-8 by
-// convention), keep no state and, except compareIgnoringCase, never depend on the global
+// convention), keep no state and never depend on the global
 // locale.
 
 std::string joinWithChar(const std::vector<std::string>& texte, char trenner);
@@ -56,7 +56,8 @@ std::string trimRight(const std::string& text, const std::string& zeichen);
 // the runtime's 32-bit long.
 std::int32_t toLong(const std::string& text);
 
-// Byte by byte after upper-casing each byte in the global locale, the bytes compared as signed
+// Byte by byte after upper-casing the ASCII letters (never by the global locale: under a
+// single-byte locale that would turn UTF-8 bytes into other bytes), the bytes compared as signed
 // char (so bytes from 0x80 sort before ASCII); on a common prefix the shorter text is smaller.
 // -1, 0 or 1.
 int compareIgnoringCase(const std::string& a, const std::string& b);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <locale>
 
 using namespace vindelrules_39_0;
 
@@ -111,4 +112,32 @@ TEST(GanzzahlText, ReadsLikeLexicalCastToInt) {
     EXPECT_EQ(leseGanzzahl("-2147483648"), std::numeric_limits<int>::min());
     for (const char* falsch : {"", "-", "+", " 3", "3 ", "1x", "2147483648", "1,000", "0x10"})
         EXPECT_THROW(leseGanzzahl(falsch), boost::bad_lexical_cast) << falsch;
+}
+
+namespace {
+
+// A single-byte locale whose upper-casing also maps the byte 0xE4 to 0xC4, as Latin-1 locales do.
+class EinbyteGrossschreibung : public std::ctype<char> {
+protected:
+    char do_toupper(char c) const override { return c == '\xE4' ? '\xC4' : std::ctype<char>::do_toupper(c); }
+    const char* do_toupper(char* anfang, const char* ende) const override {
+        for (; anfang != ende; ++anfang)
+            *anfang = do_toupper(*anfang);
+        return ende;
+    }
+};
+
+} // namespace
+
+TEST(CompareIgnoringCase, DoesNotDependOnTheGlobalLocale) {
+    const std::locale vorher =
+        std::locale::global(std::locale(std::locale::classic(), new EinbyteGrossschreibung));
+    // "\xC3\xA4" is UTF-8 for a small a umlaut, "\xC3\x84" for the capital one: other bytes, other texts.
+    const int umlaute = compareIgnoringCase("\xC3\xA4", "\xC3\x84");
+    const int bytes = compareIgnoringCase("\xE4", "\xC4");
+    const int ascii = compareIgnoringCase("abc", "ABC");
+    std::locale::global(vorher);
+    EXPECT_NE(umlaute, 0);
+    EXPECT_NE(bytes, 0);
+    EXPECT_EQ(ascii, 0);
 }
