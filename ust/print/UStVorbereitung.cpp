@@ -1,6 +1,8 @@
 #include "ust/print/UStVorbereitung.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "comp/tarqqov2/daten/QOVErklDaten.h"
 #include "comp/tarqqov2/logging/HostLogger.h"
@@ -65,7 +67,13 @@ void UStVorbereitung::evaluate(print2::FormatState* state, std::vector<std::stri
         qov2::logZeile(4, "Nutzdaten liegen in einem unerwarteten Format vor");
         return;
     }
-    const int jahr = util::toInt(block->getZeitraum());
+    // A Zeitraum that is no year ends the fixation and so the print of the block; the error names
+    // the value, so that the print loop's log line says what is wrong.
+    const std::string& zeitraum = block->getZeitraum();
+    const int jahr = util::toInt(zeitraum, -1);
+    if (jahr < 0) {
+        throw std::runtime_error("Der Zeitraum im Vorsatz ist keine Jahreszahl: '" + zeitraum + "'");
+    }
     const iface::ISteuerfall& steuerfall = print2::businesslogic::BaseFixation2::getSteuerfall(printDaten);
     print2::ErklVorbereitung erklVorbereitung;
     std::string dokumentTyp;

@@ -143,9 +143,17 @@ TEST_F(UStVorbereitungTest, AnOrdinaryDeclarationExportsThePlainAdviserFieldsAnd
               "Datum, eigenhändige Unterschrift des Unternehmers");
 }
 
-TEST_F(UStVorbereitungTest, AZeitraumThatIsNoNumberEndsTheFixation) {
-    lauf_.printDaten.block.setZeitraum("20x0");
-    EXPECT_THROW(lauf(), std::exception);
+TEST_F(UStVorbereitungTest, AZeitraumThatIsNoNumberEndsTheFixationNamingTheValue) {
+    for (const char* zeitraum : {"20x0", "", "-2020"}) {
+        lauf_.printDaten.block.setZeitraum(zeitraum);
+        try {
+            lauf();
+            ADD_FAILURE() << "no error for '" << zeitraum << "'";
+        } catch (const std::runtime_error& fehler) {
+            EXPECT_EQ(std::string(fehler.what()),
+                      std::string("Der Zeitraum im Vorsatz ist keine Jahreszahl: '") + zeitraum + "'");
+        }
+    }
 }
 
 TEST_F(UStVorbereitungTest, WithoutDataSetServiceNothingIsExported) {
