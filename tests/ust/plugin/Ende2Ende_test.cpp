@@ -110,10 +110,10 @@ std::vector<Eintrag> eintraege(const std::string& xml) {
         const std::string zu = "</" + art + ">";
         for (std::size_t pos = xml.find(auf); pos != std::string::npos; pos = xml.find(auf, pos + 1)) {
             const std::string block = xml.substr(pos, xml.find(zu, pos) - pos);
-            liste.push_back({art, inhalt(block, "Feldidentifikator"),
-                             art == "Hinweis" ? inhalt(block, "FachlicheHinweisId")
-                                              : inhalt(block, "FachlicheFehlerId"),
-                             inhalt(block, "Text")});
+            liste.push_back(
+                {art, inhalt(block, "Feldidentifikator"),
+                 art == "Hinweis" ? inhalt(block, "FachlicheHinweisId") : inhalt(block, "FachlicheFehlerId"),
+                 inhalt(block, "Text")});
         }
     }
     return liste;
