@@ -9,6 +9,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 namespace tarq::testhost {
 
@@ -35,10 +36,11 @@ inline std::string xmlText(const std::string& wert) {
     return text;
 }
 
-// fvZeilen: the rows of the repeatable fields of Anlage FV; 0 keeps the data set's two rows.
-inline std::string vollstaendigeEds(int fvZeilen = 0) {
+// The EDS text of the given rows of the data set; fvZeilen: the rows of the repeatable fields of
+// Anlage FV, 0 keeps the rows given.
+inline std::string edsAusZeilen(const std::vector<formale_pruefung_test::DatensatzZeile>& zeilen,
+                                int fvZeilen = 0) {
     using formale_pruefung_test::DatensatzZeile;
-    using formale_pruefung_test::vollstaendigerDatensatz;
     const std::set<std::string> attribute = {"ordNrArt", "unterfallart", "vorgang"};
     const std::set<std::string> elemente = {"StNr",        "ID",      "IDEhefrau", "Zeitraum", "Erstelldatum",
                                             "Erstellzeit", "AbsName", "AbsStr",    "AbsPlz",   "AbsOrt"};
@@ -46,7 +48,7 @@ inline std::string vollstaendigeEds(int fvZeilen = 0) {
     std::string vorsatzAttribute;
     std::string vorsatz;
     std::string felder;
-    for (const DatensatzZeile& z : vollstaendigerDatensatz) {
+    for (const DatensatzZeile& z : zeilen) {
         const std::string feld = z.feld;
         const std::string wert = xmlText(z.wert);
         if (attribute.count(feld) != 0) {
@@ -83,6 +85,11 @@ inline std::string vollstaendigeEds(int fvZeilen = 0) {
            "<Copyright>Musterbuchhaltung 20.4</Copyright><Rueckuebermittlung "
            "bescheid=\"nein\"/></Vorsatz>\n" +
            felder + "</Jahressteuererklaerung></Nutzdaten></Nutzdatenblock></DatenTeil></Vindel>\n";
+}
+
+// fvZeilen: the rows of the repeatable fields of Anlage FV; 0 keeps the data set's two rows.
+inline std::string vollstaendigeEds(int fvZeilen = 0) {
+    return edsAusZeilen(formale_pruefung_test::vollstaendigerDatensatz, fvZeilen);
 }
 
 } // namespace tarq::testhost

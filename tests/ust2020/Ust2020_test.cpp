@@ -84,15 +84,13 @@ TEST(Ust2020Test, UsageFaultsGiveOneLineAndStatusTwo) {
     }
 }
 
-TEST(Ust2020Test, CheckOfTheSampleEndsWithTheModulesResultCode) {
+TEST(Ust2020Test, CheckOfTheSampleReportsItsOneRuleErrorAndExitsWithOne) {
     const Lauf lauf = starte("--log-level 5 check " TARQ_SAMPLE);
-    // The sample passes the header checks and reaches the validation step; what the rules find is
-    // the rule module's (tested with the module), the exit status follows the code.
-    EXPECT_FALSE(lauf.ausgabe.empty());
-    const std::size_t zeile = lauf.fehler.rfind("result code: ");
-    ASSERT_NE(zeile, std::string::npos) << lauf.fehler;
-    const int code = std::stoi(lauf.fehler.substr(zeile + 13));
-    EXPECT_EQ(lauf.status, exitStatus(code)) << lauf.fehler;
+    // The sample is consistent but for one total: its only finding is that of rule 30095.
+    EXPECT_EQ(lauf.status, 1) << lauf.fehler;
+    EXPECT_NE(lauf.ausgabe.find(" 30095] "), std::string::npos) << lauf.ausgabe;
+    ASSERT_GE(lauf.fehler.size(), 23u) << lauf.fehler;
+    EXPECT_EQ(lauf.fehler.substr(lauf.fehler.size() - 23), "result code: 610001002\n") << lauf.fehler;
 }
 
 // The PDF is checked with qpdf and pdftotext, as a user would open it.

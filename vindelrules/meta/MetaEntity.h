@@ -28,6 +28,13 @@ public:
     void setWert(const std::string& schluessel, const boost::any& wert);
 
     bool istDefiniert(const std::string& schluessel) const { return werte_.count(schluessel) != 0; }
+    // The place of a defined key's value (null for an undefined key). It stays the same for the
+    // entity's life, so that an embedding class can answer a key it is asked often from it
+    // without a lookup; an empty value there answers as leererWert().
+    const boost::any* platz(const std::string& schluessel) const {
+        const auto it = werte_.find(schluessel);
+        return it == werte_.end() ? nullptr : &it->second;
+    }
 
     // The one empty value every unset key answers.
     static const boost::any& leererWert();

@@ -91,6 +91,11 @@ MetaFeld::MetaFeld(const MetaDatenartVZApp& modul, const MetaFeldDaten& daten)
             positionen.push_back(daten.sbKzRepetition1[i]);
         eigenschaften_.setWert(KEY_SbKzRepetition1, positionen);
     }
+    for (const std::string* schluessel : {&KEY_UniqueName, &KEY_PfadName, &KEY_MaxIndices, &KEY_InterneNr,
+                                          &KEY_IndexField, &KEY_EingefuegtKennzeichen, &KEY_FormatKennzeichen,
+                                          &KEY_MaxZeile, &KEY_GlobalesFeld, &KEY_TransientField})
+        if (const boost::any* wert = eigenschaften_.platz(*schluessel))
+            haeufig_.push_back({schluessel, wert});
 }
 
 MetaFeld::~MetaFeld() = default;
@@ -133,6 +138,9 @@ void MetaFeld::berechneEnumerationsLaengen() const {
 }
 
 const boost::any& MetaFeld::getWert(const std::string& schluessel) const {
+    for (const HaeufigerSchluessel& h : haeufig_)
+        if (h.schluessel == &schluessel)
+            return h.wert->empty() ? MetaEntity::leererWert() : *h.wert;
     if (schluessel == KEY_DezimalTrenner)
         return modul_->getWert(MetaDatenartVZApp::KEY_Dezimaltrenner);
     if (schluessel == KEY_Name)

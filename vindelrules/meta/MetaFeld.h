@@ -121,6 +121,14 @@ private:
     const MetaDatenartVZApp* modul_;
     std::unique_ptr<IFormatDefinition> format_;
     MetaEntity eigenschaften_;
+    // The property keys the reader, the formal check and the rules ask for every value, with the
+    // place of their value in eigenschaften_: a caller that passes the key constant itself is
+    // answered by its address, without a string compare or a hash.
+    struct HaeufigerSchluessel {
+        const std::string* schluessel;
+        const boost::any* wert;
+    };
+    std::vector<HaeufigerSchluessel> haeufig_;
     std::int32_t anzahlSbKz_;
     const SbKzDaten* sbKz_;
 

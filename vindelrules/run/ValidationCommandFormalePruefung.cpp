@@ -44,6 +44,10 @@ const FehlerZeile& zeileVon(FormalerPruefFehler fehler) {
                          [&](const FehlerZeile& zeile) { return zeile.fehler == fehler; });
 }
 
+// The format keys the check asks for every value, built once instead of a text per value.
+const std::string KEY_NO_VALUE_VALIDATION = "NoValueValidation";
+const std::string KEY_FELDTYP = "Feldtyp";
+
 bool istBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -184,7 +188,7 @@ void CheckCommand::pruefeFeld(const IIdentifier& feld,
         return;
     const IFormatDefinition* format = metaDaten->getFormatDefinition(uniqueName);
     if (format != nullptr && format->getTyp() == FormatTyp::STRING) {
-        const bool* ohnePruefung = eigenschaft<bool>(format, "NoValueValidation");
+        const bool* ohnePruefung = eigenschaft<bool>(format, KEY_NO_VALUE_VALIDATION);
         if (ohnePruefung != nullptr && *ohnePruefung) {
             trageEin(ergebnisse, vorkommen, "X", "X");
             return;
@@ -197,7 +201,8 @@ void CheckCommand::pruefeFeld(const IIdentifier& feld,
         daten.merkeFormalFalsch(feld);
         return;
     }
-    wert = replaceAllCopy(wert, "\r\n", "\n");
+    if (wert.find('\r') != std::string::npos)
+        wert = replaceAllCopy(wert, "\r\n", "\n");
     const int antwort = pruefeWert(wert, feld, format, ergebnis);
     if (antwort == 1) {
         daten.merkeFormalFalsch(feld);
@@ -206,8 +211,10 @@ void CheckCommand::pruefeFeld(const IIdentifier& feld,
     if (antwort == 2)
         ++nichtStoppendeFehler;
     // A known field without a format keeps its value unchanged.
-    std::string intern = wert;
-    if (format != nullptr) {
+    std::string intern;
+    if (format == nullptr) {
+        intern = wert;
+    } else {
         try {
             intern = format->konvertiere(wert, &darstellung, false, defdatenSteuernummer);
         } catch (const ValidatorException&) {
@@ -327,7 +334,7 @@ int CheckCommand::pruefeWert(const std::string& wert, const IIdentifier& feld,
     };
     if (wert.empty())
         return refus(FormalerPruefFehler::FELD_LEER);
-    const std::string* feldtyp = eigenschaft<std::string>(format, "Feldtyp");
+    const std::string* feldtyp = eigenschaft<std::string>(format, KEY_FELDTYP);
     const bool ohneZeichenTest =
         feldtyp != nullptr && *feldtyp == "Enumeration" && darstellung.konvertiereEnumerationen();
     if (!ohneZeichenTest && !zeichenPruefer.pruefeZeichen(wert))

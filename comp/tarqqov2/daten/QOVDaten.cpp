@@ -6,8 +6,16 @@ namespace tarq::qov2 {
 
 using vindelrules_39_0::IIdentifier;
 
+// The checks ask for the value of the identifiers the data's own iterator hands out: those are
+// looked up as they are, without a copy of name and indices per value.
+QOVWerte::const_iterator QOVDaten::finde(const IIdentifier& identifier) const {
+    if (const auto* eigen = dynamic_cast<const QOVIdentifier*>(&identifier))
+        return werte_.find(*eigen);
+    return werte_.find(QOVIdentifier(identifier));
+}
+
 std::string QOVDaten::getWert(const IIdentifier& identifier) const {
-    const auto wert = werte_.find(QOVIdentifier(identifier));
+    const auto wert = finde(identifier);
     return wert == werte_.end() ? std::string() : wert->second;
 }
 
@@ -32,7 +40,7 @@ bool QOVDaten::insertWert(const IIdentifier& identifier, const std::string& wert
 }
 
 bool QOVDaten::hasWert(const IIdentifier& identifier) const {
-    return werte_.find(QOVIdentifier(identifier)) != werte_.end();
+    return finde(identifier) != werte_.end();
 }
 
 void QOVDaten::dump(tarq::plugin2::iface::IHostLogger* logger) const {

@@ -73,6 +73,8 @@ private:
     std::string produktVersion_;
     std::string datenLieferant_;
     std::vector<std::string> zusatzInfos_;
+    QOVWerte::const_iterator finde(const vindelrules_39_0::IIdentifier& identifier) const;
+
     QOVWerte werte_;
 };
 

@@ -47,18 +47,26 @@ inline const std::vector<Aenderung> stimmigeAenderungen = {
 };
 // clang-format on
 
-inline formale_pruefung_test::MapDaten stimmigeErklaerung() {
-    formale_pruefung_test::MapDaten daten;
+// The rows of the data set with the changes applied, in the data set's order.
+inline std::vector<formale_pruefung_test::DatensatzZeile> stimmigeZeilen() {
+    std::vector<formale_pruefung_test::DatensatzZeile> zeilen;
     for (const formale_pruefung_test::DatensatzZeile& z : formale_pruefung_test::vollstaendigerDatensatz) {
         const auto aenderung =
             std::find_if(stimmigeAenderungen.begin(), stimmigeAenderungen.end(), [&](const Aenderung& a) {
                 return std::string(a.feld) == z.feld && a.zeile == z.zeile;
             });
         if (aenderung == stimmigeAenderungen.end())
-            daten.mit(z.feld, {1, z.zeile}, z.wert);
+            zeilen.push_back(z);
         else if (aenderung->wert != nullptr)
-            daten.mit(z.feld, {1, z.zeile}, aenderung->wert);
+            zeilen.push_back({z.feld, z.zeile, aenderung->wert});
     }
+    return zeilen;
+}
+
+inline formale_pruefung_test::MapDaten stimmigeErklaerung() {
+    formale_pruefung_test::MapDaten daten;
+    for (const formale_pruefung_test::DatensatzZeile& z : stimmigeZeilen())
+        daten.mit(z.feld, {1, z.zeile}, z.wert);
     return daten;
 }
 

@@ -31,6 +31,25 @@ TEST_F(MetaFeldTest, EigenschaftenAusDemDatensatzMitIhrenTypen) {
     EXPECT_EQ(feld("1001").getSchluessel().size(), 47u);
 }
 
+// The key constants are answered from the field directly; the answer is that of the same key as text,
+// also for a value set after the field was built (MaxIndices) and for one that stays empty.
+TEST_F(MetaFeldTest, SchluesselkonstanteUndSchluesseltextGebenDenselbenWert) {
+    for (const char* unique : {"1001", "Art", "Name"}) {
+        for (const std::string* schluessel :
+             {&MetaFeld::KEY_UniqueName, &MetaFeld::KEY_PfadName, &MetaFeld::KEY_MaxIndices,
+              &MetaFeld::KEY_InterneNr, &MetaFeld::KEY_IndexField, &MetaFeld::KEY_EingefuegtKennzeichen,
+              &MetaFeld::KEY_FormatKennzeichen, &MetaFeld::KEY_MaxZeile, &MetaFeld::KEY_GlobalesFeld,
+              &MetaFeld::KEY_TransientField, &MetaFeld::KEY_SbKzRepetition1}) {
+            const boost::any& konstante = feld(unique).getWert(*schluessel);
+            const boost::any& text = feld(unique).getWert(std::string(*schluessel));
+            EXPECT_EQ(&konstante, &text) << unique << " " << *schluessel;
+        }
+    }
+    EXPECT_EQ(boost::any_cast<const std::vector<long>&>(feld("Art").getWert(MetaFeld::KEY_MaxIndices)),
+              boost::any_cast<const std::vector<long>&>(feld("Art").getWert("MaxIndices")));
+    EXPECT_FALSE(feld("Art").getWert(MetaFeld::KEY_MaxIndices).empty());
+}
+
 TEST_F(MetaFeldTest, DefinierteSchluesselOhneWert) {
     EXPECT_TRUE(feld("1001").getWert("Validierung").empty());
     EXPECT_TRUE(feld("1001").getWert("WertZuordnung").empty());

@@ -1,6 +1,6 @@
 // Several requests checked at once over one shared validator give the same records as one after
-// the other. The validator runs the runtime's real formal check over the module's metadata, the
-// state that all checks share.
+// the other. The validator is the module's real one: the runtime's formal check and every rule over
+// the module's metadata, the state that all checks share.
 
 #include "comp/tarqqov2/validierung/QovValidator.h"
 
@@ -9,67 +9,49 @@
 #include "comp/tarqqov2/ergebnis/Bearbeitungsergebnis.h"
 #include "comp/tarqqov2/ergebnis/ProcessingContext.h"
 #include "tarq_50_2020/Meta_tarq_50_2020.h"
-#include "tests/tarq_50_2020/FormalePruefungDatensatz.h"
-#include "vindelrules/formats/ValidierungsModus.h"
-#include "vindelrules/interfaces/IVRValidator.h"
-#include "vindelrules/interfaces/IValidatorIntern.h"
-#include "vindelrules/run/ValidationCommand.h"
+#include "tarq_50_2020/VRValidator_tarq_50_2020.h"
+#include "tests/tarq_50_2020/validator/StimmigeErklaerung.h"
 
 #include "PluginFakes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace tarq::qov2 {
 namespace {
 
-class KeineRegeln : public vindelrules_39_0::IValidatorIntern {
-public:
-    void vorbereiten(vindelrules_39_0::MainValidatorController&) override {}
-    void pruefeAlleRegeln(vindelrules_39_0::MainValidatorController&,
-                          const vindelrules_39_0::ValidierungsModus&) override {}
-    void pruefeTeilvalidierung(vindelrules_39_0::MainValidatorController&,
-                               const vindelrules_39_0::ValidierungsModus&,
-                               const vindelrules_39_0::TeilvalidierungsAusloeser&) override {}
-};
-
-// The formal check of the module, as the rule module's validator runs it, without rules.
-class FormalValidator : public vindelrules_39_0::IVRValidator {
-public:
-    void checkAll(vindelrules_39_0::IDaten* daten,
-                  const vindelrules_39_0::ApplikationsBedingungen& bedingungen,
-                  vindelrules_39_0::IErgebnis* ergebnis, const vindelrules_39_0::ValidierungsModus& modus,
-                  vindelrules_39_0::ILogger* logger) override {
-        vindelrules_39_0::ValidationCommand command(&regeln, modus, &meta().getMetaDataValidierung(), logger);
-        command.checkAll(daten, bedingungen, ergebnis);
-    }
-    void check(vindelrules_39_0::IDaten*, const GeaenderteFelder&,
-               const vindelrules_39_0::ApplikationsBedingungen&, vindelrules_39_0::IErgebnis*,
-               const vindelrules_39_0::ValidierungsModus&, vindelrules_39_0::ILogger*) override {}
-    const vindelrules_39_0::IMetaDatenartVZApp& getMeta() override { return meta(); }
-    boost::any getInfo(const std::string&) const override { return boost::any(); }
-
-private:
-    static tarq_50_2020::Meta_tarq_50_2020& meta() {
-        return dynamic_cast<tarq_50_2020::Meta_tarq_50_2020&>(
-            const_cast<vindelrules_39_0::IMetaDatenartVZApp&>(tarq_50_2020::getMeta_tarq_50_2020()));
-    }
-    KeineRegeln regeln;
-};
-
-// The full declaration; request n carries a leading blank in one of three fields.
+// The consistent declaration with one fault of three kinds by request n: a leading blank (formal),
+// a total that does not add up (rule error), a house number without street together with
+// supplementary statements (rule error and hint).
 std::unique_ptr<QOVErklDaten> block(int n) {
+    using tarq_50_2020::validator_test::Aenderung;
+    const std::vector<std::vector<Aenderung>> fehler = {
+        {{"3000901", 1, " Erika Mustermann"}},
+        {{"3104201", 1, "12200"}},
+        {{"3001101", 1, nullptr}, {"3002201", 1, "1"}, {"3002202", 1, "Angaben folgen."}},
+    };
     auto daten = std::make_unique<QOVErklDaten>();
     daten->setNutzdatenTicket("T" + std::to_string(n));
     const auto& meta = tarq_50_2020::getMeta_tarq_50_2020();
-    const char* fehlerhaft[] = {"3000901", "3001101", "3300204"};
-    for (const auto& z : formale_pruefung_test::vollstaendigerDatensatz) {
-        const bool fehler = std::string(z.feld) == fehlerhaft[n % 3] && z.zeile == 1;
-        daten->addWert(QOVIdentifier(getFeldPfadName(z.feld, meta), {1, z.zeile}),
-                       fehler ? std::string(" ") + z.wert : std::string(z.wert));
+    std::vector<formale_pruefung_test::DatensatzZeile> zeilen =
+        tarq_50_2020::validator_test::stimmigeZeilen();
+    for (const Aenderung& a : fehler[static_cast<std::size_t>(n % 3)]) {
+        const auto z = std::find_if(zeilen.begin(), zeilen.end(), [&](const auto& x) {
+            return std::string(x.feld) == a.feld && x.zeile == a.zeile;
+        });
+        if (z == zeilen.end())
+            zeilen.push_back({a.feld, a.zeile, a.wert});
+        else if (a.wert == nullptr)
+            zeilen.erase(z);
+        else
+            z->wert = a.wert;
     }
+    for (const auto& z : zeilen)
+        daten->addWert(QOVIdentifier(getFeldPfadName(z.feld, meta), {1, z.zeile}), z.wert);
     return daten;
 }
 
@@ -92,7 +74,7 @@ protected:
         lauf.code = schritt.process(&steuerfall, daten.get(), context, lauf.ergebnis);
         return lauf;
     }
-    FormalValidator validator;
+    tarq_50_2020::VRValidator_tarq_50_2020 validator;
 };
 
 TEST_F(QovValidatorNebenlaeufig, ConcurrentRequestsGiveTheRecordsOfSequentialOnes) {
@@ -107,6 +89,9 @@ TEST_F(QovValidatorNebenlaeufig, ConcurrentRequestsGiveTheRecordsOfSequentialOne
     // The three kinds of request differ in their records.
     ASSERT_NE(nacheinander[0].ergebnis.getAnzahlFehler(), 0u);
     EXPECT_NE(nacheinander[0].ergebnis.getFehler(0), nacheinander[1].ergebnis.getFehler(0));
+    EXPECT_NE(nacheinander[1].ergebnis.getFehler(0), nacheinander[2].ergebnis.getFehler(0));
+    EXPECT_EQ(nacheinander[0].ergebnis.getAnzahlHinweise(), 0u);
+    ASSERT_NE(nacheinander[2].ergebnis.getAnzahlHinweise(), 0u);
 
     std::vector<Lauf> gleichzeitig(anfragen);
     std::vector<std::thread> faeden;
@@ -126,6 +111,11 @@ TEST_F(QovValidatorNebenlaeufig, ConcurrentRequestsGiveTheRecordsOfSequentialOne
             << n;
         for (std::size_t i = 0; i < nacheinander[n].ergebnis.getAnzahlFehler(); ++i) {
             EXPECT_EQ(gleichzeitig[n].ergebnis.getFehler(i), nacheinander[n].ergebnis.getFehler(i)) << n;
+        }
+        ASSERT_EQ(gleichzeitig[n].ergebnis.getAnzahlHinweise(), nacheinander[n].ergebnis.getAnzahlHinweise())
+            << n;
+        for (std::size_t i = 0; i < nacheinander[n].ergebnis.getAnzahlHinweise(); ++i) {
+            EXPECT_EQ(gleichzeitig[n].ergebnis.getHinweis(i), nacheinander[n].ergebnis.getHinweis(i)) << n;
         }
     }
 }
