@@ -6,180 +6,82 @@
 
 namespace tarq_50_2020 {
 
-// Line 38.
-void R_tarq_50_2020::regel_USt_30639(RuntimeController& ctx, const std::vector<long>&) {
-    Regel r(ctx, USt_30639);
-    const auto steuer = r.feld("3003304");
-    const auto basis = r.feld("3003303");
+namespace {
+
+// The family's condition: where the tax field and the base field both hold a value, the tax must
+// equal the rate times the base within 1 euro (reported when it does not). The base is read and
+// multiplied by the rate before the tax is read, as the rules compute it.
+void steuerGleichBasisMalSatz(RuntimeController& ctx, RegelId id, const char* steuerFeld,
+                              const char* basisFeld, const char* satz) {
+    Regel r(ctx, id);
+    const auto steuer = r.feld(steuerFeld);
+    const auto basis = r.feld(basisFeld);
     const auto steuerGegeben = r.liste({steuer});
     const auto basisGegeben = r.liste({basis});
     r.pruefe([&](const IterationState& s) {
         if (!(r.alleBelegt(steuerGegeben, s) && r.alleBelegt(basisGegeben, s)))
             return false;
         const auto bemessungsgrundlage = r.zahl(basis, s);
-        const auto sollSteuer = konstante("0.19") * bemessungsgrundlage;
+        const auto sollSteuer = konstante(satz) * bemessungsgrundlage;
         return r.vergleiche({r.zahl(steuer, s), sollSteuer}, Vergleich::TOLERANZ_1);
     });
+}
+
+} // namespace
+
+// Line 38.
+void R_tarq_50_2020::regel_USt_30639(RuntimeController& ctx, const std::vector<long>&) {
+    steuerGleichBasisMalSatz(ctx, USt_30639, "3003304", "3003303", "0.19");
 }
 
 // Line 39.
 void R_tarq_50_2020::regel_USt_30640(RuntimeController& ctx, const std::vector<long>&) {
-    Regel r(ctx, USt_30640);
-    const auto steuer = r.feld("3003406");
-    const auto basis = r.feld("3003405");
-    const auto steuerGegeben = r.liste({steuer});
-    const auto basisGegeben = r.liste({basis});
-    r.pruefe([&](const IterationState& s) {
-        if (!(r.alleBelegt(steuerGegeben, s) && r.alleBelegt(basisGegeben, s)))
-            return false;
-        const auto bemessungsgrundlage = r.zahl(basis, s);
-        const auto sollSteuer = konstante("0.19") * bemessungsgrundlage;
-        return r.vergleiche({r.zahl(steuer, s), sollSteuer}, Vergleich::TOLERANZ_1);
-    });
+    steuerGleichBasisMalSatz(ctx, USt_30640, "3003406", "3003405", "0.19");
 }
 
 // Line 40.
 void R_tarq_50_2020::regel_USt_30641(RuntimeController& ctx, const std::vector<long>&) {
-    Regel r(ctx, USt_30641);
-    const auto steuer = r.feld("3003506");
-    const auto basis = r.feld("3003505");
-    const auto steuerGegeben = r.liste({steuer});
-    const auto basisGegeben = r.liste({basis});
-    r.pruefe([&](const IterationState& s) {
-        if (!(r.alleBelegt(steuerGegeben, s) && r.alleBelegt(basisGegeben, s)))
-            return false;
-        const auto bemessungsgrundlage = r.zahl(basis, s);
-        const auto sollSteuer = konstante("0.19") * bemessungsgrundlage;
-        return r.vergleiche({r.zahl(steuer, s), sollSteuer}, Vergleich::TOLERANZ_1);
-    });
+    steuerGleichBasisMalSatz(ctx, USt_30641, "3003506", "3003505", "0.19");
 }
 
 // Line 41.
 void R_tarq_50_2020::regel_USt_30642(RuntimeController& ctx, const std::vector<long>&) {
-    Regel r(ctx, USt_30642);
-    const auto steuer = r.feld("3004402");
-    const auto basis = r.feld("3004401");
-    const auto steuerGegeben = r.liste({steuer});
-    const auto basisGegeben = r.liste({basis});
-    r.pruefe([&](const IterationState& s) {
-        if (!(r.alleBelegt(steuerGegeben, s) && r.alleBelegt(basisGegeben, s)))
-            return false;
-        const auto bemessungsgrundlage = r.zahl(basis, s);
-        const auto sollSteuer = konstante("0.07") * bemessungsgrundlage;
-        return r.vergleiche({r.zahl(steuer, s), sollSteuer}, Vergleich::TOLERANZ_1);
-    });
+    steuerGleichBasisMalSatz(ctx, USt_30642, "3004402", "3004401", "0.07");
 }
 
 // Line 42.
 void R_tarq_50_2020::regel_USt_30643(RuntimeController& ctx, const std::vector<long>&) {
-    Regel r(ctx, USt_30643);
-    const auto steuer = r.feld("3003704");
-    const auto basis = r.feld("3003703");
-    const auto steuerGegeben = r.liste({steuer});
-    const auto basisGegeben = r.liste({basis});
-    r.pruefe([&](const IterationState& s) {
-        if (!(r.alleBelegt(steuerGegeben, s) && r.alleBelegt(basisGegeben, s)))
-            return false;
-        const auto bemessungsgrundlage = r.zahl(basis, s);
-        const auto sollSteuer = konstante("0.07") * bemessungsgrundlage;
-        return r.vergleiche({r.zahl(steuer, s), sollSteuer}, Vergleich::TOLERANZ_1);
-    });
+    steuerGleichBasisMalSatz(ctx, USt_30643, "3003704", "3003703", "0.07");
 }
 
 // Line 43.
 void R_tarq_50_2020::regel_USt_30644(RuntimeController& ctx, const std::vector<long>&) {
-    Regel r(ctx, USt_30644);
-    const auto steuer = r.feld("3003804");
-    const auto basis = r.feld("3003803");
-    const auto steuerGegeben = r.liste({steuer});
-    const auto basisGegeben = r.liste({basis});
-    r.pruefe([&](const IterationState& s) {
-        if (!(r.alleBelegt(steuerGegeben, s) && r.alleBelegt(basisGegeben, s)))
-            return false;
-        const auto bemessungsgrundlage = r.zahl(basis, s);
-        const auto sollSteuer = konstante("0.07") * bemessungsgrundlage;
-        return r.vergleiche({r.zahl(steuer, s), sollSteuer}, Vergleich::TOLERANZ_1);
-    });
+    steuerGleichBasisMalSatz(ctx, USt_30644, "3003804", "3003803", "0.07");
 }
 
 // Line 51.
 void R_tarq_50_2020::regel_USt_30646(RuntimeController& ctx, const std::vector<long>&) {
-    Regel r(ctx, USt_30646);
-    const auto steuer = r.feld("3005004");
-    const auto basis = r.feld("3005003");
-    const auto steuerGegeben = r.liste({steuer});
-    const auto basisGegeben = r.liste({basis});
-    r.pruefe([&](const IterationState& s) {
-        if (!(r.alleBelegt(steuerGegeben, s) && r.alleBelegt(basisGegeben, s)))
-            return false;
-        const auto bemessungsgrundlage = r.zahl(basis, s);
-        const auto sollSteuer = konstante("0.083") * bemessungsgrundlage;
-        return r.vergleiche({r.zahl(steuer, s), sollSteuer}, Vergleich::TOLERANZ_1);
-    });
+    steuerGleichBasisMalSatz(ctx, USt_30646, "3005004", "3005003", "0.083");
 }
 
 // Line 82.
 void R_tarq_50_2020::regel_USt_30656(RuntimeController& ctx, const std::vector<long>&) {
-    Regel r(ctx, USt_30656);
-    const auto steuer = r.feld("3100903");
-    const auto basis = r.feld("3100902");
-    const auto steuerGegeben = r.liste({steuer});
-    const auto basisGegeben = r.liste({basis});
-    r.pruefe([&](const IterationState& s) {
-        if (!(r.alleBelegt(steuerGegeben, s) && r.alleBelegt(basisGegeben, s)))
-            return false;
-        const auto bemessungsgrundlage = r.zahl(basis, s);
-        const auto sollSteuer = konstante("0.19") * bemessungsgrundlage;
-        return r.vergleiche({r.zahl(steuer, s), sollSteuer}, Vergleich::TOLERANZ_1);
-    });
+    steuerGleichBasisMalSatz(ctx, USt_30656, "3100903", "3100902", "0.19");
 }
 
 // Line 83.
 void R_tarq_50_2020::regel_USt_30658(RuntimeController& ctx, const std::vector<long>&) {
-    Regel r(ctx, USt_30658);
-    const auto steuer = r.feld("3101302");
-    const auto basis = r.feld("3101301");
-    const auto steuerGegeben = r.liste({steuer});
-    const auto basisGegeben = r.liste({basis});
-    r.pruefe([&](const IterationState& s) {
-        if (!(r.alleBelegt(steuerGegeben, s) && r.alleBelegt(basisGegeben, s)))
-            return false;
-        const auto bemessungsgrundlage = r.zahl(basis, s);
-        const auto sollSteuer = konstante("0.07") * bemessungsgrundlage;
-        return r.vergleiche({r.zahl(steuer, s), sollSteuer}, Vergleich::TOLERANZ_1);
-    });
+    steuerGleichBasisMalSatz(ctx, USt_30658, "3101302", "3101301", "0.07");
 }
 
 // Line 94.
 void R_tarq_50_2020::regel_USt_30660(RuntimeController& ctx, const std::vector<long>&) {
-    Regel r(ctx, USt_30660);
-    const auto steuer = r.feld("3101702");
-    const auto basis = r.feld("3101701");
-    const auto steuerGegeben = r.liste({steuer});
-    const auto basisGegeben = r.liste({basis});
-    r.pruefe([&](const IterationState& s) {
-        if (!(r.alleBelegt(steuerGegeben, s) && r.alleBelegt(basisGegeben, s)))
-            return false;
-        const auto bemessungsgrundlage = r.zahl(basis, s);
-        const auto sollSteuer = konstante("0.19") * bemessungsgrundlage;
-        return r.vergleiche({r.zahl(steuer, s), sollSteuer}, Vergleich::TOLERANZ_1);
-    });
+    steuerGleichBasisMalSatz(ctx, USt_30660, "3101702", "3101701", "0.19");
 }
 
 // Line 95.
 void R_tarq_50_2020::regel_USt_30661(RuntimeController& ctx, const std::vector<long>&) {
-    Regel r(ctx, USt_30661);
-    const auto steuer = r.feld("3102302");
-    const auto basis = r.feld("3102301");
-    const auto steuerGegeben = r.liste({steuer});
-    const auto basisGegeben = r.liste({basis});
-    r.pruefe([&](const IterationState& s) {
-        if (!(r.alleBelegt(steuerGegeben, s) && r.alleBelegt(basisGegeben, s)))
-            return false;
-        const auto bemessungsgrundlage = r.zahl(basis, s);
-        const auto sollSteuer = konstante("0.07") * bemessungsgrundlage;
-        return r.vergleiche({r.zahl(steuer, s), sollSteuer}, Vergleich::TOLERANZ_1);
-    });
+    steuerGleichBasisMalSatz(ctx, USt_30661, "3102302", "3102301", "0.07");
 }
 
 } // namespace tarq_50_2020
