@@ -22,7 +22,7 @@ void walk(benchmark::State& state, bool withTable) {
     DimensionTable table = sparseTable(static_cast<int>(state.range(0)));
     IterationInterval interval({-2, 1, 1}, {-2, 99, 999});
     if (withTable)
-        interval.setzeDimensionstabelle(&table);
+        interval.setDimensionTable(&table);
     std::int64_t tuples = 0;
     for (auto _ : state) {
         for (IntervalIterator it(interval); it.hasNext();) {

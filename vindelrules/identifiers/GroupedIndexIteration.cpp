@@ -86,7 +86,7 @@ bool GroupedIndexIteration::advanceOuter() {
 void GroupedIndexIteration::restrictToData(IIterationsDaten& daten, const DimensionMaske& maske) {
     const std::size_t aussenDimensionen = aussenIntervall_->anzahlDimensionen();
     aussenIntervall_->restrictToData(daten, maske, 0, aussenDimensionen);
-    aussenIntervall_->setzeDimensionstabelle(&daten.getPraefixTabelle());
+    aussenIntervall_->setDimensionTable(&daten.getDimensionTable());
     for (TemplateIndexSpace& raum : innereRaeume_) {
         raum.restrictToData(daten, maske, aussenDimensionen);
         raum.attachDimensionTable(daten);

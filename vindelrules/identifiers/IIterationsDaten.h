@@ -8,7 +8,7 @@
 
 namespace vindelrules_39_0 {
 
-class IPraefixTabelle;
+class IDimensionTable;
 
 // What intervals and index spaces read of the data of a run: the largest
 // indices held, the prefix table, the semantic values of groups and the
@@ -23,7 +23,7 @@ public:
     virtual int getMaxWert(int dimension) const = 0;
     // The largest row of any stored occurrence of a field with rows; 0 when none.
     virtual int getMaxZeile() const = 0;
-    virtual IPraefixTabelle& getPraefixTabelle() = 0;
+    virtual IDimensionTable& getDimensionTable() = 0;
 
     // The ordered values of the groups' index fields that the data holds under the
     // prefix the state gives (position 0 the USB, position i + 1 the index i),

@@ -1,7 +1,7 @@
 #include "vindelrules/identifiers/IntervalIterator.h"
 
+#include "vindelrules/identifiers/IDimensionTable.h"
 #include "vindelrules/identifiers/IIterationsDaten.h"
-#include "vindelrules/identifiers/IPraefixTabelle.h"
 #include "vindelrules/identifiers/IVorkommenFilter.h"
 #include "vindelrules/identifiers/IterationInterval.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"
@@ -135,7 +135,7 @@ bool IntervalIterator::semantischerSchritt(std::size_t dimension, bool erster) {
 }
 
 bool IntervalIterator::praefixVorhanden(std::size_t dimension) const {
-    IPraefixTabelle* tabelle = intervall_->getDimensionstabelle();
+    IDimensionTable* tabelle = intervall_->getDimensionTable();
     if (tabelle == nullptr)
         return true;
     std::vector<long> praefix(tupel_.begin(), tupel_.begin() + static_cast<std::ptrdiff_t>(dimension) + 1);

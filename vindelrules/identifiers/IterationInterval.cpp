@@ -52,14 +52,14 @@ IterationInterval::IterationInterval(std::vector<long> von, std::vector<long> bi
 }
 
 IterationInterval::IterationInterval(std::vector<long> von, std::vector<long> bis,
-                                     IPraefixTabelle* dimensionstabelle, std::vector<std::string> kandidaten,
+                                     IDimensionTable* dimensionstabelle, std::vector<std::string> kandidaten,
                                      const IIterationsDaten* datenbestand)
     : IterationInterval(std::move(von), std::move(bis), std::move(kandidaten), datenbestand) {
     dimensionstabelle_ = dimensionstabelle;
 }
 
 IterationInterval::IterationInterval(std::vector<long> von, std::vector<long> bis,
-                                     IPraefixTabelle* dimensionstabelle, int tabellenParameter)
+                                     IDimensionTable* dimensionstabelle, int tabellenParameter)
     : IterationInterval(std::move(von), std::move(bis)) {
     dimensionstabelle_ = dimensionstabelle;
     tabellenParameter_ = tabellenParameter;
@@ -130,7 +130,7 @@ IterationState IterationInterval::firstState() const {
     return IterationState(std::move(tupel));
 }
 
-void IterationInterval::setzeDimensionstabelle(IPraefixTabelle* tabelle) {
+void IterationInterval::setDimensionTable(IDimensionTable* tabelle) {
     std::int64_t produkt = 1;
     for (std::size_t d = 0; d < von_.size(); ++d) {
         if (bis_[d] < von_[d])

@@ -12,7 +12,7 @@
 namespace vindelrules_39_0 {
 
 class IIterationsDaten;
-class IPraefixTabelle;
+class IDimensionTable;
 class IVorkommenFilter;
 class RtIdentifierTemplate;
 class RtInternalIdentifier;
@@ -32,9 +32,9 @@ public:
     IterationInterval(std::vector<long> von, std::vector<long> bis);
     IterationInterval(std::vector<long> von, std::vector<long> bis, std::vector<std::string> kandidaten,
                       const IIterationsDaten* datenbestand);
-    IterationInterval(std::vector<long> von, std::vector<long> bis, IPraefixTabelle* dimensionstabelle,
+    IterationInterval(std::vector<long> von, std::vector<long> bis, IDimensionTable* dimensionstabelle,
                       std::vector<std::string> kandidaten, const IIterationsDaten* datenbestand);
-    IterationInterval(std::vector<long> von, std::vector<long> bis, IPraefixTabelle* dimensionstabelle,
+    IterationInterval(std::vector<long> von, std::vector<long> bis, IDimensionTable* dimensionstabelle,
                       int tabellenParameter);
     IterationInterval(std::vector<long> von, std::vector<long> bis, const IVorkommenFilter* filter);
     IterationInterval(const IterationInterval&) = default;
@@ -62,7 +62,7 @@ public:
     IterationState firstState() const;
 
     // Attaches the table only when the interval holds more than TABELLEN_SCHWELLE tuples.
-    void setzeDimensionstabelle(IPraefixTabelle* tabelle);
+    void setDimensionTable(IDimensionTable* tabelle);
 
     // When von and bis of the dimension differ and the value is below bis, bis
     // becomes max(value, von) and the answer is true; otherwise false.
@@ -92,7 +92,7 @@ public:
     int getSemantischePosition() const { return semantischePosition_; }
     const std::vector<std::string>& getKandidaten() const { return kandidaten_; }
     const IIterationsDaten* getDatenbestand() const { return datenbestand_; }
-    IPraefixTabelle* getDimensionstabelle() const { return dimensionstabelle_; }
+    IDimensionTable* getDimensionTable() const { return dimensionstabelle_; }
     const std::string& getSemantischerFilter() const { return semantischerFilter_; }
     const IVorkommenFilter* getFilter() const { return filter_; }
 
@@ -105,7 +105,7 @@ private:
     int semantischePosition_ = -1;
     std::vector<std::string> kandidaten_;
     const IIterationsDaten* datenbestand_ = nullptr;
-    IPraefixTabelle* dimensionstabelle_ = nullptr;
+    IDimensionTable* dimensionstabelle_ = nullptr;
     std::string semantischerFilter_;
     const IVorkommenFilter* filter_ = nullptr;
 };

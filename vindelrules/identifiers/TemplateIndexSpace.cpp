@@ -82,7 +82,7 @@ void TemplateIndexSpace::fixDimension(std::size_t i, long wert) {
 }
 
 void TemplateIndexSpace::attachDimensionTable(IIterationsDaten& daten) {
-    intervall_->setzeDimensionstabelle(&daten.getPraefixTabelle());
+    intervall_->setDimensionTable(&daten.getDimensionTable());
 }
 
 bool TemplateIndexSpace::restrictToData(const IIterationsDaten& daten, const DimensionMaske& maske,

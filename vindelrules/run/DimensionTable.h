@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vindelrules/identifiers/IPraefixTabelle.h"
+#include "vindelrules/identifiers/IDimensionTable.h"
 
 #include <boost/unordered_set.hpp>
 
@@ -17,7 +17,7 @@ class RtInternalIdentifier;
 // than 100 tuples ask it to skip branches without data. ReservierterIndex::SEMANTISCH
 // at a semantic position matches any value there once that position has been
 // asked for; occurrences added later are found that way too.
-class DimensionTable : public IPraefixTabelle {
+class DimensionTable : public IDimensionTable {
 public:
     using Praefix = std::vector<long>;
 

@@ -166,7 +166,7 @@ public:
     int getMaxUsbVon(const std::vector<std::string>& topContainer) const;
     DimensionTable& getDimensionen() { return dimensionen_; }
     const DimensionTable& getDimensionen() const { return dimensionen_; }
-    IPraefixTabelle& getPraefixTabelle() override { return dimensionen_; }
+    IDimensionTable& getDimensionTable() override { return dimensionen_; }
     const std::set<RtInternalIdentifier>* relevanteVorkommen(const std::string& name) const override;
     const IndexFeldTabelle& getIndexFeldTabelle() const { return semantikRegister_; }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "vindelrules/identifiers/IDimensionTable.h"
 #include "vindelrules/identifiers/IIterationsDaten.h"
-#include "vindelrules/identifiers/IPraefixTabelle.h"
 
 #include <map>
 #include <set>
@@ -13,7 +13,7 @@ namespace iteration_test {
 using namespace vindelrules_39_0;
 
 // A prefix table over a fixed list of tuples; counts its lookups.
-class FakePraefixTabelle : public IPraefixTabelle {
+class FakeDimensionTable : public IDimensionTable {
 public:
     std::vector<std::vector<long>> tupel;
     int anfragen = 0;
@@ -39,7 +39,7 @@ class FakeIterationsDaten : public IIterationsDaten {
 public:
     std::vector<int> maxWert{0, 1, 1};
     int maxZeile = 0;
-    FakePraefixTabelle tabelle;
+    FakeDimensionTable tabelle;
     std::vector<std::string> werte;
     std::map<std::string, std::set<RtInternalIdentifier>> relevante;
     std::set<RtInternalIdentifier> nichtAuswertbar;
@@ -50,7 +50,7 @@ public:
                    : 1;
     }
     int getMaxZeile() const override { return maxZeile; }
-    IPraefixTabelle& getPraefixTabelle() override { return tabelle; }
+    IDimensionTable& getDimensionTable() override { return tabelle; }
     std::vector<std::string> semantischeWerte(const std::vector<std::string>&,
                                               const std::vector<long>&) const override {
         return werte;

@@ -12,8 +12,8 @@
 #include <stdexcept>
 
 using namespace vindelrules_39_0;
+using iteration_test::FakeDimensionTable;
 using iteration_test::FakeIterationsDaten;
-using iteration_test::FakePraefixTabelle;
 
 namespace {
 
@@ -113,14 +113,14 @@ TEST(IntervalIterator, CopiesAdvanceIndependently) {
 }
 
 TEST(IterationInterval, TableIsAttachedOnlyAboveOneHundredTuples) {
-    FakePraefixTabelle tabelle;
+    FakeDimensionTable tabelle;
     IterationInterval hundert({-2, 1, 1}, {-2, 1, 100});
-    hundert.setzeDimensionstabelle(&tabelle);
-    EXPECT_EQ(hundert.getDimensionstabelle(), nullptr);
+    hundert.setDimensionTable(&tabelle);
+    EXPECT_EQ(hundert.getDimensionTable(), nullptr);
 
     IterationInterval groesser({-2, 1, 1}, {-2, 2, 51});
-    groesser.setzeDimensionstabelle(&tabelle);
-    EXPECT_EQ(groesser.getDimensionstabelle(), &tabelle);
+    groesser.setDimensionTable(&tabelle);
+    EXPECT_EQ(groesser.getDimensionTable(), &tabelle);
 }
 
 // A range wider than the signed difference of its bounds: the width saturates instead of
@@ -128,22 +128,22 @@ TEST(IterationInterval, TableIsAttachedOnlyAboveOneHundredTuples) {
 TEST(IterationInterval, AnOverlyWideRangeCountsAsLargeInsteadOfWrapping) {
     constexpr long ganzOben = std::numeric_limits<long>::max();
     constexpr long ganzUnten = std::numeric_limits<long>::min();
-    FakePraefixTabelle tabelle;
+    FakeDimensionTable tabelle;
     IterationInterval weit({-2, 0}, {-2, ganzOben});
-    weit.setzeDimensionstabelle(&tabelle);
-    EXPECT_EQ(weit.getDimensionstabelle(), &tabelle);
+    weit.setDimensionTable(&tabelle);
+    EXPECT_EQ(weit.getDimensionTable(), &tabelle);
     EXPECT_EQ(weit.anzahlTupel(), std::numeric_limits<std::int64_t>::max());
 
     IterationInterval ganz({ganzUnten}, {ganzOben});
-    ganz.setzeDimensionstabelle(&tabelle);
-    EXPECT_EQ(ganz.getDimensionstabelle(), &tabelle);
+    ganz.setDimensionTable(&tabelle);
+    EXPECT_EQ(ganz.getDimensionTable(), &tabelle);
     EXPECT_EQ(ganz.anzahlTupel(), std::numeric_limits<std::int64_t>::max());
 }
 
 TEST(IntervalIterator, NinetyNineRowsAreAllVisitedWithoutTable) {
-    FakePraefixTabelle tabelle;
+    FakeDimensionTable tabelle;
     IterationInterval intervall({-2, 1, 1}, {-2, 1, 99});
-    intervall.setzeDimensionstabelle(&tabelle);
+    intervall.setDimensionTable(&tabelle);
     const std::vector<Tupel> tupel = alleTupel(intervall);
     ASSERT_EQ(tupel.size(), 99u);
     EXPECT_EQ(tupel.front(), (Tupel{-2, 1, 1}));
@@ -152,10 +152,10 @@ TEST(IntervalIterator, NinetyNineRowsAreAllVisitedWithoutTable) {
 }
 
 TEST(IntervalIterator, TableSkipsPrefixesWithoutData) {
-    FakePraefixTabelle tabelle;
+    FakeDimensionTable tabelle;
     tabelle.tupel = {{-2, 1, 5}, {-2, 1, 7}, {-2, 2, 3}};
     IterationInterval intervall({-2, 1, 1}, {-2, 2, 99});
-    intervall.setzeDimensionstabelle(&tabelle);
+    intervall.setDimensionTable(&tabelle);
     // Row 1 of each form instance is taken without asking; the rest only where data is.
     EXPECT_EQ(alleTupel(intervall),
               (std::vector<Tupel>{{-2, 1, 1}, {-2, 1, 5}, {-2, 1, 7}, {-2, 2, 1}, {-2, 2, 3}}));

@@ -8,9 +8,9 @@ namespace vindelrules_39_0 {
 // [USB, index 1, ...] begins with a prefix. The interval iterator asks it to skip
 // empty branches of large intervals; the run data store's dimension table
 // implements it.
-class IPraefixTabelle {
+class IDimensionTable {
 public:
-    virtual ~IPraefixTabelle() = default;
+    virtual ~IDimensionTable() = default;
     // semantischePosition: the interval's semantic position minus one, negative
     // when the interval has no semantic dimension; the caller has already put
     // ReservierterIndex::SEMANTISCH at the semantic position of the prefix.
