@@ -42,35 +42,13 @@ struct Modul {
             felder.push_back(f);
         }
         felder.push_back(MetaFeldDaten{});
-        const MetaDatenartVZAppDaten d = tarq_50_2020::deskriptorDatenVon(
-            tarq_50_2020::ModulDeskriptor{
-                .vrVersion = "39.0.0",
-                .dezimaltrenner = ',',
-                .datenartFlags = {0, 0},
-                .datenart = "50",
-                .langName = "50",
-                .steuerjahr = 2020,
-                .jahrDatumsErgaenzung = 2020,
-                .appVersion = "",
-                .anwendung = "Produkt",
-                .version = "2.2",
-                .branchUrsprung = "",
-                .vzBasiert = 1,
-                .maxAnzahlUsb = -1,
-                .vrServletname = "",
-                .vrHostname = "",
-                .feldnamenEindeutig = 1,
-                .teilgenerierung = 0,
-                .mitOberflaeche = 0,
-                .jahressteuer = 0,
-                .rootGroupLevelAsRoot = 0,
-                .xmlRootElementName = "",
-                .xmlSchemaSpecificationVersion = "",
-                .dvlNamespace = "",
-                .anhaengeVersion = "",
-                .anhaengeNamespace = "",
-            },
-            nullptr, nullptr);
+        // The 2020 module's descriptor without the generator's and the annexes' texts.
+        tarq_50_2020::ModulDeskriptor beschreibung = tarq_50_2020::modulDeskriptor;
+        beschreibung.anwendung = "Produkt";
+        beschreibung.vrServletname = beschreibung.vrHostname = "";
+        beschreibung.jahressteuer = 0;
+        beschreibung.anhaengeVersion = beschreibung.anhaengeNamespace = "";
+        const MetaDatenartVZAppDaten d = tarq_50_2020::deskriptorDatenVon(beschreibung, nullptr, nullptr);
         const MetaFeldDaten* tabellen[] = {felder.data(), nullptr};
         meta = std::make_unique<MetaDatenartVZApp>(d, tabellen, nullptr, container.data());
     }

@@ -132,36 +132,18 @@ inline const SortFeldDaten SORT_TAB[] = {{"Art", 1}, {"X", 0}, {nullptr, 0}};
 inline const SortInfoDaten SORTINFO[] = {{"/F1/Tab", SORT_TAB}, {nullptr, nullptr}};
 inline const char* const BEDINGUNGEN[] = {"B1", "B2", nullptr};
 
+// The 2020 module's descriptor with the texts this test module sets apart.
+inline tarq_50_2020::ModulDeskriptor deskriptorDesTestmoduls() {
+    tarq_50_2020::ModulDeskriptor d = tarq_50_2020::modulDeskriptor;
+    d.anwendung = "Produkt";
+    d.vrServletname = "generator";
+    d.vrHostname = "host";
+    d.anhaengeNamespace = "urn:anhang";
+    return d;
+}
+
 inline MetaDatenartVZAppDaten deskriptor() {
-    return tarq_50_2020::deskriptorDatenVon(
-        tarq_50_2020::ModulDeskriptor{
-            .vrVersion = "39.0.0",
-            .dezimaltrenner = ',',
-            .datenartFlags = {0, 0},
-            .datenart = "50",
-            .langName = "50",
-            .steuerjahr = 2020,
-            .jahrDatumsErgaenzung = 2020,
-            .appVersion = "",
-            .anwendung = "Produkt",
-            .version = "2.2",
-            .branchUrsprung = "",
-            .vzBasiert = 1,
-            .maxAnzahlUsb = -1,
-            .vrServletname = "generator",
-            .vrHostname = "host",
-            .feldnamenEindeutig = 1,
-            .teilgenerierung = 0,
-            .mitOberflaeche = 0,
-            .jahressteuer = 1,
-            .rootGroupLevelAsRoot = 0,
-            .xmlRootElementName = "",
-            .xmlSchemaSpecificationVersion = "",
-            .dvlNamespace = "",
-            .anhaengeVersion = "1",
-            .anhaengeNamespace = "urn:anhang",
-        },
-        BEDINGUNGEN, SORTINFO);
+    return tarq_50_2020::deskriptorDatenVon(deskriptorDesTestmoduls(), BEDINGUNGEN, SORTINFO);
 }
 
 inline std::unique_ptr<MetaDatenartVZApp> baue(const MetaDatenartVZAppDaten& d = deskriptor()) {

@@ -58,36 +58,21 @@ inline const SortFeldDaten SORT_B[] = {{"N", 0}, {nullptr, 0}};
 inline const SortInfoDaten SORTINFO[] = {{"/A/B", SORT_B}, {nullptr, nullptr}};
 inline const SortInfoDaten KEINE_SORTIERUNG[] = {{nullptr, nullptr}};
 
+// The 2020 module's descriptor with what this small test module sets apart.
+inline tarq_50_2020::ModulDeskriptor deskriptorDesTestmoduls() {
+    tarq_50_2020::ModulDeskriptor d = tarq_50_2020::modulDeskriptor;
+    d.datenart = d.langName = "99";
+    d.anwendung = "Test";
+    d.version = "1";
+    d.vrServletname = d.vrHostname = "";
+    d.feldnamenEindeutig = 0;
+    d.jahressteuer = 0;
+    d.anhaengeVersion = d.anhaengeNamespace = "";
+    return d;
+}
+
 inline MetaDatenartVZAppDaten deskriptor(const SortInfoDaten* sortInfo) {
-    return tarq_50_2020::deskriptorDatenVon(
-        tarq_50_2020::ModulDeskriptor{
-            .vrVersion = "39.0.0",
-            .dezimaltrenner = ',',
-            .datenartFlags = {0, 0},
-            .datenart = "99",
-            .langName = "99",
-            .steuerjahr = 2020,
-            .jahrDatumsErgaenzung = 2020,
-            .appVersion = "",
-            .anwendung = "Test",
-            .version = "1",
-            .branchUrsprung = "",
-            .vzBasiert = 1,
-            .maxAnzahlUsb = -1,
-            .vrServletname = "",
-            .vrHostname = "",
-            .feldnamenEindeutig = 0,
-            .teilgenerierung = 0,
-            .mitOberflaeche = 0,
-            .jahressteuer = 0,
-            .rootGroupLevelAsRoot = 0,
-            .xmlRootElementName = "",
-            .xmlSchemaSpecificationVersion = "",
-            .dvlNamespace = "",
-            .anhaengeVersion = "",
-            .anhaengeNamespace = "",
-        },
-        nullptr, sortInfo);
+    return tarq_50_2020::deskriptorDatenVon(deskriptorDesTestmoduls(), nullptr, sortInfo);
 }
 
 inline std::unique_ptr<MetaDatenartVZApp> baue(const SortInfoDaten* sortInfo = SORTINFO) {
