@@ -33,12 +33,9 @@ bool FormatFixationExternalClass::getVariables(FormatState* state, int scope,
 
 bool FormatFixationExternalClass::getDataSetService(
     FormatState* state, BaseIntrusivePtr<DataSetServiceTARQDataImpl>& service) const {
-    service.reset();
-    BaseIntrusivePtr<BaseObject> found;
-    if (state == nullptr || !state->getService(DataSetServiceTARQDataImpl::getDataSetServiceName(), found)) {
-        return false;
-    }
-    service = dynamicPointerCast<DataSetServiceTARQDataImpl>(found);
+    service = state != nullptr ? state->getServiceAs<DataSetServiceTARQDataImpl>(
+                                     DataSetServiceTARQDataImpl::getDataSetServiceName())
+                               : BaseIntrusivePtr<DataSetServiceTARQDataImpl>();
     return static_cast<bool>(service);
 }
 

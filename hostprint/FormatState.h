@@ -30,6 +30,15 @@ public:
 
     void addService(const std::string& name, BaseIntrusivePtr<BaseObject> service);
     bool getService(const std::string& name, BaseIntrusivePtr<BaseObject>& service) const;
+    // The service offered under the name as the type asked for; empty when it is absent or of
+    // another type.
+    template <class T> BaseIntrusivePtr<T> getServiceAs(const std::string& name) const {
+        BaseIntrusivePtr<BaseObject> found;
+        if (!getService(name, found)) {
+            return BaseIntrusivePtr<T>();
+        }
+        return dynamicPointerCast<T>(found);
+    }
 
     // Opens a context inside the innermost one; its local variables end with closeContext.
     void openContext();

@@ -173,6 +173,16 @@ TEST(DruckPositionTest, ReadsPageRangesAndLengths) {
     EXPECT_DOUBLE_EQ(DruckPosition::parse("x").getWert(), 0);
 }
 
+struct AndererDienst : BaseObject {};
+
+TEST(FormatStateTest, OffersAServiceOnlyAsTheTypeItIs) {
+    FormatState state;
+    state.addService("dienst", BaseIntrusivePtr<BaseObject>(new Gezaehlt));
+    EXPECT_TRUE(state.getServiceAs<Gezaehlt>("dienst"));
+    EXPECT_FALSE(state.getServiceAs<AndererDienst>("dienst"));
+    EXPECT_FALSE(state.getServiceAs<Gezaehlt>("fehlt"));
+}
+
 TEST(PrintUtilTest, SplitsAndTrimsParts) {
     std::vector<std::string> parts{"alt"};
     PrintUtil_splitStringX("a, b,,c ", ",", parts);

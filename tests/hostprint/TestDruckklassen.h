@@ -115,11 +115,8 @@ private:
 class TestBedingungKennzahl : public FormatConditionalAssignmentPredicate {
 public:
     bool evaluate(FormatState* state, FormatTemplateInstanceAbstract*) override {
-        BaseIntrusivePtr<BaseObject> found;
-        if (!state->getService(DataSetServiceTARQDataImpl::getDataSetServiceName(), found)) {
-            return false;
-        }
-        auto service = dynamicPointerCast<DataSetServiceTARQDataImpl>(found);
+        auto service = state->getServiceAs<DataSetServiceTARQDataImpl>(
+            DataSetServiceTARQDataImpl::getDataSetServiceName());
         auto field = service ? service->getAktuellesDatenelement() : BaseIntrusivePtr<DataField>();
         return field && field->hatKennzahl();
     }

@@ -17,12 +17,8 @@ const std::string keineDaten = "keine Daten vorhanden";
 bool Basic_Bedingung::findDataSetService(FormatState* state,
                                          BaseIntrusivePtr<DataSetServiceTARQDataImpl>& service) const {
     const std::string& name = DataSetServiceTARQDataImpl::getDataSetServiceName();
-    BaseIntrusivePtr<BaseObject> found;
-    if (state != nullptr && state->getService(name, found)) {
-        service = dynamicPointerCast<DataSetServiceTARQDataImpl>(found);
-    } else {
-        service.reset();
-    }
+    service = state != nullptr ? state->getServiceAs<DataSetServiceTARQDataImpl>(name)
+                               : BaseIntrusivePtr<DataSetServiceTARQDataImpl>();
     if (!service) {
         qov2::logZeile(4, "Kann Service ", name,
                        " zum Zugriff auf TARQData nicht auffinden - Bedingung wird ignoriert");
