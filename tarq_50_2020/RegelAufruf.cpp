@@ -27,7 +27,7 @@ void fuehreRegelAus(R_tarq_50_2020& regeln, vindelrules_39_0::MainValidatorContr
     const auto start = controller.getStartzeit();
     (regeln.*regelrumpf(id))(controller, formIndex);
     const long instanz = formIndex.empty() ? 0 : formIndex.front();
-    controller.protokolliereRegeldauer(std::string(regelEintrag(id).id), static_cast<int>(instanz), start);
+    controller.protokolliereRegeldauer(regelEintrag(id).id, static_cast<int>(instanz), start);
 }
 
 void regelartNichtUnterstuetzt(int regelart) {

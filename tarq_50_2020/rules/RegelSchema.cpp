@@ -24,7 +24,7 @@ std::vector<long> grenze(long zeile) {
 // The rule's kind and path go to the controller before anything else of the body runs.
 const RegelEintrag& setzeRegel(vindelrules_39_0::MainValidatorController& haupt, RegelId id) {
     const RegelEintrag& eintrag = regelEintrag(id);
-    haupt.setzeRegel(std::string(eintrag.pfad), eintrag.art, false);
+    haupt.setzeRegel(eintrag.pfad, eintrag.art, false);
     return eintrag;
 }
 
@@ -33,23 +33,59 @@ long letzteZeile(const RuntimeController& ctx) {
     return maxZeile >= MAX_ZEILE ? MAX_ZEILE : maxZeile;
 }
 
+// The one state of the usual bounds, as the interval {-2, 1, 1} to {-2, 1, 1} gives it (no
+// semantic value). Built once and only read afterwards.
+const IterationState& ueblicherZustand() {
+    static const IterationState zustand(grenze(ERSTE_ZEILE));
+    return zustand;
+}
+
+// The anchor, number and message of the rule's row as the controller takes them, built at the
+// first finding or evaluation error: most runs of a rule report nothing.
+class Meldetexte {
+public:
+    explicit Meldetexte(const RegelEintrag& eintrag) : eintrag_(eintrag) {}
+
+    const std::string& anker() { return texte().anker; }
+    const std::string& nummer() { return texte().nummer; }
+    const std::string& meldung() { return texte().meldung; }
+
+private:
+    struct Texte {
+        std::string anker;
+        std::string nummer;
+        std::string meldung;
+    };
+
+    const Texte& texte() {
+        if (!texte_)
+            texte_.emplace(Texte{std::string(eintrag_.anker), std::string(eintrag_.nummer),
+                                 std::string(eintrag_.meldung)});
+        return *texte_;
+    }
+
+    const RegelEintrag& eintrag_;
+    std::optional<Texte> texte_;
+};
+
 } // namespace
 
 Regel::Regel(RuntimeController& ctx, RegelId id) : Regel(ctx, id, nullptr) {}
 
-// The row bound is read after the rule is named, as the members are initialised in order.
+// The row bound is read after the rule is named.
 Regel::Regel(RuntimeController& ctx, RegelId id, const std::vector<long>* formIndex)
-    : ctx_(ctx), haupt_(hauptController(ctx)), eintrag_(setzeRegel(haupt_, id)),
-      intervall_(grenze(ERSTE_ZEILE), grenze(formIndex != nullptr ? letzteZeile(ctx) : ERSTE_ZEILE)) {
-    if (formIndex != nullptr)
-        aktiv_ = intervall_.restrictTo(*formIndex);
+    : ctx_(ctx), haupt_(hauptController(ctx)), eintrag_(setzeRegel(haupt_, id)) {
+    if (formIndex != nullptr) {
+        zeilen_.emplace(grenze(ERSTE_ZEILE), grenze(letzteZeile(ctx)));
+        aktiv_ = zeilen_->restrictTo(*formIndex);
+    }
 }
 
 Regel Regel::zeilenweise(RuntimeController& ctx, RegelId id, const std::vector<long>& formIndex) {
     return Regel(ctx, id, &formIndex);
 }
 
-RtIdentifierTemplate Regel::feld(const std::string& name, Muster muster) const {
+RtIdentifierTemplate Regel::feld(const std::string& name, Muster muster) {
     vindelrules_39_0::RtIdentifierTemplateBuilder builder;
     builder.setName(name).setKind(RtIdentifierTemplate::FELD).setFirstIndex(KEIN_USB).addIndex(INSTANZ);
     switch (muster) {
@@ -66,14 +102,14 @@ RtIdentifierTemplate Regel::feld(const std::string& name, Muster muster) const {
     return builder.build();
 }
 
-TemplateListe Regel::felder(std::initializer_list<std::string_view> namen, Muster muster) const {
+TemplateListe Regel::felder(std::initializer_list<std::string_view> namen, Muster muster) {
     VectorBuilder<RtIdentifierTemplate> liste(namen.size());
     for (std::string_view name : namen)
         liste.add(feld(std::string(name), muster));
     return liste.getVector();
 }
 
-TemplateListe Regel::liste(std::initializer_list<RtIdentifierTemplate> vorlagen) const {
+TemplateListe Regel::liste(std::initializer_list<RtIdentifierTemplate> vorlagen) {
     VectorBuilder<RtIdentifierTemplate> liste(vorlagen.size());
     for (const RtIdentifierTemplate& vorlage : vorlagen)
         liste.add(vorlage);
@@ -83,18 +119,26 @@ TemplateListe Regel::liste(std::initializer_list<RtIdentifierTemplate> vorlagen)
 void Regel::laufe(Pruefung pruefung, const void* bedingung) {
     if (!aktiv_)
         return;
-    const std::string anker(eintrag_.anker);
-    const std::string nummer(eintrag_.nummer);
-    vindelrules_39_0::IntervalIterator it(intervall_);
+    Meldetexte texte(eintrag_);
+    if (!zeilen_) {
+        const IterationState& zustand = ueblicherZustand();
+        try {
+            if (pruefung(bedingung, zustand))
+                haupt_.meldeFehler(texte.anker(), zustand, texte.nummer(), texte.meldung());
+        } catch (const std::runtime_error& fehler) {
+            haupt_.meldeAuswertungsfehler(texte.anker(), zustand, texte.nummer(), fehler);
+        }
+        return;
+    }
+    vindelrules_39_0::IntervalIterator it(*zeilen_);
     try {
-        const std::string meldung(eintrag_.meldung);
         while (it.hasNext()) {
             const IterationState zustand = it.next();
             if (pruefung(bedingung, zustand))
-                haupt_.meldeFehler(anker, zustand, nummer, meldung);
+                haupt_.meldeFehler(texte.anker(), zustand, texte.nummer(), texte.meldung());
         }
     } catch (const std::runtime_error& fehler) {
-        haupt_.meldeAuswertungsfehler(anker, intervall_.firstState(), nummer, fehler);
+        haupt_.meldeAuswertungsfehler(texte.anker(), zeilen_->firstState(), texte.nummer(), fehler);
     }
 }
 

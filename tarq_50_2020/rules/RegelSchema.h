@@ -14,6 +14,7 @@
 #include "vindelrules/values/Vergleich.h"
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,8 +82,12 @@ inline QOVRationalNumber konstante(std::string_view dezimalText) {
 // expression: && and || stop left to right at the first term that decides, ! negates a term.
 //
 //   Regel r(ctx, USt_30091);
-//   const auto l = r.felder({"3005001", "3005002"});
+//   static const auto l = Regel::felder({"3005001", "3005002"});
 //   r.pruefe([&](const IterationState& s) { return r.teilweiseBelegt(l, s); });
+//
+// Templates and lists depend on nothing but their field names and pattern, so a body builds them
+// once, as function-local statics on its first run (initialised once even when checks run
+// concurrently, read-only afterwards), instead of on every run.
 class Regel {
 public:
     // Usual bounds: the one state {-2, 1, 1}.
@@ -94,14 +99,14 @@ public:
     Regel(const Regel&) = delete;
     Regel& operator=(const Regel&) = delete;
 
-    // ---- Templates and lists ----
+    // ---- Templates and lists (of no rule and no run) ----
 
-    RtIdentifierTemplate feld(const std::string& name, Muster muster = Muster::UEBLICH) const;
+    static RtIdentifierTemplate feld(const std::string& name, Muster muster = Muster::UEBLICH);
     // One list of the named fields, all with the same pattern.
-    TemplateListe felder(std::initializer_list<std::string_view> namen,
-                         Muster muster = Muster::UEBLICH) const;
+    static TemplateListe felder(std::initializer_list<std::string_view> namen,
+                                Muster muster = Muster::UEBLICH);
     // One list of templates built before, in the order given.
-    TemplateListe liste(std::initializer_list<RtIdentifierTemplate> vorlagen) const;
+    static TemplateListe liste(std::initializer_list<RtIdentifierTemplate> vorlagen);
 
     // ---- The walk ----
 
@@ -159,7 +164,9 @@ private:
     RuntimeController& ctx_;
     vindelrules_39_0::MainValidatorController& haupt_;
     const RegelEintrag& eintrag_;
-    vindelrules_39_0::IterationInterval intervall_;
+    // The rows of a row rule. A rule with the usual bounds has none: it is checked at the one state
+    // {-2, 1, 1}, which its interval would give, without building the interval and its iterator.
+    std::optional<vindelrules_39_0::IterationInterval> zeilen_;
     // False when the form index lies outside the interval: the body walks nothing.
     bool aktiv_ = true;
 };

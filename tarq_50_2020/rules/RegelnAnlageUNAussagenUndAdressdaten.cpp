@@ -9,13 +9,13 @@ namespace tarq_50_2020 {
 namespace {
 
 // The representative's two role boxes: Bevollmächtigter, Empfangsbevollmächtigter.
-TemplateListe rolle(const Regel& r) {
-    return r.felder({"3201301", "3201401"});
+TemplateListe rolle() {
+    return Regel::felder({"3201301", "3201401"});
 }
 
 // Name, street, postcode and town, postcode of the post box, post box.
-TemplateListe person(const Regel& r) {
-    return r.felder({"3201501", "3201601", "3201402", "3201503", "3201504"});
+TemplateListe person() {
+    return Regel::felder({"3201501", "3201601", "3201402", "3201503", "3201504"});
 }
 
 } // namespace
@@ -23,7 +23,7 @@ TemplateListe person(const Regel& r) {
 // Runs once per declaration, so it asks first whether the annex UN exists at all.
 void R_tarq_50_2020::regel_USt_30673_UN(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30673_UN);
-    const auto verguetungBeantragt = r.felder({"3201101"});
+    static const auto verguetungBeantragt = Regel::felder({"3201101"});
     r.pruefe([&](const IterationState& s) {
         return r.containerVorhanden("UN", s) && r.alleLeer(verguetungBeantragt, s);
     });
@@ -31,8 +31,8 @@ void R_tarq_50_2020::regel_USt_30673_UN(RuntimeController& ctx, const std::vecto
 
 void R_tarq_50_2020::regel_USt_30674_UN(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30674_UN);
-    const auto rollen = rolle(r);
-    const auto personenangaben = person(r);
+    static const auto rollen = rolle();
+    static const auto personenangaben = person();
     r.pruefe(
         [&](const IterationState& s) { return r.einerBelegt(rollen, s) && r.alleLeer(personenangaben, s); });
 }
@@ -41,8 +41,8 @@ void R_tarq_50_2020::regel_USt_30674_UN(RuntimeController& ctx, const std::vecto
 // against postcode and town.
 void R_tarq_50_2020::regel_USt_30675(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30675);
-    const auto adresse = r.felder({"3001101", "3001203", "3001204", "3001205", "3001201"});
-    const auto strasseUndOrt = r.felder({"3001101", "3001201"});
+    static const auto adresse = Regel::felder({"3001101", "3001203", "3001204", "3001205", "3001201"});
+    static const auto strasseUndOrt = Regel::felder({"3001101", "3001201"});
     r.pruefe([&](const IterationState& s) {
         return r.einerBelegt(adresse, s) && r.teilweiseBelegt(strasseUndOrt, s);
     });
@@ -50,23 +50,24 @@ void R_tarq_50_2020::regel_USt_30675(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30680_UN(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30680_UN);
-    const auto personenangaben = person(r);
-    const auto rollen = rolle(r);
+    static const auto personenangaben = person();
+    static const auto rollen = rolle();
     r.pruefe(
         [&](const IterationState& s) { return r.einerBelegt(personenangaben, s) && r.alleLeer(rollen, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30684_UN(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30684_UN);
-    const auto strasse = r.felder({"3201601"});
-    const auto hausnummer = r.felder({"3201302"});
+    static const auto strasse = Regel::felder({"3201601"});
+    static const auto hausnummer = Regel::felder({"3201302"});
     r.pruefe([&](const IterationState& s) { return r.alleBelegt(strasse, s) && r.alleLeer(hausnummer, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30685_UN(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30685_UN);
-    const auto strassenanschrift = r.felder({"3201601", "3201302", "3201303", "3201304", "3201402"});
-    const auto nameStrasseUndOrt = r.felder({"3201501", "3201601", "3201402"});
+    static const auto strassenanschrift =
+        Regel::felder({"3201601", "3201302", "3201303", "3201304", "3201402"});
+    static const auto nameStrasseUndOrt = Regel::felder({"3201501", "3201601", "3201402"});
     r.pruefe([&](const IterationState& s) {
         return r.einerBelegt(strassenanschrift, s) && r.teilweiseBelegt(nameStrasseUndOrt, s);
     });
@@ -74,8 +75,8 @@ void R_tarq_50_2020::regel_USt_30685_UN(RuntimeController& ctx, const std::vecto
 
 void R_tarq_50_2020::regel_USt_30686_UN(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30686_UN);
-    const auto name = r.felder({"3201501"});
-    const auto adresse = r.felder({"3201601", "3201402", "3201503", "3201504"});
+    static const auto name = Regel::felder({"3201501"});
+    static const auto adresse = Regel::felder({"3201601", "3201402", "3201503", "3201504"});
     r.pruefe([&](const IterationState& s) { return r.alleBelegt(name, s) && r.alleLeer(adresse, s); });
 }
 

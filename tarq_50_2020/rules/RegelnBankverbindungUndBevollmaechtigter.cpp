@@ -7,17 +7,17 @@ namespace tarq_50_2020 {
 
 void R_tarq_50_2020::regel_USt_30610_UN(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30610_UN);
-    const auto kontonummer = r.felder({"3200902"});
-    const auto ibanBic = r.felder({"3201001", "3201002"});
+    static const auto kontonummer = Regel::felder({"3200902"});
+    static const auto ibanBic = Regel::felder({"3201001", "3201002"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleBelegt(kontonummer, s) && r.einerBelegt(ibanBic, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30612_UN(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30612_UN);
-    const auto iban = r.feld("3201001");
-    const auto ibanListe = r.liste({iban});
-    const auto bic = r.felder({"3201002"});
+    static const auto iban = Regel::feld("3201001");
+    static const auto ibanListe = Regel::liste({iban});
+    static const auto bic = Regel::felder({"3201002"});
     // The IBAN's first two characters are the country code, upper case as written; an IBAN shorter
     // than two characters has none.
     const auto ibanAus = [&](const std::string& land, const IterationState& s) {
@@ -33,8 +33,8 @@ void R_tarq_50_2020::regel_USt_30612_UN(RuntimeController& ctx, const std::vecto
 
 void R_tarq_50_2020::regel_USt_30613_UN(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30613_UN);
-    const auto geldinstitut = r.felder({"3200901"});
-    const auto kontoangaben = r.felder({"3200902", "3201001", "3201002"});
+    static const auto geldinstitut = Regel::felder({"3200901"});
+    static const auto kontoangaben = Regel::felder({"3200902", "3201001", "3201002"});
     r.pruefe([&](const IterationState& s) {
         return r.alleLeer(geldinstitut, s) && r.einerBelegt(kontoangaben, s);
     });
@@ -42,8 +42,8 @@ void R_tarq_50_2020::regel_USt_30613_UN(RuntimeController& ctx, const std::vecto
 
 void R_tarq_50_2020::regel_USt_30614_UN(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30614_UN);
-    const auto bankangaben = r.felder({"3200901", "3200902", "3201001", "3201002"});
-    const auto kontoinhaber = r.felder({"3200904", "3200905"});
+    static const auto bankangaben = Regel::felder({"3200901", "3200902", "3201001", "3201002"});
+    static const auto kontoinhaber = Regel::felder({"3200904", "3200905"});
     r.pruefe([&](const IterationState& s) {
         return r.einerBelegt(bankangaben, s) && r.alleLeer(kontoinhaber, s);
     });
@@ -51,24 +51,24 @@ void R_tarq_50_2020::regel_USt_30614_UN(RuntimeController& ctx, const std::vecto
 
 void R_tarq_50_2020::regel_USt_30615_UN(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30615_UN);
-    const auto kontoinhaber = r.felder({"3200904", "3200905"});
+    static const auto kontoinhaber = Regel::felder({"3200904", "3200905"});
     r.pruefe([&](const IterationState& s) { return r.mehrAlsEinerBelegt(kontoinhaber, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30616_UN(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30616_UN);
-    const auto zusatz = r.felder({"3201303"});
-    const auto hausnummer = r.felder({"3201302"});
+    static const auto zusatz = Regel::felder({"3201303"});
+    static const auto hausnummer = Regel::felder({"3201302"});
     r.pruefe([&](const IterationState& s) { return r.alleBelegt(zusatz, s) && r.alleLeer(hausnummer, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30617_UN(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30617_UN);
-    const auto postleitzahl = r.feld("3201503");
-    const auto postfach = r.feld("3201504");
-    const auto name = r.feld("3201501");
-    const auto postfachAngaben = r.liste({postleitzahl, postfach});
-    const auto nameUndPostfach = r.liste({name, postleitzahl, postfach});
+    static const auto postleitzahl = Regel::feld("3201503");
+    static const auto postfach = Regel::feld("3201504");
+    static const auto name = Regel::feld("3201501");
+    static const auto postfachAngaben = Regel::liste({postleitzahl, postfach});
+    static const auto nameUndPostfach = Regel::liste({name, postleitzahl, postfach});
     r.pruefe([&](const IterationState& s) {
         return r.einerBelegt(postfachAngaben, s) && r.teilweiseBelegt(nameUndPostfach, s);
     });

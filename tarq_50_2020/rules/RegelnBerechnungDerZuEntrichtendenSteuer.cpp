@@ -9,16 +9,16 @@ namespace tarq_50_2020 {
 
 void R_tarq_50_2020::regel_USt_30620(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30620);
-    const auto abschlusszahlung = r.felder({"3011401"});
+    static const auto abschlusszahlung = Regel::felder({"3011401"});
     r.pruefe([&](const IterationState& s) { return r.alleLeer(abschlusszahlung, s); });
 }
 
 // Line 157 = lines 152 + 153 + 155 + 156 + 154.
 void R_tarq_50_2020::regel_USt_30630(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30630);
-    const auto zwischensumme = r.feld("3009801");
-    const auto gegeben = r.liste({zwischensumme});
-    const auto zeilen = r.felder({"3009201", "3009401", "3009501", "3009502", "3009602"});
+    static const auto zwischensumme = Regel::feld("3009801");
+    static const auto gegeben = Regel::liste({zwischensumme});
+    static const auto zeilen = Regel::felder({"3009201", "3009401", "3009501", "3009502", "3009602"});
     r.pruefe([&](const IterationState& s) {
         if (!(r.alleBelegt(gegeben, s) && r.einerBelegt(zeilen, s)))
             return false;
@@ -30,12 +30,12 @@ void R_tarq_50_2020::regel_USt_30630(RuntimeController& ctx, const std::vector<l
 // Line 160 = (line 157 - line 158) - line 159.
 void R_tarq_50_2020::regel_USt_30632(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30632);
-    const auto verbleibenderBetrag = r.feld("3010201");
-    const auto zwischensumme = r.feld("3009801");
-    const auto vorsteuer = r.feld("3009901");
-    const auto vorsteuerNachtraeglich = r.feld("3010001");
-    const auto gegeben = r.liste({verbleibenderBetrag});
-    const auto operanden = r.liste({zwischensumme, vorsteuer, vorsteuerNachtraeglich});
+    static const auto verbleibenderBetrag = Regel::feld("3010201");
+    static const auto zwischensumme = Regel::feld("3009801");
+    static const auto vorsteuer = Regel::feld("3009901");
+    static const auto vorsteuerNachtraeglich = Regel::feld("3010001");
+    static const auto gegeben = Regel::liste({verbleibenderBetrag});
+    static const auto operanden = Regel::liste({zwischensumme, vorsteuer, vorsteuerNachtraeglich});
     r.pruefe([&](const IterationState& s) {
         if (!(r.alleBelegt(gegeben, s) && r.einerBelegt(operanden, s)))
             return false;
@@ -50,9 +50,9 @@ void R_tarq_50_2020::regel_USt_30632(RuntimeController& ctx, const std::vector<l
 // Line 165 = lines 160 + 161 + 162 + 163 + 164.
 void R_tarq_50_2020::regel_USt_30634(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30634);
-    const auto umsatzsteuer = r.feld("3010601");
-    const auto gegeben = r.liste({umsatzsteuer});
-    const auto zeilen = r.felder({"3010201", "3009701", "3010301", "3010401", "3010501"});
+    static const auto umsatzsteuer = Regel::feld("3010601");
+    static const auto gegeben = Regel::liste({umsatzsteuer});
+    static const auto zeilen = Regel::felder({"3010201", "3009701", "3010301", "3010401", "3010501"});
     r.pruefe([&](const IterationState& s) {
         if (!(r.alleBelegt(gegeben, s) && r.einerBelegt(zeilen, s)))
             return false;
@@ -64,11 +64,11 @@ void R_tarq_50_2020::regel_USt_30634(RuntimeController& ctx, const std::vector<l
 // Line 167 = line 165 - line 166, within 10 euros.
 void R_tarq_50_2020::regel_USt_30636(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30636);
-    const auto verbleibendeUmsatzsteuer = r.feld("3011101");
-    const auto umsatzsteuer = r.feld("3010601");
-    const auto anrechenbar = r.feld("3010602");
-    const auto gegeben = r.liste({verbleibendeUmsatzsteuer});
-    const auto operanden = r.liste({umsatzsteuer, anrechenbar});
+    static const auto verbleibendeUmsatzsteuer = Regel::feld("3011101");
+    static const auto umsatzsteuer = Regel::feld("3010601");
+    static const auto anrechenbar = Regel::feld("3010602");
+    static const auto gegeben = Regel::liste({verbleibendeUmsatzsteuer});
+    static const auto operanden = Regel::liste({umsatzsteuer, anrechenbar});
     r.pruefe([&](const IterationState& s) {
         if (!(r.alleBelegt(gegeben, s) && r.einerBelegt(operanden, s)))
             return false;
@@ -81,11 +81,11 @@ void R_tarq_50_2020::regel_USt_30636(RuntimeController& ctx, const std::vector<l
 // Line 169 = line 167 - line 168.
 void R_tarq_50_2020::regel_USt_30638(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30638);
-    const auto abschlusszahlung = r.feld("3011401");
-    const auto verbleibendeUmsatzsteuer = r.feld("3011101");
-    const auto vorauszahlungssoll = r.feld("3011301");
-    const auto gegeben = r.liste({abschlusszahlung});
-    const auto operanden = r.liste({verbleibendeUmsatzsteuer, vorauszahlungssoll});
+    static const auto abschlusszahlung = Regel::feld("3011401");
+    static const auto verbleibendeUmsatzsteuer = Regel::feld("3011101");
+    static const auto vorauszahlungssoll = Regel::feld("3011301");
+    static const auto gegeben = Regel::liste({abschlusszahlung});
+    static const auto operanden = Regel::liste({verbleibendeUmsatzsteuer, vorauszahlungssoll});
     r.pruefe([&](const IterationState& s) {
         if (!(r.alleBelegt(gegeben, s) && r.einerBelegt(operanden, s)))
             return false;

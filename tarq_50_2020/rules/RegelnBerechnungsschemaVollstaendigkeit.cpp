@@ -10,8 +10,9 @@ namespace tarq_50_2020 {
 
 void R_tarq_50_2020::regel_USt_30905(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30905);
-    const auto zwischensumme = r.felder({"3009801"});
-    const auto zeilen152bis156 = r.felder({"3009201", "3009401", "3009501", "3009502", "3009602"});
+    static const auto zwischensumme = Regel::felder({"3009801"});
+    static const auto zeilen152bis156 =
+        Regel::felder({"3009201", "3009401", "3009501", "3009502", "3009602"});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(zwischensumme, s) && r.alleLeer(zeilen152bis156, s);
     });
@@ -19,8 +20,8 @@ void R_tarq_50_2020::regel_USt_30905(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30907(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30907);
-    const auto verbleibend = r.felder({"3010201"});
-    const auto zeilen157bis159 = r.felder({"3009801", "3009901", "3010001"});
+    static const auto verbleibend = Regel::felder({"3010201"});
+    static const auto zeilen157bis159 = Regel::felder({"3009801", "3009901", "3010001"});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(verbleibend, s) && r.alleLeer(zeilen157bis159, s);
     });
@@ -28,8 +29,9 @@ void R_tarq_50_2020::regel_USt_30907(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30909(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30909);
-    const auto umsatzsteuer = r.felder({"3010601"});
-    const auto zeilen160bis164 = r.felder({"3010201", "3009701", "3010301", "3010401", "3010501"});
+    static const auto umsatzsteuer = Regel::felder({"3010601"});
+    static const auto zeilen160bis164 =
+        Regel::felder({"3010201", "3009701", "3010301", "3010401", "3010501"});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(umsatzsteuer, s) && r.alleLeer(zeilen160bis164, s);
     });
@@ -38,9 +40,9 @@ void R_tarq_50_2020::regel_USt_30909(RuntimeController& ctx, const std::vector<l
 // A remaining amount of 0 needs no lines 165 and 166.
 void R_tarq_50_2020::regel_USt_30910(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30910);
-    const auto verbleibendeVorlage = r.feld("3011101");
-    const auto verbleibend = r.liste({verbleibendeVorlage});
-    const auto zeilen165und166 = r.felder({"3010601", "3010602"});
+    static const auto verbleibendeVorlage = Regel::feld("3011101");
+    static const auto verbleibend = Regel::liste({verbleibendeVorlage});
+    static const auto zeilen165und166 = Regel::felder({"3010601", "3010602"});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(verbleibend, s) &&
                r.vergleiche({r.zahl(verbleibendeVorlage, s), konstante("0")}, Vergleich::UNGLEICH) &&
@@ -51,8 +53,8 @@ void R_tarq_50_2020::regel_USt_30910(RuntimeController& ctx, const std::vector<l
 // Unlike the remaining amount, a final payment of 0 is reported too.
 void R_tarq_50_2020::regel_USt_30911(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30911);
-    const auto abschlusszahlung = r.felder({"3011401"});
-    const auto zeilen167und168 = r.felder({"3011101", "3011301"});
+    static const auto abschlusszahlung = Regel::felder({"3011401"});
+    static const auto zeilen167und168 = Regel::felder({"3011101", "3011301"});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(abschlusszahlung, s) && r.alleLeer(zeilen167und168, s);
     });
@@ -62,8 +64,9 @@ void R_tarq_50_2020::regel_USt_30911(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30912(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30912);
-    const auto zeilen152bis156 = r.felder({"3009201", "3009401", "3009501", "3009502", "3009602"});
-    const auto zwischensumme = r.felder({"3009801"});
+    static const auto zeilen152bis156 =
+        Regel::felder({"3009201", "3009401", "3009501", "3009502", "3009602"});
+    static const auto zwischensumme = Regel::felder({"3009801"});
     r.pruefe([&](const IterationState& s) {
         return r.einerBelegt(zeilen152bis156, s) && r.alleLeer(zwischensumme, s);
     });
@@ -71,8 +74,8 @@ void R_tarq_50_2020::regel_USt_30912(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30913(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30913);
-    const auto zeilen157bis159 = r.felder({"3009801", "3009901", "3010001"});
-    const auto verbleibend = r.felder({"3010201"});
+    static const auto zeilen157bis159 = Regel::felder({"3009801", "3009901", "3010001"});
+    static const auto verbleibend = Regel::felder({"3010201"});
     r.pruefe([&](const IterationState& s) {
         return r.einerBelegt(zeilen157bis159, s) && r.alleLeer(verbleibend, s);
     });
@@ -80,8 +83,9 @@ void R_tarq_50_2020::regel_USt_30913(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30914(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30914);
-    const auto zeilen160bis164 = r.felder({"3010201", "3009701", "3010301", "3010401", "3010501"});
-    const auto umsatzsteuer = r.felder({"3010601"});
+    static const auto zeilen160bis164 =
+        Regel::felder({"3010201", "3009701", "3010301", "3010401", "3010501"});
+    static const auto umsatzsteuer = Regel::felder({"3010601"});
     r.pruefe([&](const IterationState& s) {
         return r.einerBelegt(zeilen160bis164, s) && r.alleLeer(umsatzsteuer, s);
     });
@@ -91,7 +95,7 @@ void R_tarq_50_2020::regel_USt_30914(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30915(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30915);
-    const auto vorauszahlungssoll = r.felder({"3011301"});
+    static const auto vorauszahlungssoll = Regel::felder({"3011301"});
     r.pruefe([&](const IterationState& s) { return r.alleLeer(vorauszahlungssoll, s); });
 }
 

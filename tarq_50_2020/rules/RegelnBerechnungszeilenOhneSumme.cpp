@@ -7,65 +7,65 @@ namespace tarq_50_2020 {
 
 void R_tarq_50_2020::regel_USt_30452(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30452);
-    const auto zeile = r.felder({"3009201"});
-    const auto summe = r.felder({"3006001"});
+    static const auto zeile = Regel::felder({"3009201"});
+    static const auto summe = Regel::felder({"3006001"});
     r.pruefe([&](const IterationState& s) { return r.alleBelegt(zeile, s) && r.alleLeer(summe, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30460(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30460);
-    const auto zeile = r.felder({"3009901"});
-    const auto summe = r.felder({"3006901"});
+    static const auto zeile = Regel::felder({"3009901"});
+    static const auto summe = Regel::felder({"3006901"});
     r.pruefe([&](const IterationState& s) { return r.alleBelegt(zeile, s) && r.alleLeer(summe, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30470(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30470);
-    const auto zeile = r.felder({"3010001"});
-    const auto summe = r.felder({"3008901"});
+    static const auto zeile = Regel::felder({"3010001"});
+    static const auto summe = Regel::felder({"3008901"});
     r.pruefe([&](const IterationState& s) { return r.alleBelegt(zeile, s) && r.alleLeer(summe, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30480(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30480);
-    const auto zeile = r.felder({"3009701"});
-    const auto summe = r.felder({"3008902"});
+    static const auto zeile = Regel::felder({"3009701"});
+    static const auto summe = Regel::felder({"3008902"});
     r.pruefe([&](const IterationState& s) { return r.alleBelegt(zeile, s) && r.alleLeer(summe, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30490(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30490);
-    const auto zeile = r.felder({"3009401"});
-    const auto summe = r.felder({"3101501"});
+    static const auto zeile = Regel::felder({"3009401"});
+    static const auto summe = Regel::felder({"3101501"});
     r.pruefe([&](const IterationState& s) { return r.alleBelegt(zeile, s) && r.alleLeer(summe, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30500(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30500);
-    const auto zeile = r.felder({"3009501"});
-    const auto summe = r.felder({"3102401"});
+    static const auto zeile = Regel::felder({"3009501"});
+    static const auto summe = Regel::felder({"3102401"});
     r.pruefe([&](const IterationState& s) { return r.alleBelegt(zeile, s) && r.alleLeer(summe, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30503(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30503);
-    const auto zeile = r.felder({"3009502"});
-    const auto summe = r.felder({"3102601"});
+    static const auto zeile = Regel::felder({"3009502"});
+    static const auto summe = Regel::felder({"3102601"});
     r.pruefe([&](const IterationState& s) { return r.alleBelegt(zeile, s) && r.alleLeer(summe, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30540(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30540);
-    const auto zeile = r.felder({"3009602"});
-    const auto summe = r.felder({"3102904"});
+    static const auto zeile = Regel::felder({"3009602"});
+    static const auto summe = Regel::felder({"3102904"});
     r.pruefe([&](const IterationState& s) { return r.alleBelegt(zeile, s) && r.alleLeer(summe, s); });
 }
 
 // Line 166 against the sum of the annex UN, reported on that sum, also when the annex is absent.
 void R_tarq_50_2020::regel_USt_30545_UN(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30545_UN);
-    const auto zeile = r.felder({"3010602"});
-    const auto summe = r.felder({"3202102"});
+    static const auto zeile = Regel::felder({"3010602"});
+    static const auto summe = Regel::felder({"3202102"});
     r.pruefe([&](const IterationState& s) { return r.alleBelegt(zeile, s) && r.alleLeer(summe, s); });
 }
 

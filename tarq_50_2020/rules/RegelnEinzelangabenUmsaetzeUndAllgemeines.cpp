@@ -7,9 +7,9 @@ namespace tarq_50_2020 {
 
 void R_tarq_50_2020::regel_USt_30916(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30916);
-    const auto bemessungsgrundlage = r.feld("3005001");
-    const auto steuer = r.feld("3005002");
-    const auto beide = r.liste({bemessungsgrundlage, steuer});
+    static const auto bemessungsgrundlage = Regel::feld("3005001");
+    static const auto steuer = Regel::feld("3005002");
+    static const auto beide = Regel::liste({bemessungsgrundlage, steuer});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(beide, s) &&
                r.vergleiche({r.zahl(bemessungsgrundlage, s), konstante("0")}, Vergleich::UNGLEICH) &&
@@ -20,7 +20,7 @@ void R_tarq_50_2020::regel_USt_30916(RuntimeController& ctx, const std::vector<l
 // A field that cannot be evaluated is left out: the other one alone does not hold.
 void R_tarq_50_2020::regel_USt_30917(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30917);
-    const auto kennzeichenUndText = r.felder({"3002201", "3002202"});
+    static const auto kennzeichenUndText = Regel::felder({"3002201", "3002202"});
     r.pruefe([&](const IterationState& s) { return r.teilweiseBelegt(kennzeichenUndText, s); });
 }
 

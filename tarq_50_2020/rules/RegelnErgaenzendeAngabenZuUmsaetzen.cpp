@@ -10,8 +10,8 @@ namespace tarq_50_2020 {
 namespace {
 
 // The small-business turnovers of 2019 and 2020.
-TemplateListe kleinunternehmer(const Regel& r) {
-    return r.felder({"3002301", "3002401"});
+TemplateListe kleinunternehmer() {
+    return Regel::felder({"3002301", "3002401"});
 }
 
 // The field's amount compared with a decimal literal, the amount on the left.
@@ -24,17 +24,17 @@ bool betragVergleichtMit(const Regel& r, const RtIdentifierTemplate& betrag, con
 
 void R_tarq_50_2020::regel_USt_30807(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30807);
-    const auto geschaeftsveraeusserung = r.felder({"3105602"});
+    static const auto geschaeftsveraeusserung = Regel::felder({"3105602"});
     r.pruefe([&](const IterationState& s) { return r.alleBelegt(geschaeftsveraeusserung, s); });
 }
 
 // Line 106 against lines 38 and 41.
 void R_tarq_50_2020::regel_USt_30808(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30808);
-    const auto versandhandelListe = r.felder({"3105501"});
-    const auto versandhandel = r.feld("3105501");
-    const auto umsaetze = kleinunternehmer(r);
-    const auto lieferungen19Und7 = r.felder({"3003303", "3004401"});
+    static const auto versandhandelListe = Regel::felder({"3105501"});
+    static const auto versandhandel = Regel::feld("3105501");
+    static const auto umsaetze = kleinunternehmer();
+    static const auto lieferungen19Und7 = Regel::felder({"3003303", "3004401"});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(versandhandelListe, s) &&
                betragVergleichtMit(r, versandhandel, s, "0", Vergleich::UNGLEICH) &&
@@ -45,8 +45,8 @@ void R_tarq_50_2020::regel_USt_30808(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30809(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30809);
-    const auto inlandListe = r.felder({"3105101"});
-    const auto inland = r.feld("3105101");
+    static const auto inlandListe = Regel::felder({"3105101"});
+    static const auto inland = Regel::feld("3105101");
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(inlandListe, s) &&
                betragVergleichtMit(r, inland, s, "10000", Vergleich::GROESSER);
@@ -56,10 +56,10 @@ void R_tarq_50_2020::regel_USt_30809(RuntimeController& ctx, const std::vector<l
 // Line 109 up to the threshold against lines 38 and 40.
 void R_tarq_50_2020::regel_USt_30810(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30810);
-    const auto inlandListe = r.felder({"3105101"});
-    const auto inland = r.feld("3105101");
-    const auto umsaetze = kleinunternehmer(r);
-    const auto leistungen19 = r.felder({"3003303", "3003505"});
+    static const auto inlandListe = Regel::felder({"3105101"});
+    static const auto inland = Regel::feld("3105101");
+    static const auto umsaetze = kleinunternehmer();
+    static const auto leistungen19 = Regel::felder({"3003303", "3003505"});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(inlandListe, s) && betragVergleichtMit(r, inland, s, "0", Vergleich::UNGLEICH) &&
                betragVergleichtMit(r, inland, s, "10000", Vergleich::KLEINER_GLEICH) &&
@@ -73,10 +73,10 @@ void R_tarq_50_2020::regel_USt_30810(RuntimeController& ctx, const std::vector<l
 // larger, and every positive amount of line 109 is hinted at.
 void R_tarq_50_2020::regel_USt_30811(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30811);
-    const auto inlandListe = r.felder({"3105101"});
-    const auto inland = r.feld("3105101");
-    const auto umsaetze = kleinunternehmer(r);
-    const auto umsatz2020 = r.feld("3002401");
+    static const auto inlandListe = Regel::felder({"3105101"});
+    static const auto inland = Regel::feld("3105101");
+    static const auto umsaetze = kleinunternehmer();
+    static const auto umsatz2020 = Regel::feld("3002401");
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(inlandListe, s) && betragVergleichtMit(r, inland, s, "0", Vergleich::UNGLEICH) &&
                betragVergleichtMit(r, inland, s, "10000", Vergleich::KLEINER_GLEICH) &&
@@ -87,8 +87,8 @@ void R_tarq_50_2020::regel_USt_30811(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30812(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30812);
-    const auto auslandListe = r.felder({"3105102"});
-    const auto ausland = r.feld("3105102");
+    static const auto auslandListe = Regel::felder({"3105102"});
+    static const auto ausland = Regel::feld("3105102");
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(auslandListe, s) &&
                betragVergleichtMit(r, ausland, s, "10000", Vergleich::GROESSER);
@@ -97,10 +97,10 @@ void R_tarq_50_2020::regel_USt_30812(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30813(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30813);
-    const auto inlandListe = r.felder({"3105101"});
-    const auto auslandListe = r.felder({"3105102"});
-    const auto inland = r.feld("3105101");
-    const auto ausland = r.feld("3105102");
+    static const auto inlandListe = Regel::felder({"3105101"});
+    static const auto auslandListe = Regel::felder({"3105102"});
+    static const auto inland = Regel::feld("3105101");
+    static const auto ausland = Regel::feld("3105102");
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(inlandListe, s) && betragVergleichtMit(r, inland, s, "0", Vergleich::UNGLEICH) &&
                r.alleBelegt(auslandListe, s) && betragVergleichtMit(r, ausland, s, "0", Vergleich::UNGLEICH);
@@ -111,10 +111,10 @@ void R_tarq_50_2020::regel_USt_30813(RuntimeController& ctx, const std::vector<l
 // 109, an empty turnover of 2020 reads as 0 that may be larger.
 void R_tarq_50_2020::regel_USt_30814(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30814);
-    const auto versandhandelListe = r.felder({"3105501"});
-    const auto versandhandel = r.feld("3105501");
-    const auto umsaetze = kleinunternehmer(r);
-    const auto umsatz2020 = r.feld("3002401");
+    static const auto versandhandelListe = Regel::felder({"3105501"});
+    static const auto versandhandel = Regel::feld("3105501");
+    static const auto umsaetze = kleinunternehmer();
+    static const auto umsatz2020 = Regel::feld("3002401");
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(versandhandelListe, s) &&
                betragVergleichtMit(r, versandhandel, s, "0", Vergleich::UNGLEICH) &&

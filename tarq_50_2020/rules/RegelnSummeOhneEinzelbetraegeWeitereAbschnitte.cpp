@@ -9,48 +9,48 @@ namespace tarq_50_2020 {
 
 void R_tarq_50_2020::regel_USt_30800(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30800);
-    const auto summe = r.felder({"3101501"});
-    const auto einzelbetraege = r.felder({"3100903", "3101302", "3101304", "3101402"});
+    static const auto summe = Regel::felder({"3101501"});
+    static const auto einzelbetraege = Regel::felder({"3100903", "3101302", "3101304", "3101402"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleBelegt(summe, s) && r.alleLeer(einzelbetraege, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30801(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30801);
-    const auto summe = r.felder({"3102904"});
-    const auto einzelbetraege = r.felder({"3102805"});
+    static const auto summe = Regel::felder({"3102904"});
+    static const auto einzelbetraege = Regel::felder({"3102805"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleBelegt(summe, s) && r.alleLeer(einzelbetraege, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30802(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30802);
-    const auto summe = r.felder({"3102401"});
-    const auto einzelbetraege = r.felder({"3101702", "3102302", "3102304"});
+    static const auto summe = Regel::felder({"3102401"});
+    static const auto einzelbetraege = Regel::felder({"3101702", "3102302", "3102304"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleBelegt(summe, s) && r.alleLeer(einzelbetraege, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30803(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30803);
-    const auto summe = r.felder({"3102601"});
-    const auto einzelbetraege = r.felder({"3102206", "3102308", "3102504"});
+    static const auto summe = Regel::felder({"3102601"});
+    static const auto einzelbetraege = Regel::felder({"3102206", "3102308", "3102504"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleBelegt(summe, s) && r.alleLeer(einzelbetraege, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30804(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30804);
-    const auto summe = r.felder({"3104201"});
-    const auto einzelbetraege = r.felder({"3103801", "3103902", "3104001", "3104101"});
+    static const auto summe = Regel::felder({"3104201"});
+    static const auto einzelbetraege = Regel::felder({"3103801", "3103902", "3104001", "3104101"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleBelegt(summe, s) && r.alleLeer(einzelbetraege, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30805(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30805);
-    const auto summe = r.felder({"3104601"});
-    const auto einzelbetraege = r.felder({"3104401", "3104502"});
+    static const auto summe = Regel::felder({"3104601"});
+    static const auto einzelbetraege = Regel::felder({"3104401", "3104502"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleBelegt(summe, s) && r.alleLeer(einzelbetraege, s); });
 }

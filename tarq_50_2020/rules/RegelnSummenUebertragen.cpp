@@ -19,17 +19,17 @@ bool weichtVonDerSummeAb(const Regel& r, const RtIdentifierTemplate& zeile, cons
 
 void R_tarq_50_2020::regel_USt_30225(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30225);
-    const auto summe = r.felder({"3202102"});
-    const auto zeile = r.felder({"3010602"});
+    static const auto summe = Regel::felder({"3202102"});
+    static const auto zeile = Regel::felder({"3010602"});
     r.pruefe([&](const IterationState& s) { return r.alleBelegt(summe, s) && r.alleLeer(zeile, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30232(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30232);
-    const auto zeile = r.feld("3009201");
-    const auto summe = r.feld("3006001");
-    const auto zeileListe = r.liste({zeile});
-    const auto summeListe = r.liste({summe});
+    static const auto zeile = Regel::feld("3009201");
+    static const auto summe = Regel::feld("3006001");
+    static const auto zeileListe = Regel::liste({zeile});
+    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
                weichtVonDerSummeAb(r, zeile, summe, s);
@@ -38,10 +38,10 @@ void R_tarq_50_2020::regel_USt_30232(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30240(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30240);
-    const auto zeile = r.feld("3009901");
-    const auto summe = r.feld("3006901");
-    const auto zeileListe = r.liste({zeile});
-    const auto summeListe = r.liste({summe});
+    static const auto zeile = Regel::feld("3009901");
+    static const auto summe = Regel::feld("3006901");
+    static const auto zeileListe = Regel::liste({zeile});
+    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
                weichtVonDerSummeAb(r, zeile, summe, s);
@@ -50,10 +50,10 @@ void R_tarq_50_2020::regel_USt_30240(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30250(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30250);
-    const auto zeile = r.feld("3010001");
-    const auto summe = r.feld("3008901");
-    const auto zeileListe = r.liste({zeile});
-    const auto summeListe = r.liste({summe});
+    static const auto zeile = Regel::feld("3010001");
+    static const auto summe = Regel::feld("3008901");
+    static const auto zeileListe = Regel::liste({zeile});
+    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
                weichtVonDerSummeAb(r, zeile, summe, s);
@@ -62,10 +62,10 @@ void R_tarq_50_2020::regel_USt_30250(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30260(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30260);
-    const auto zeile = r.feld("3009701");
-    const auto summe = r.feld("3008902");
-    const auto zeileListe = r.liste({zeile});
-    const auto summeListe = r.liste({summe});
+    static const auto zeile = Regel::feld("3009701");
+    static const auto summe = Regel::feld("3008902");
+    static const auto zeileListe = Regel::liste({zeile});
+    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
                weichtVonDerSummeAb(r, zeile, summe, s);
@@ -74,10 +74,10 @@ void R_tarq_50_2020::regel_USt_30260(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30270(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30270);
-    const auto zeile = r.feld("3009401");
-    const auto summe = r.feld("3101501");
-    const auto zeileListe = r.liste({zeile});
-    const auto summeListe = r.liste({summe});
+    static const auto zeile = Regel::feld("3009401");
+    static const auto summe = Regel::feld("3101501");
+    static const auto zeileListe = Regel::liste({zeile});
+    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
                weichtVonDerSummeAb(r, zeile, summe, s);
@@ -86,10 +86,10 @@ void R_tarq_50_2020::regel_USt_30270(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30280(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30280);
-    const auto zeile = r.feld("3009501");
-    const auto summe = r.feld("3102401");
-    const auto zeileListe = r.liste({zeile});
-    const auto summeListe = r.liste({summe});
+    static const auto zeile = Regel::feld("3009501");
+    static const auto summe = Regel::feld("3102401");
+    static const auto zeileListe = Regel::liste({zeile});
+    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
                weichtVonDerSummeAb(r, zeile, summe, s);
@@ -98,10 +98,10 @@ void R_tarq_50_2020::regel_USt_30280(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30283(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30283);
-    const auto zeile = r.feld("3009502");
-    const auto summe = r.feld("3102601");
-    const auto zeileListe = r.liste({zeile});
-    const auto summeListe = r.liste({summe});
+    static const auto zeile = Regel::feld("3009502");
+    static const auto summe = Regel::feld("3102601");
+    static const auto zeileListe = Regel::liste({zeile});
+    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
                weichtVonDerSummeAb(r, zeile, summe, s);
@@ -110,10 +110,10 @@ void R_tarq_50_2020::regel_USt_30283(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30311(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30311);
-    const auto zeile = r.feld("3009602");
-    const auto summe = r.feld("3102904");
-    const auto zeileListe = r.liste({zeile});
-    const auto summeListe = r.liste({summe});
+    static const auto zeile = Regel::feld("3009602");
+    static const auto summe = Regel::feld("3102904");
+    static const auto zeileListe = Regel::liste({zeile});
+    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
                weichtVonDerSummeAb(r, zeile, summe, s);
@@ -122,10 +122,10 @@ void R_tarq_50_2020::regel_USt_30311(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30313(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30313);
-    const auto zeile = r.feld("3010602");
-    const auto summe = r.feld("3202102");
-    const auto zeileListe = r.liste({zeile});
-    const auto summeListe = r.liste({summe});
+    static const auto zeile = Regel::feld("3010602");
+    static const auto summe = Regel::feld("3202102");
+    static const auto zeileListe = Regel::liste({zeile});
+    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
                weichtVonDerSummeAb(r, zeile, summe, s);

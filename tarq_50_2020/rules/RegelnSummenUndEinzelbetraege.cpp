@@ -27,10 +27,11 @@ bool weichtVomEinzelbetragAb(const Regel& r, const RtIdentifierTemplate& summe,
 
 void R_tarq_50_2020::regel_USt_30314(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30314);
-    const auto summe = r.feld("3006001");
-    const auto einzelbetraege = r.felder({"3003304", "3003406", "3003506", "3004402", "3003704", "3003804",
-                                          "3005002", "3005302", "3005004", "3005702", "3102901", "3005901"});
-    const auto summeListe = r.liste({summe});
+    static const auto summe = Regel::feld("3006001");
+    static const auto einzelbetraege =
+        Regel::felder({"3003304", "3003406", "3003506", "3004402", "3003704", "3003804", "3005002", "3005302",
+                       "3005004", "3005702", "3102901", "3005901"});
+    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
@@ -39,10 +40,10 @@ void R_tarq_50_2020::regel_USt_30314(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30317(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30317);
-    const auto summe = r.feld("3006901");
-    const auto einzelbetraege = r.felder(
+    static const auto summe = Regel::feld("3006901");
+    static const auto einzelbetraege = Regel::felder(
         {"3006201", "3006301", "3006401", "3006503", "3006502", "3006501", "3006601", "3006701", "3006801"});
-    const auto summeListe = r.liste({summe});
+    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
@@ -51,9 +52,9 @@ void R_tarq_50_2020::regel_USt_30317(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30321(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30321);
-    const auto summe = r.feld("3008901");
-    const auto einzelbetraege = r.felder({"3008701", "3008801", "3008803"});
-    const auto summeListe = r.liste({summe});
+    static const auto summe = Regel::feld("3008901");
+    static const auto einzelbetraege = Regel::felder({"3008701", "3008801", "3008803"});
+    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
@@ -62,9 +63,9 @@ void R_tarq_50_2020::regel_USt_30321(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30331(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30331);
-    const auto summe = r.feld("3008902");
-    const auto einzelbetraege = r.felder({"3008702", "3008802", "3008804"});
-    const auto summeListe = r.liste({summe});
+    static const auto summe = Regel::feld("3008902");
+    static const auto einzelbetraege = Regel::felder({"3008702", "3008802", "3008804"});
+    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
@@ -73,9 +74,9 @@ void R_tarq_50_2020::regel_USt_30331(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30342(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30342);
-    const auto summe = r.feld("3101501");
-    const auto einzelbetraege = r.felder({"3100903", "3101302", "3101304", "3101402"});
-    const auto summeListe = r.liste({summe});
+    static const auto summe = Regel::feld("3101501");
+    static const auto einzelbetraege = Regel::felder({"3100903", "3101302", "3101304", "3101402"});
+    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
@@ -84,9 +85,9 @@ void R_tarq_50_2020::regel_USt_30342(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30345(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30345);
-    const auto summe = r.feld("3104201");
-    const auto einzelbetraege = r.felder({"3103801", "3103902", "3104001", "3104101"});
-    const auto summeListe = r.liste({summe});
+    static const auto summe = Regel::feld("3104201");
+    static const auto einzelbetraege = Regel::felder({"3103801", "3103902", "3104001", "3104101"});
+    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
@@ -95,9 +96,9 @@ void R_tarq_50_2020::regel_USt_30345(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30346(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30346);
-    const auto summe = r.feld("3104601");
-    const auto einzelbetraege = r.felder({"3104401", "3104502"});
-    const auto summeListe = r.liste({summe});
+    static const auto summe = Regel::feld("3104601");
+    static const auto einzelbetraege = Regel::felder({"3104401", "3104502"});
+    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
@@ -106,9 +107,9 @@ void R_tarq_50_2020::regel_USt_30346(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30348_UN(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30348_UN);
-    const auto summe = r.feld("3202102");
-    const auto einzelbetraege = r.felder({"3201902", "3202002"});
-    const auto summeListe = r.liste({summe});
+    static const auto summe = Regel::feld("3202102");
+    static const auto einzelbetraege = Regel::felder({"3201902", "3202002"});
+    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
@@ -117,10 +118,10 @@ void R_tarq_50_2020::regel_USt_30348_UN(RuntimeController& ctx, const std::vecto
 
 void R_tarq_50_2020::regel_USt_30354(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30354);
-    const auto summe = r.feld("3102904");
-    const auto einzelbetrag = r.feld("3102805");
-    const auto summeListe = r.liste({summe});
-    const auto einzelbetragListe = r.liste({einzelbetrag});
+    static const auto summe = Regel::feld("3102904");
+    static const auto einzelbetrag = Regel::feld("3102805");
+    static const auto summeListe = Regel::liste({summe});
+    static const auto einzelbetragListe = Regel::liste({einzelbetrag});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(summeListe, s) && r.alleBelegt(einzelbetragListe, s) &&
                weichtVomEinzelbetragAb(r, summe, einzelbetrag, s);
@@ -129,9 +130,9 @@ void R_tarq_50_2020::regel_USt_30354(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30356(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30356);
-    const auto summe = r.feld("3102401");
-    const auto einzelbetraege = r.felder({"3101702", "3102302", "3102304"});
-    const auto summeListe = r.liste({summe});
+    static const auto summe = Regel::feld("3102401");
+    static const auto einzelbetraege = Regel::felder({"3101702", "3102302", "3102304"});
+    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
@@ -140,9 +141,9 @@ void R_tarq_50_2020::regel_USt_30356(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30358(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30358);
-    const auto summe = r.feld("3102601");
-    const auto einzelbetraege = r.felder({"3102206", "3102308", "3102504"});
-    const auto summeListe = r.liste({summe});
+    static const auto summe = Regel::feld("3102601");
+    static const auto einzelbetraege = Regel::felder({"3102206", "3102308", "3102504"});
+    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
@@ -151,17 +152,18 @@ void R_tarq_50_2020::regel_USt_30358(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30364(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30364);
-    const auto summe = r.felder({"3006001"});
-    const auto einzelbetraege = r.felder({"3003304", "3003406", "3003506", "3004402", "3003704", "3003804",
-                                          "3005002", "3005302", "3005004", "3005702", "3102901", "3005901"});
+    static const auto summe = Regel::felder({"3006001"});
+    static const auto einzelbetraege =
+        Regel::felder({"3003304", "3003406", "3003506", "3004402", "3003704", "3003804", "3005002", "3005302",
+                       "3005004", "3005702", "3102901", "3005901"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleLeer(summe, s) && r.einerBelegt(einzelbetraege, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30367(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30367);
-    const auto summe = r.felder({"3006901"});
-    const auto einzelbetraege = r.felder(
+    static const auto summe = Regel::felder({"3006901"});
+    static const auto einzelbetraege = Regel::felder(
         {"3006201", "3006301", "3006401", "3006503", "3006502", "3006501", "3006601", "3006701", "3006801"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleLeer(summe, s) && r.einerBelegt(einzelbetraege, s); });
@@ -169,71 +171,71 @@ void R_tarq_50_2020::regel_USt_30367(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30371(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30371);
-    const auto summe = r.felder({"3008901"});
-    const auto einzelbetraege = r.felder({"3008701", "3008801", "3008803"});
+    static const auto summe = Regel::felder({"3008901"});
+    static const auto einzelbetraege = Regel::felder({"3008701", "3008801", "3008803"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleLeer(summe, s) && r.einerBelegt(einzelbetraege, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30381(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30381);
-    const auto summe = r.felder({"3008902"});
-    const auto einzelbetraege = r.felder({"3008702", "3008802", "3008804"});
+    static const auto summe = Regel::felder({"3008902"});
+    static const auto einzelbetraege = Regel::felder({"3008702", "3008802", "3008804"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleLeer(summe, s) && r.einerBelegt(einzelbetraege, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30392(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30392);
-    const auto summe = r.felder({"3101501"});
-    const auto einzelbetraege = r.felder({"3100903", "3101302", "3101304", "3101402"});
+    static const auto summe = Regel::felder({"3101501"});
+    static const auto einzelbetraege = Regel::felder({"3100903", "3101302", "3101304", "3101402"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleLeer(summe, s) && r.einerBelegt(einzelbetraege, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30404(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30404);
-    const auto summe = r.felder({"3102904"});
-    const auto einzelbetrag = r.felder({"3102805"});
+    static const auto summe = Regel::felder({"3102904"});
+    static const auto einzelbetrag = Regel::felder({"3102805"});
     r.pruefe([&](const IterationState& s) { return r.alleLeer(summe, s) && r.alleBelegt(einzelbetrag, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30406(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30406);
-    const auto summe = r.felder({"3102401"});
-    const auto einzelbetraege = r.felder({"3101702", "3102302", "3102304"});
+    static const auto summe = Regel::felder({"3102401"});
+    static const auto einzelbetraege = Regel::felder({"3101702", "3102302", "3102304"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleLeer(summe, s) && r.einerBelegt(einzelbetraege, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30408(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30408);
-    const auto summe = r.felder({"3102601"});
-    const auto einzelbetraege = r.felder({"3102206", "3102308", "3102504"});
+    static const auto summe = Regel::felder({"3102601"});
+    static const auto einzelbetraege = Regel::felder({"3102206", "3102308", "3102504"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleLeer(summe, s) && r.einerBelegt(einzelbetraege, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30415(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30415);
-    const auto summe = r.felder({"3104201"});
-    const auto einzelbetraege = r.felder({"3103801", "3103902", "3104001", "3104101"});
+    static const auto summe = Regel::felder({"3104201"});
+    static const auto einzelbetraege = Regel::felder({"3103801", "3103902", "3104001", "3104101"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleLeer(summe, s) && r.einerBelegt(einzelbetraege, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30416(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30416);
-    const auto summe = r.felder({"3104601"});
-    const auto einzelbetraege = r.felder({"3104401", "3104502"});
+    static const auto summe = Regel::felder({"3104601"});
+    static const auto einzelbetraege = Regel::felder({"3104401", "3104502"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleLeer(summe, s) && r.einerBelegt(einzelbetraege, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30418_UN(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30418_UN);
-    const auto summe = r.felder({"3202102"});
-    const auto einzelbetraege = r.felder({"3201902", "3202002"});
+    static const auto summe = Regel::felder({"3202102"});
+    static const auto einzelbetraege = Regel::felder({"3201902", "3202002"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleLeer(summe, s) && r.einerBelegt(einzelbetraege, s); });
 }

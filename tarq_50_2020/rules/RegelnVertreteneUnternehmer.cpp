@@ -8,21 +8,21 @@ namespace tarq_50_2020 {
 
 void R_tarq_50_2020::regel_USt_2020_31000_FV(RuntimeController& ctx, const std::vector<long>& formIndex) {
     auto r = Regel::zeilenweise(ctx, USt_2020_31000_FV, formIndex);
-    const auto zeile = r.felder({"3300201", "3300202", "3300204"}, Muster::ZEILE);
+    static const auto zeile = Regel::felder({"3300201", "3300202", "3300204"}, Muster::ZEILE);
     r.pruefe([&](const IterationState& s) { return r.einerBelegt(zeile, s) && r.teilweiseBelegt(zeile, s); });
 }
 
 void R_tarq_50_2020::regel_USt_2020_31001_FV(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_2020_31001_FV);
-    const auto zeilen = r.felder({"3300201", "3300202", "3300204"}, Muster::ALLE_ZEILEN);
+    static const auto zeilen = Regel::felder({"3300201", "3300202", "3300204"}, Muster::ALLE_ZEILEN);
     r.pruefe([&](const IterationState& s) { return r.containerVorhanden("FV", s) && r.alleLeer(zeilen, s); });
 }
 
 void R_tarq_50_2020::regel_USt_2020_31002_FV(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_2020_31002_FV);
-    const auto gesamt = r.feld("3300301");
-    const auto gesamtListe = r.liste({gesamt});
-    const auto einzelne = r.felder({"3300204"}, Muster::ALLE_ZEILEN);
+    static const auto gesamt = Regel::feld("3300301");
+    static const auto gesamtListe = Regel::liste({gesamt});
+    static const auto einzelne = Regel::felder({"3300204"}, Muster::ALLE_ZEILEN);
     r.pruefe([&](const IterationState& s) {
         if (!r.alleBelegt(gesamtListe, s) || !r.einerBelegt(einzelne, s))
             return false;
@@ -34,21 +34,21 @@ void R_tarq_50_2020::regel_USt_2020_31002_FV(RuntimeController& ctx, const std::
 
 void R_tarq_50_2020::regel_USt_2020_31003_FV(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_2020_31003_FV);
-    const auto einzelne = r.felder({"3300204"}, Muster::ALLE_ZEILEN);
-    const auto gesamt = r.felder({"3300301"});
+    static const auto einzelne = Regel::felder({"3300204"}, Muster::ALLE_ZEILEN);
+    static const auto gesamt = Regel::felder({"3300301"});
     r.pruefe([&](const IterationState& s) { return r.einerBelegt(einzelne, s) && r.alleLeer(gesamt, s); });
 }
 
 void R_tarq_50_2020::regel_USt_2020_31004_FV(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_2020_31004_FV);
-    const auto gesamt = r.felder({"3300301"});
-    const auto einzelne = r.felder({"3300204"}, Muster::ALLE_ZEILEN);
+    static const auto gesamt = Regel::felder({"3300301"});
+    static const auto einzelne = Regel::felder({"3300204"}, Muster::ALLE_ZEILEN);
     r.pruefe([&](const IterationState& s) { return r.alleBelegt(gesamt, s) && r.alleLeer(einzelne, s); });
 }
 
 void R_tarq_50_2020::regel_USt_2020_31005_FV(RuntimeController& ctx, const std::vector<long>& formIndex) {
     auto r = Regel::zeilenweise(ctx, USt_2020_31005_FV, formIndex);
-    const auto name = r.felder({"3300201"}, Muster::ZEILE);
+    static const auto name = Regel::felder({"3300201"}, Muster::ZEILE);
     r.pruefe([&](const IterationState& s) { return r.zeilenNichtAufsteigend(name, s); });
 }
 

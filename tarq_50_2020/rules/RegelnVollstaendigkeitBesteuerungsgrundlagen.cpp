@@ -22,13 +22,14 @@ bool ungleichNull(const Regel& r, const TemplateListe& liste, const RtIdentifier
 void R_tarq_50_2020::regel_USt_30449(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30449);
     // The remaining tax or surplus and the final payment or refund claim.
-    const auto verbleibend = r.feld("3011101");
-    const auto abschluss = r.feld("3011401");
-    const auto allgemein = r.liste({r.feld("3000601"), r.feld("3001701"), r.feld("3001401"),
-                                    r.feld("3001402"), r.feld("3001501"), r.feld("3001801"),
-                                    r.feld("3002201"), r.feld("3002203"), verbleibend, abschluss});
+    static const auto verbleibend = Regel::feld("3011101");
+    static const auto abschluss = Regel::feld("3011401");
+    static const auto allgemein =
+        Regel::liste({Regel::feld("3000601"), Regel::feld("3001701"), Regel::feld("3001401"),
+                      Regel::feld("3001402"), Regel::feld("3001501"), Regel::feld("3001801"),
+                      Regel::feld("3002201"), Regel::feld("3002203"), verbleibend, abschluss});
     // The 80 numbered fields relevant for the calculation, by section of the form and the annex UN.
-    const auto verkennziffert = r.felder(
+    static const auto verkennziffert = Regel::felder(
         {// small businesses; taxable turnover at 19 and 7 percent
          "3002301", "3002401", "3003303", "3003405", "3003505", "3004401", "3003703", "3003803",
          // other rates, agriculture and forestry, change of the form of taxation or of the rate
@@ -52,8 +53,8 @@ void R_tarq_50_2020::regel_USt_30449(RuntimeController& ctx, const std::vector<l
          "3106001",
          // annex UN
          "3201101", "3201902", "3202002", "3201901", "3202905"});
-    const auto verbleibendListe = r.liste({verbleibend});
-    const auto abschlussListe = r.liste({abschluss});
+    static const auto verbleibendListe = Regel::liste({verbleibend});
+    static const auto abschlussListe = Regel::liste({abschluss});
     r.pruefe([&](const IterationState& s) {
         // Not both of the remaining tax and the final amount given as 0.
         const bool nichtBeideNull = ungleichNull(r, verbleibendListe, verbleibend, s) ||

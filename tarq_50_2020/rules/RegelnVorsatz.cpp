@@ -11,49 +11,49 @@ namespace tarq_50_2020 {
 void R_tarq_50_2020::regel_Vorsatzdaten_unterfallart_Pflichtfeld_tarq(RuntimeController& ctx,
                                                                       const std::vector<long>&) {
     Regel r(ctx, Vorsatzdaten_unterfallart_Pflichtfeld_tarq);
-    const auto unterfallart = r.felder({"unterfallart"});
+    static const auto unterfallart = Regel::felder({"unterfallart"});
     r.pruefe([&](const IterationState& s) { return r.alleLeer(unterfallart, s); });
 }
 
 void R_tarq_50_2020::regel_Vorsatzdaten_AbsName_Pflichtfeld_tarq(RuntimeController& ctx,
                                                                  const std::vector<long>&) {
     Regel r(ctx, Vorsatzdaten_AbsName_Pflichtfeld_tarq);
-    const auto absName = r.felder({"AbsName"});
+    static const auto absName = Regel::felder({"AbsName"});
     r.pruefe([&](const IterationState& s) { return r.alleLeer(absName, s); });
 }
 
 void R_tarq_50_2020::regel_Vorsatzdaten_AbsStr_Pflichtfeld_tarq(RuntimeController& ctx,
                                                                 const std::vector<long>&) {
     Regel r(ctx, Vorsatzdaten_AbsStr_Pflichtfeld_tarq);
-    const auto absStr = r.felder({"AbsStr"});
+    static const auto absStr = Regel::felder({"AbsStr"});
     r.pruefe([&](const IterationState& s) { return r.alleLeer(absStr, s); });
 }
 
 void R_tarq_50_2020::regel_Vorsatzdaten_AbsOrt_Pflichtfeld_tarq(RuntimeController& ctx,
                                                                 const std::vector<long>&) {
     Regel r(ctx, Vorsatzdaten_AbsOrt_Pflichtfeld_tarq);
-    const auto absOrt = r.felder({"AbsOrt"});
+    static const auto absOrt = Regel::felder({"AbsOrt"});
     r.pruefe([&](const IterationState& s) { return r.alleLeer(absOrt, s); });
 }
 
 void R_tarq_50_2020::regel_Vorsatzdaten_ordNrArt_Pflichtfeld(RuntimeController& ctx,
                                                              const std::vector<long>&) {
     Regel r(ctx, Vorsatzdaten_ordNrArt_Pflichtfeld);
-    const auto ordNrArt = r.felder({"ordNrArt"});
+    static const auto ordNrArt = Regel::felder({"ordNrArt"});
     r.pruefe([&](const IterationState& s) { return r.alleLeer(ordNrArt, s); });
 }
 
 void R_tarq_50_2020::regel_Vorsatzdaten_vorgang_Pflichtfeld_tarq(RuntimeController& ctx,
                                                                  const std::vector<long>&) {
     Regel r(ctx, Vorsatzdaten_vorgang_Pflichtfeld_tarq);
-    const auto vorgang = r.felder({"vorgang"});
+    static const auto vorgang = Regel::felder({"vorgang"});
     r.pruefe([&](const IterationState& s) { return r.alleLeer(vorgang, s); });
 }
 
 void R_tarq_50_2020::regel_Vorsatzdaten_Zeitraum_Pflichtfeld(RuntimeController& ctx,
                                                              const std::vector<long>&) {
     Regel r(ctx, Vorsatzdaten_Zeitraum_Pflichtfeld);
-    const auto zeitraum = r.felder({"Zeitraum"});
+    static const auto zeitraum = Regel::felder({"Zeitraum"});
     r.pruefe([&](const IterationState& s) { return r.alleLeer(zeitraum, s); });
 }
 
@@ -62,14 +62,14 @@ void R_tarq_50_2020::regel_Vorsatzdaten_Zeitraum_Pflichtfeld(RuntimeController& 
 void R_tarq_50_2020::regel_Vorsatzdaten_ID_nicht_erlaubt_tarq(RuntimeController& ctx,
                                                               const std::vector<long>&) {
     Regel r(ctx, Vorsatzdaten_ID_nicht_erlaubt_tarq);
-    const auto id = r.felder({"ID"});
+    static const auto id = Regel::felder({"ID"});
     r.pruefe([&](const IterationState& s) { return r.alleBelegt(id, s); });
 }
 
 void R_tarq_50_2020::regel_Vorsatzdaten_IDEhefrau_nicht_erlaubt_tarq(RuntimeController& ctx,
                                                                      const std::vector<long>&) {
     Regel r(ctx, Vorsatzdaten_IDEhefrau_nicht_erlaubt_tarq);
-    const auto idEhefrau = r.felder({"IDEhefrau"});
+    static const auto idEhefrau = Regel::felder({"IDEhefrau"});
     r.pruefe([&](const IterationState& s) { return r.alleBelegt(idEhefrau, s); });
 }
 
@@ -80,8 +80,8 @@ void R_tarq_50_2020::regel_Vorsatzdaten_IDEhefrau_nicht_erlaubt_tarq(RuntimeCont
 // so the comparison's right operand comes first, in a statement of its own.
 void R_tarq_50_2020::regel_Vorsatzdaten_Zeitraum_VZ(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, Vorsatzdaten_Zeitraum_VZ);
-    const auto zeitraumVorlage = r.feld("Zeitraum");
-    const auto zeitraum = r.liste({zeitraumVorlage});
+    static const auto zeitraumVorlage = Regel::feld("Zeitraum");
+    static const auto zeitraum = Regel::liste({zeitraumVorlage});
     r.pruefe([&](const IterationState& s) {
         if (!r.alleBelegt(zeitraum, s))
             return false;
@@ -96,9 +96,9 @@ void R_tarq_50_2020::regel_Vorsatzdaten_Zeitraum_VZ(RuntimeController& ctx, cons
 void R_tarq_50_2020::regel_Vorsatzdaten_ordNrArt_Steuernummer(RuntimeController& ctx,
                                                               const std::vector<long>&) {
     Regel r(ctx, Vorsatzdaten_ordNrArt_Steuernummer);
-    const auto ordNrArtVorlage = r.feld("ordNrArt");
-    const auto ordNrArt = r.liste({ordNrArtVorlage});
-    const auto stNr = r.felder({"StNr"});
+    static const auto ordNrArtVorlage = Regel::feld("ordNrArt");
+    static const auto ordNrArt = Regel::liste({ordNrArtVorlage});
+    static const auto stNr = Regel::felder({"StNr"});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(ordNrArt, s) &&
                r.vergleicheString(r.text(ordNrArtVorlage, s), "S", Vergleich::GLEICH) && r.alleLeer(stNr, s);
@@ -109,9 +109,9 @@ void R_tarq_50_2020::regel_Vorsatzdaten_ordNrArt_Steuernummer(RuntimeController&
 void R_tarq_50_2020::regel_Vorsatzdaten_ordNrArt_NeuaufnahmeStNr(RuntimeController& ctx,
                                                                  const std::vector<long>&) {
     Regel r(ctx, Vorsatzdaten_ordNrArt_NeuaufnahmeStNr);
-    const auto ordNrArtVorlage = r.feld("ordNrArt");
-    const auto ordNrArt = r.liste({ordNrArtVorlage});
-    const auto stNr = r.felder({"StNr"});
+    static const auto ordNrArtVorlage = Regel::feld("ordNrArt");
+    static const auto ordNrArt = Regel::liste({ordNrArtVorlage});
+    static const auto stNr = Regel::felder({"StNr"});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(ordNrArt, s) &&
                r.vergleicheString(r.text(ordNrArtVorlage, s), "O", Vergleich::GLEICH) &&

@@ -11,16 +11,16 @@ namespace tarq_50_2020 {
 
 void R_tarq_50_2020::regel_USt_30925(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30925);
-    const auto geaendert = r.felder({"3007601"});
-    const auto berichtigung = r.felder({"3008701", "3008702"});
+    static const auto geaendert = Regel::felder({"3007601"});
+    static const auto berichtigung = Regel::felder({"3008701", "3008702"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleBelegt(geaendert, s) && r.alleLeer(berichtigung, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30926(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30926);
-    const auto berichtigung = r.felder({"3008701", "3008702"});
-    const auto geaendert = r.felder({"3007601"});
+    static const auto berichtigung = Regel::felder({"3008701", "3008702"});
+    static const auto geaendert = Regel::felder({"3007601"});
     r.pruefe(
         [&](const IterationState& s) { return r.einerBelegt(berichtigung, s) && r.alleLeer(geaendert, s); });
 }
@@ -29,16 +29,16 @@ void R_tarq_50_2020::regel_USt_30926(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30927(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30927);
-    const auto geaendert = r.felder({"3008501"});
-    const auto berichtigung = r.felder({"3008801", "3008802"});
+    static const auto geaendert = Regel::felder({"3008501"});
+    static const auto berichtigung = Regel::felder({"3008801", "3008802"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleBelegt(geaendert, s) && r.alleLeer(berichtigung, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30928(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30928);
-    const auto berichtigung = r.felder({"3008801", "3008802"});
-    const auto geaendert = r.felder({"3008501"});
+    static const auto berichtigung = Regel::felder({"3008801", "3008802"});
+    static const auto geaendert = Regel::felder({"3008501"});
     r.pruefe(
         [&](const IterationState& s) { return r.einerBelegt(berichtigung, s) && r.alleLeer(geaendert, s); });
 }
@@ -47,16 +47,16 @@ void R_tarq_50_2020::regel_USt_30928(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30929(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30929);
-    const auto geaendert = r.felder({"3008601"});
-    const auto berichtigung = r.felder({"3008803", "3008804"});
+    static const auto geaendert = Regel::felder({"3008601"});
+    static const auto berichtigung = Regel::felder({"3008803", "3008804"});
     r.pruefe(
         [&](const IterationState& s) { return r.alleBelegt(geaendert, s) && r.alleLeer(berichtigung, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30930(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30930);
-    const auto berichtigung = r.felder({"3008803", "3008804"});
-    const auto geaendert = r.felder({"3008601"});
+    static const auto berichtigung = Regel::felder({"3008803", "3008804"});
+    static const auto geaendert = Regel::felder({"3008601"});
     r.pruefe(
         [&](const IterationState& s) { return r.einerBelegt(berichtigung, s) && r.alleLeer(geaendert, s); });
 }
@@ -65,15 +65,15 @@ void R_tarq_50_2020::regel_USt_30930(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30931(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30931);
-    const auto geaendert = r.felder({"3007601", "3008501", "3008601"});
-    const auto wodurch = r.felder({"3007801", "3007802", "3007803", "3007901"});
+    static const auto geaendert = Regel::felder({"3007601", "3008501", "3008601"});
+    static const auto wodurch = Regel::felder({"3007801", "3007802", "3007803", "3007901"});
     r.pruefe([&](const IterationState& s) { return r.einerBelegt(geaendert, s) && r.alleLeer(wodurch, s); });
 }
 
 void R_tarq_50_2020::regel_USt_30932(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30932);
-    const auto wodurch = r.felder({"3007801", "3007802", "3007803", "3007901"});
-    const auto geaendert = r.felder({"3007601", "3008501", "3008601"});
+    static const auto wodurch = Regel::felder({"3007801", "3007802", "3007803", "3007901"});
+    static const auto geaendert = Regel::felder({"3007601", "3008501", "3008601"});
     r.pruefe([&](const IterationState& s) { return r.einerBelegt(wodurch, s) && r.alleLeer(geaendert, s); });
 }
 
@@ -81,9 +81,9 @@ void R_tarq_50_2020::regel_USt_30932(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30933(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30933);
-    const auto kleinunternehmer = r.felder({"3002301", "3002401"});
-    const auto nutzungsaenderung = r.felder({"3007901"});
-    const auto einzelheiten = r.felder({"3008001", "3008202", "3008401"});
+    static const auto kleinunternehmer = Regel::felder({"3002301", "3002401"});
+    static const auto nutzungsaenderung = Regel::felder({"3007901"});
+    static const auto einzelheiten = Regel::felder({"3008001", "3008202", "3008401"});
     r.pruefe([&](const IterationState& s) {
         return r.alleLeer(kleinunternehmer, s) && r.alleBelegt(nutzungsaenderung, s) &&
                r.alleLeer(einzelheiten, s);
@@ -92,9 +92,9 @@ void R_tarq_50_2020::regel_USt_30933(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30934(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30934);
-    const auto kleinunternehmer = r.felder({"3002301", "3002401"});
-    const auto einzelheiten = r.felder({"3008001", "3008202", "3008401"});
-    const auto nutzungsaenderung = r.felder({"3007901"});
+    static const auto kleinunternehmer = Regel::felder({"3002301", "3002401"});
+    static const auto einzelheiten = Regel::felder({"3008001", "3008202", "3008401"});
+    static const auto nutzungsaenderung = Regel::felder({"3007901"});
     r.pruefe([&](const IterationState& s) {
         return r.alleLeer(kleinunternehmer, s) && r.einerBelegt(einzelheiten, s) &&
                r.alleLeer(nutzungsaenderung, s);
@@ -105,9 +105,9 @@ void R_tarq_50_2020::regel_USt_30934(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30935(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30935);
-    const auto kleinunternehmer = r.felder({"3002301", "3002401"});
-    const auto andereGruende = r.felder({"3008401"});
-    const auto gruende = r.felder({"3008402"});
+    static const auto kleinunternehmer = Regel::felder({"3002301", "3002401"});
+    static const auto andereGruende = Regel::felder({"3008401"});
+    static const auto gruende = Regel::felder({"3008402"});
     r.pruefe([&](const IterationState& s) {
         return r.alleLeer(kleinunternehmer, s) && r.alleBelegt(andereGruende, s) && r.alleLeer(gruende, s);
     });
@@ -115,9 +115,9 @@ void R_tarq_50_2020::regel_USt_30935(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30936(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30936);
-    const auto kleinunternehmer = r.felder({"3002301", "3002401"});
-    const auto gruende = r.felder({"3008402"});
-    const auto andereGruende = r.felder({"3008401"});
+    static const auto kleinunternehmer = Regel::felder({"3002301", "3002401"});
+    static const auto gruende = Regel::felder({"3008402"});
+    static const auto andereGruende = Regel::felder({"3008401"});
     r.pruefe([&](const IterationState& s) {
         return r.alleLeer(kleinunternehmer, s) && r.alleBelegt(gruende, s) && r.alleLeer(andereGruende, s);
     });

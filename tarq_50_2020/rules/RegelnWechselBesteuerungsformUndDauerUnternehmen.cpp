@@ -10,8 +10,8 @@ namespace tarq_50_2020 {
 namespace {
 
 // The small-business turnovers of 2019 and 2020.
-TemplateListe kleinunternehmer(const Regel& r) {
-    return r.felder({"3002301", "3002401"});
+TemplateListe kleinunternehmer() {
+    return Regel::felder({"3002301", "3002401"});
 }
 
 // Line 56 against zero; the zero is built before the line is read.
@@ -25,9 +25,9 @@ bool steuerVergleichtMitNull(const Regel& r, const RtIdentifierTemplate& steuer,
 
 void R_tarq_50_2020::regel_USt_30681(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30681);
-    const auto umsaetze = kleinunternehmer(r);
-    const auto anzahlungenUndSteuer = r.felder({"3102801", "3102901"});
-    const auto steuer = r.feld("3102901");
+    static const auto umsaetze = kleinunternehmer();
+    static const auto anzahlungenUndSteuer = Regel::felder({"3102801", "3102901"});
+    static const auto steuer = Regel::feld("3102901");
     r.pruefe([&](const IterationState& s) {
         return r.alleLeer(umsaetze, s) && r.alleBelegt(anzahlungenUndSteuer, s) &&
                steuerVergleichtMitNull(r, steuer, s, Vergleich::GROESSER);
@@ -36,9 +36,9 @@ void R_tarq_50_2020::regel_USt_30681(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30682(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30682);
-    const auto umsaetze = kleinunternehmer(r);
-    const auto anzahlungen = r.felder({"3102801"});
-    const auto steuer = r.felder({"3102901"});
+    static const auto umsaetze = kleinunternehmer();
+    static const auto anzahlungen = Regel::felder({"3102801"});
+    static const auto steuer = Regel::felder({"3102901"});
     r.pruefe([&](const IterationState& s) {
         return r.alleLeer(umsaetze, s) && r.alleBelegt(anzahlungen, s) && r.alleLeer(steuer, s);
     });
@@ -46,10 +46,10 @@ void R_tarq_50_2020::regel_USt_30682(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30683(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30683);
-    const auto umsaetze = kleinunternehmer(r);
-    const auto anzahlungen = r.felder({"3102801"});
-    const auto steuerListe = r.felder({"3102901"});
-    const auto steuer = r.feld("3102901");
+    static const auto umsaetze = kleinunternehmer();
+    static const auto anzahlungen = Regel::felder({"3102801"});
+    static const auto steuerListe = Regel::felder({"3102901"});
+    static const auto steuer = Regel::feld("3102901");
     r.pruefe([&](const IterationState& s) {
         return r.alleLeer(umsaetze, s) && r.alleLeer(anzahlungen, s) && r.alleBelegt(steuerListe, s) &&
                steuerVergleichtMitNull(r, steuer, s, Vergleich::KLEINER);
@@ -60,8 +60,8 @@ void R_tarq_50_2020::regel_USt_30683(RuntimeController& ctx, const std::vector<l
 // built before the range is read.
 void R_tarq_50_2020::regel_USt_30676(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30676);
-    const auto zeitraumListe = r.felder({"3001401"});
-    const auto zeitraum = r.feld("3001401");
+    static const auto zeitraumListe = Regel::felder({"3001401"});
+    static const auto zeitraum = Regel::feld("3001401");
     r.pruefe([&](const IterationState& s) {
         if (!r.alleBelegt(zeitraumListe, s))
             return false;

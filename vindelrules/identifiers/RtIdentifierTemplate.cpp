@@ -2,10 +2,41 @@
 
 #include "vindelrules/identifiers/RtInternalIdentifier.h"
 #include "vindelrules/identifiers/SemanticIndexTemplate.h"
+#include "vindelrules/interfaces/ReservierteIndizes.h"
 
 #include <utility>
 
 namespace vindelrules_39_0 {
+
+namespace {
+
+// A single index that erzeugeInternalIdentifier takes as it is: not the state's index, not the
+// state's semantic value (SEMANTISCH among the indices takes it too).
+bool istFest(const IndexBereich& bereich) {
+    return bereich.von == bereich.bis && bereich.von != ReservierterIndex::AKTUELL &&
+           bereich.von != ReservierterIndex::SEMANTISCH_ITERIEREN &&
+           bereich.von != ReservierterIndex::SEMANTISCH;
+}
+
+// The occurrence erzeugeInternalIdentifier makes of the template at any state, when that depends on
+// no state; null otherwise.
+std::shared_ptr<const RtInternalIdentifier>
+festesVorkommen(const std::string& name, const IndexBereich& erster, const std::vector<IndexBereich>& weitere,
+                const SemanticIndexTemplate& semantik, const std::string& attribut) {
+    if (semantik.getArt() != SemanticIndexTemplate::KEINER || !istFest(erster))
+        return nullptr;
+    std::vector<int> indizes;
+    indizes.reserve(weitere.size());
+    for (const IndexBereich& bereich : weitere) {
+        if (!istFest(bereich))
+            return nullptr;
+        indizes.push_back(bereich.von);
+    }
+    return std::make_shared<const RtInternalIdentifier>(name, std::move(indizes), erster.von, attribut,
+                                                        SemanticIndexSpec());
+}
+
+} // namespace
 
 RtIdentifierTemplate::RtIdentifierTemplate() : wiederholbar_(false), filter_(nullptr), kind_(LEER) {}
 
@@ -20,6 +51,8 @@ RtIdentifierTemplate::RtIdentifierTemplate(std::string name, IndexBereich erster
     for (const IndexBereich& bereich : weitereIndizes_)
         if (bereich.von != bereich.bis)
             wiederholbar_ = true;
+    festesVorkommen_ =
+        festesVorkommen(name_, ersterIndex_, weitereIndizes_, *semanticIndexTemplate_, attribut_);
 }
 
 RtIdentifierTemplate::RtIdentifierTemplate(const RtIdentifierTemplate& anderes)
@@ -28,7 +61,7 @@ RtIdentifierTemplate::RtIdentifierTemplate(const RtIdentifierTemplate& anderes)
                                  ? std::make_unique<SemanticIndexTemplate>(*anderes.semanticIndexTemplate_)
                                  : nullptr),
       attribut_(anderes.attribut_), wiederholbar_(anderes.wiederholbar_), filter_(anderes.filter_),
-      kind_(anderes.kind_) {}
+      kind_(anderes.kind_), festesVorkommen_(anderes.festesVorkommen_) {}
 
 RtIdentifierTemplate::RtIdentifierTemplate(RtIdentifierTemplate&& anderes) noexcept : RtIdentifierTemplate() {
     swap(anderes);
@@ -50,6 +83,7 @@ void RtIdentifierTemplate::swap(RtIdentifierTemplate& anderes) noexcept {
     std::swap(wiederholbar_, anderes.wiederholbar_);
     std::swap(filter_, anderes.filter_);
     std::swap(kind_, anderes.kind_);
+    festesVorkommen_.swap(anderes.festesVorkommen_);
 }
 
 bool operator<(const RtIdentifierTemplate& a, const RtIdentifierTemplate& b) {

@@ -56,6 +56,11 @@ public:
     bool istWiederholbar() const { return wiederholbar_; }
     // Not owned; null when the template has none.
     const IVorkommenFilter* getFilter() const { return filter_; }
+    // The occurrence the template names at every state, built with the template: set for a
+    // non-repeatable template whose bounds are all fixed (none takes the state's index or its
+    // semantic value) and whose semantic template, if any, resolves to no semantic index. Null
+    // otherwise; erzeugeInternalIdentifier then builds the occurrence at each state.
+    const RtInternalIdentifier* getFestesVorkommen() const { return festesVorkommen_.get(); }
     int getKind() const { return kind_; }
     bool istLeer() const { return kind_ == LEER; }
     bool istFeld() const { return kind_ == FELD; }
@@ -73,6 +78,8 @@ private:
     bool wiederholbar_;
     const IVorkommenFilter* filter_;
     int kind_;
+    // Immutable once built, so copies of the template share it.
+    std::shared_ptr<const RtInternalIdentifier> festesVorkommen_;
 };
 
 // The template of exactly that occurrence; a field template unless the name

@@ -113,8 +113,8 @@ void MainValidatorController::regelNichtAusgewertet(const std::string& grund) {
     logger->logRegelNichtAusgewertet(regelPfad, grund);
 }
 
-void MainValidatorController::setzeRegel(const std::string& pfad, int art, bool ohneUsb) {
-    regelPfad = pfad;
+void MainValidatorController::setzeRegel(std::string_view pfad, int art, bool ohneUsb) {
+    regelPfad.assign(pfad);
     regelArt = art;
     ohneUsbIndex = ohneUsb;
 }

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 namespace vindelrules_39_0 {
 
@@ -28,8 +29,9 @@ public:
     // Logs "Regel <path> wird nicht ausgewertet. " + grund (with tracing on).
     void regelNichtAusgewertet(const std::string& grund) override;
 
-    // regelPfad: container path + "/" + rule id; regelArt 0 Fehler, otherwise Hinweis.
-    void setzeRegel(const std::string& regelPfad, int regelArt, bool ohneUsbIndex);
+    // regelPfad: container path + "/" + rule id; regelArt 0 Fehler, otherwise Hinweis. Called once per
+    // rule run: the path is copied into the text kept for the run, whose buffer is reused.
+    void setzeRegel(std::string_view regelPfad, int regelArt, bool ohneUsbIndex);
     // fuegeFehlerEin with category 1.
     void meldeFehler(const std::string& feld, const IterationState& zustand, const std::string& regelNummer,
                      const std::string& meldung);

@@ -32,7 +32,14 @@ RuntimeController::RuntimeController(IErgebnis* ergebnis, RunDataStore* daten, V
 RuntimeController::~RuntimeController() = default;
 
 bool RuntimeController::istAuswertbar(const RtInternalIdentifier& vorkommen, bool streng) const {
-    return daten->istAuswertbarSemantisch(vorkommen, streng && !metaDaten->sindFeldnamenEindeutig());
+    return daten->istAuswertbarSemantisch(vorkommen, streng && !feldnamenEindeutig());
+}
+
+bool RuntimeController::feldnamenEindeutig() const {
+    // A property of the module's metadata, which no run changes: asked at the first strict test.
+    if (!feldnamenEindeutig_)
+        feldnamenEindeutig_ = metaDaten->sindFeldnamenEindeutig();
+    return *feldnamenEindeutig_;
 }
 
 BedingungsErgebnis RuntimeController::belegungsStatus(const RtInternalIdentifier& vorkommen,
@@ -166,10 +173,10 @@ ValidationLogger::Startzeit RuntimeController::getStartzeit() const {
     return start;
 }
 
-void RuntimeController::protokolliereRegeldauer(const std::string& regelId, int formularInstanz,
+void RuntimeController::protokolliereRegeldauer(std::string_view regelId, int formularInstanz,
                                                 const ValidationLogger::Startzeit& start) const {
-    if (logger != nullptr)
-        logger->protokolliereRegeldauer(regelId, formularInstanz, start);
+    if (logger != nullptr && logger->isTraceEnabled())
+        logger->protokolliereRegeldauer(std::string(regelId), formularInstanz, start);
 }
 
 } // namespace vindelrules_39_0

@@ -19,6 +19,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -124,7 +125,8 @@ public:
     const IMetaDataValidierung* getMetaDaten() const { return metaDaten; }
     // Reads the clock only while tracing is on.
     ValidationLogger::Startzeit getStartzeit() const;
-    void protokolliereRegeldauer(const std::string& regelId, int formularInstanz,
+    // The id's text is built only while tracing is on (once per rule run, mostly with tracing off).
+    void protokolliereRegeldauer(std::string_view regelId, int formularInstanz,
                                  const ValidationLogger::Startzeit& start) const;
 
     // ---- Existence operators ----
@@ -340,6 +342,8 @@ protected:
 
 private:
     const IFormatDefinition* formatVon(const std::string& name) const;
+    // IMetaDataValidierung::sindFeldnamenEindeutig, read once per run (a keyed look-up there).
+    bool feldnamenEindeutig() const;
     // The top container of a field (or of a path): the first path segment.
     std::string topContainerVon(const std::string& name) const;
     QOVRationalNumber aggregat(const IterationState& zustand, const TemplateListe& liste,
@@ -368,6 +372,7 @@ private:
 
     DimensionMaske teilpruefungsMaske;
     boost::posix_time::ptime aktuellesDatum;
+    mutable std::optional<bool> feldnamenEindeutig_;
     // zeileDoppelt: per cache word of a caller, the combinations of the fixed
     // dimensions whose rows its sets already hold.
     std::map<const int*, std::set<std::vector<long>>> zeileDoppeltKombinationen;

@@ -67,6 +67,8 @@ QOVString RuntimeController::getStringWert(const RtInternalIdentifier& vorkommen
 
 QOVString RuntimeController::getStringWert(const IterationState& zustand,
                                            const RtIdentifierTemplate& vorlage) const {
+    if (const RtInternalIdentifier* fest = vorlage.getFestesVorkommen())
+        return getStringWert(*fest);
     return getStringWert(erzeugeInternalIdentifier(zustand, vorlage));
 }
 
@@ -76,6 +78,8 @@ QOVRationalNumber RuntimeController::getZahlWert(const RtInternalIdentifier& vor
 
 QOVRationalNumber RuntimeController::getZahlWert(const IterationState& zustand,
                                                  const RtIdentifierTemplate& vorlage) const {
+    if (const RtInternalIdentifier* fest = vorlage.getFestesVorkommen())
+        return getZahlWert(*fest);
     return getZahlWert(erzeugeInternalIdentifier(zustand, vorlage));
 }
 
@@ -100,6 +104,8 @@ QOVDate RuntimeController::getDatumWert(const RtInternalIdentifier& vorkommen) c
 
 QOVDate RuntimeController::getDatumWert(const IterationState& zustand,
                                         const RtIdentifierTemplate& vorlage) const {
+    if (const RtInternalIdentifier* fest = vorlage.getFestesVorkommen())
+        return getDatumWert(*fest);
     return getDatumWert(erzeugeInternalIdentifier(zustand, vorlage));
 }
 

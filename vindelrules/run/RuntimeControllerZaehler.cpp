@@ -76,7 +76,7 @@ QOVRationalNumber RuntimeController::anzahlBelegt(const IterationState& zustand,
     // Counts the occurrences that hold a value against the tuples the templates name.
     class Zaehlung final : public VorkommenBesuch<QOVRationalNumber> {
     public:
-        explicit Zaehlung(RuntimeController& c) : c_(c), streng_(!c.metaDaten->sindFeldnamenEindeutig()) {}
+        explicit Zaehlung(RuntimeController& c) : c_(c), streng_(!c.feldnamenEindeutig()) {}
         Antwort beginne(VorkommenFolge& folge) override {
             if (folge.istWiederholbar() && folge.raum().firstSpansRange() && c_.daten->hatUsbIndexFehler())
                 return QOVRationalNumber::NICHT_AUSWERTBAR;

@@ -51,7 +51,7 @@ std::optional<Ergebnis> RuntimeController::durchlaufe(const IterationState& zust
         if (auto antwort = besuch.eingegrenzt(folge, eingegrenzt))
             return antwort;
         while (folge.hatNaechstes()) {
-            const RtInternalIdentifier vorkommen = folge.naechstes();
+            const RtInternalIdentifier& vorkommen = folge.naechstes();
             if (auto antwort = besuch.besuche(folge, vorkommen))
                 return antwort;
         }

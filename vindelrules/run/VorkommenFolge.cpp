@@ -32,16 +32,18 @@ bool VorkommenFolge::hatNaechstes() {
     return iterator_->hasNext();
 }
 
-RtInternalIdentifier VorkommenFolge::naechstes() {
+const RtInternalIdentifier& VorkommenFolge::naechstes() {
     if (!raum_) {
         if (einzelGegeben_)
             throw std::runtime_error("NoSuchElement");
         einzelGegeben_ = true;
-        return erzeugeInternalIdentifier(vorlage_, zustand_);
+        if (const RtInternalIdentifier* fest = vorlage_.getFestesVorkommen())
+            return *fest;
+        return aktuell_.emplace(erzeugeInternalIdentifier(vorlage_, zustand_));
     }
     if (!iterator_)
         iterator_.emplace(*raum_);
-    return iterator_->next();
+    return aktuell_.emplace(iterator_->next());
 }
 
 } // namespace vindelrules_39_0

@@ -33,7 +33,9 @@ public:
     std::int64_t anzahlTupel();
 
     bool hatNaechstes();
-    RtInternalIdentifier naechstes();
+    // Valid until the next call and while the sequence and its template live: the template's fixed
+    // occurrence (RtIdentifierTemplate::getFestesVorkommen) itself, else the one made here.
+    const RtInternalIdentifier& naechstes();
 
 private:
     const RtIdentifierTemplate& vorlage_;
@@ -41,6 +43,7 @@ private:
     std::optional<TemplateIndexSpace> raum_;
     std::optional<TemplateIndexSpace> einzelRaum_;
     std::optional<TemplateIndexSpaceIterator> iterator_;
+    std::optional<RtInternalIdentifier> aktuell_;
     bool einzelGegeben_ = false;
 };
 

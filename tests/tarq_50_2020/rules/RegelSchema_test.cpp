@@ -1,11 +1,13 @@
 // The shared scheme of the rule bodies, run through the real runtime over the 2020 metadata with
 // bodies written for these tests on rules of the table: naming the rule, bounds of the row rules,
 // narrowing to the form index, short-circuit terms, reports and evaluation errors.
+#include "../TabellenZeilen.h"
 #include "RegelLauf.h"
 
 #include "tarq_50_2020/rules/ControllerZugriff.h"
 #include "tarq_50_2020/rules/RegelSchema.h"
 
+#include "vindelrules/identifiers/InternalIdentifierErzeugung.h"
 #include "vindelrules/identifiers/RtInternalIdentifier.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"
 #include "vindelrules/run/RunDataStore.h"
@@ -266,6 +268,30 @@ TEST(RegelSchemaZeilen, AlleZeilenTemplateSiehtJedeZeileDerDaten) {
                 });
             });
     EXPECT_EQ(meldungen, std::vector<Meldung>{meldungVon(RegelId::USt_2020_31002_FV)});
+}
+
+// ---- Templates built once ----
+
+// The operators take a usual template's fixed occurrence in place of erzeugeInternalIdentifier at
+// each state: for every field of the module's table it is the occurrence every state gives, and a
+// template of the current row or of all rows has none.
+TEST(RegelSchemaVorlagen, FestesVorkommenJedesFeldesIstDasJedesZustands) {
+    const IterationState zustaende[] = {IterationState({KEIN_USB, 1, 1}), IterationState({KEIN_USB, 1, 7}),
+                                        IterationState({3, 2, 5}, "K1")};
+    for (const tabellen_zeilen::FeldZeile& zeile : tabellen_zeilen::felder) {
+        SCOPED_TRACE(zeile.uniqueName);
+        const RtIdentifierTemplate ueblich = Regel::feld(zeile.uniqueName);
+        const vindelrules_39_0::RtInternalIdentifier* fest = ueblich.getFestesVorkommen();
+        ASSERT_NE(fest, nullptr);
+        for (const IterationState& zustand : zustaende) {
+            const auto erzeugt = vindelrules_39_0::erzeugeInternalIdentifier(ueblich, zustand);
+            EXPECT_EQ(*fest, erzeugt);
+            EXPECT_EQ(fest->getSemanticIndex(), erzeugt.getSemanticIndex());
+            EXPECT_EQ(fest->getAttribut(), erzeugt.getAttribut());
+        }
+        EXPECT_EQ(Regel::feld(zeile.uniqueName, Muster::ZEILE).getFestesVorkommen(), nullptr);
+        EXPECT_EQ(Regel::feld(zeile.uniqueName, Muster::ALLE_ZEILEN).getFestesVorkommen(), nullptr);
+    }
 }
 
 // ---- The controller behind a body ----

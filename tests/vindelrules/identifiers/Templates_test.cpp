@@ -147,6 +147,54 @@ TEST(InternalIdentifierErzeugung, ResolvesBoundsAgainstTheState) {
     EXPECT_THROW(erzeugeInternalIdentifier("F", IterationState()), std::runtime_error);
 }
 
+// The fixed occurrence stands in for erzeugeInternalIdentifier wherever a template has one: it must
+// be set exactly for the templates whose occurrence no state changes, and be that occurrence.
+TEST(RtIdentifierTemplate, FixedOccurrenceIsWhatEveryStateGives) {
+    struct Fall {
+        const char* notation;
+        bool fest;
+    };
+    const Fall faelle[] = {
+        {"F@-2@1@1", true},
+        {"F@3@2@7", true},
+        {"F@-2@1@1->Wert", true},
+        {"F@e@1@1", false},            // the state's USB
+        {"F@-2@1@e", false},           // the state's row
+        {"F@-2@1@-6", false},          // the state's semantic value
+        {"F@-2@1@-4", false},          // -4 takes the state's semantic value too
+        {"F@-2@1@1-99", false},        // repeatable
+        {"F@-2@1@-4#", false},         // a semantic spec of its own
+        {"F@-2@1@-4#Idx@-2@e", false}, // a semantic template resolved at the state
+    };
+    const IterationState zustaende[] = {IterationState({-2, 1, 1}), IterationState({-2, 1, 5}, "K1"),
+                                        IterationState({4, 2, 7, 3}, "S")};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.notation);
+        const RtIdentifierTemplate vorlage = parseTemplate(fall.notation);
+        const RtInternalIdentifier* fest = vorlage.getFestesVorkommen();
+        ASSERT_EQ(fest != nullptr, fall.fest);
+        if (fest == nullptr)
+            continue;
+        EXPECT_EQ(RtIdentifierTemplate(vorlage).getFestesVorkommen(), fest);
+        for (const IterationState& zustand : zustaende) {
+            const RtInternalIdentifier erzeugt = erzeugeInternalIdentifier(vorlage, zustand);
+            EXPECT_EQ(*fest, erzeugt);
+            EXPECT_EQ(fest->getAttribut(), erzeugt.getAttribut());
+            EXPECT_EQ(fest->getSemanticIndex(), erzeugt.getSemanticIndex());
+        }
+    }
+    const RtIdentifierTemplate wieRegelrumpf = RtIdentifierTemplateBuilder()
+                                                   .setName("3005001")
+                                                   .setKind(1)
+                                                   .setFirstIndex(-2)
+                                                   .addIndex(1)
+                                                   .addIndex(1)
+                                                   .build();
+    ASSERT_NE(wieRegelrumpf.getFestesVorkommen(), nullptr);
+    EXPECT_EQ(*wieRegelrumpf.getFestesVorkommen(), RtInternalIdentifier("3005001", {1, 1}, -2));
+    EXPECT_EQ(RtIdentifierTemplate().getFestesVorkommen(), nullptr);
+}
+
 TEST(TemplateHelfer, VonIdentifierAndVectorBuilder) {
     EXPECT_EQ(vonIdentifier(RtInternalIdentifier("/USt2A", {1}, -2)).getKind(), RtIdentifierTemplate::PFAD);
     const RtIdentifierTemplate t =
