@@ -153,7 +153,9 @@ void BM_HauptjobNebenlaeufig(benchmark::State& state) {
     const unsigned faeden = 8;
     const double jobsGemeinsam = static_cast<double>(faeden) * jobsProFaden;
     std::string warm;
-    hauptjob(text, warm);
+    // Once a process has started a thread, the allocator locks on every call; the warm-up job runs
+    // on a thread of its own so that the first round's jobs alone run as the later rounds' do.
+    std::thread([&] { hauptjob(text, warm); }).join();
     std::vector<double> verhaeltnisse;
     std::vector<double> cpuVerhaeltnisse;
     long wartezeiten = 0;
