@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <latch>
@@ -127,7 +128,9 @@ BENCHMARK(BM_Hauptjob)->Unit(benchmark::kMicrosecond);
 // job on the eight threads over that of a job alone: 1 when the jobs do not slow each other down
 // (shared cache lines, the allocator, spinning), whatever else the machine is running meanwhile. A
 // thread that waits for a lock sleeps and uses no CPU meanwhile; waits_per_job counts those sleeps
-// (the threads' voluntary context switches) per job on the eight threads.
+// (the threads' voluntary context switches) per job on the eight threads. load_average is the
+// machine's one-minute load when the rounds begin: with fewer free cores than eight threads the
+// figure shows the machine, not the module.
 double fadenCpuSekunden() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -156,6 +159,8 @@ void BM_HauptjobNebenlaeufig(benchmark::State& state) {
     // Once a process has started a thread, the allocator locks on every call; the warm-up job runs
     // on a thread of its own so that the first round's jobs alone run as the later rounds' do.
     std::thread([&] { hauptjob(text, warm); }).join();
+    double last[1] = {0};
+    getloadavg(last, 1);
     std::vector<double> verhaeltnisse;
     std::vector<double> cpuVerhaeltnisse;
     long wartezeiten = 0;
@@ -206,6 +211,7 @@ void BM_HauptjobNebenlaeufig(benchmark::State& state) {
     state.counters["waits_per_job"] =
         static_cast<double>(wartezeiten) / (static_cast<double>(state.iterations()) * jobsGemeinsam);
     state.counters["hardware_threads"] = std::thread::hardware_concurrency();
+    state.counters["load_average"] = last[0];
 }
 BENCHMARK(BM_HauptjobNebenlaeufig)->Iterations(7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
