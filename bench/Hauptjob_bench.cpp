@@ -14,9 +14,14 @@
 #include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
+#include <latch>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -114,38 +119,101 @@ void BM_Hauptjob(benchmark::State& state) {
 BENCHMARK(BM_Hauptjob)->Unit(benchmark::kMicrosecond);
 
 // Eight threads each running the job on their own requests over the one shared validator, against
-// one thread running the same number of jobs per thread: throughput_8_to_1 is the ratio of jobs per
-// second (8 would be perfect scaling).
+// one thread running the same number of jobs: throughput_8_to_1 is the ratio of jobs per second (8
+// would be perfect scaling). Each iteration is one round: the jobs alone, then the eight threads,
+// which have each run one job before a common start so that the figure shows the steady state of
+// warm threads, as in a host's pool, not their first job. The figure is the median of the rounds'
+// ratios, with the lowest and highest beside it; alone and together taking turns within a round
+// lets both see the same load from the rest of the machine. cpu_per_job_8_to_1 is the CPU time of a
+// job on the eight threads over that of a job alone: 1 when the jobs do not slow each other down
+// (shared cache lines, the allocator, spinning), whatever else the machine is running meanwhile. A
+// thread that waits for a lock sleeps and uses no CPU meanwhile; waits_per_job counts those sleeps
+// (the threads' voluntary context switches) per job on the eight threads. load_average is the
+// machine's one-minute load when the rounds begin: with fewer free cores than eight threads the
+// figure shows the machine, not the module.
+double fadenCpuSekunden() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+long fadenWartezeiten() {
+    rusage nutzung{};
+    getrusage(RUSAGE_THREAD, &nutzung);
+    return nutzung.ru_nvcsw;
+}
+
+double median(std::vector<double> werte) {
+    std::sort(werte.begin(), werte.end());
+    const std::size_t mitte = werte.size() / 2;
+    return werte.size() % 2 == 1 ? werte[mitte] : (werte[mitte - 1] + werte[mitte]) / 2;
+}
+
 void BM_HauptjobNebenlaeufig(benchmark::State& state) {
     bereiteHostVor();
     const std::string text = testhost::vollstaendigeEds();
-    const int jobsProFaden = 40;
+    const int jobsProFaden = 50;
     const unsigned faeden = 8;
+    const double jobsGemeinsam = static_cast<double>(faeden) * jobsProFaden;
     std::string warm;
-    hauptjob(text, warm);
-    double verhaeltnis = 0;
+    // Once a process has started a thread, the allocator locks on every call; the warm-up job runs
+    // on a thread of its own so that the first round's jobs alone run as the later rounds' do.
+    std::thread([&] { hauptjob(text, warm); }).join();
+    double last[1] = {0};
+    getloadavg(last, 1);
+    std::vector<double> verhaeltnisse;
+    std::vector<double> cpuVerhaeltnisse;
+    long wartezeiten = 0;
     for (auto _ : state) {
+        const double cpuStart = fadenCpuSekunden();
         const double einzeln = sekundenProLauf(jobsProFaden, [&] { hauptjob(text, warm); }) * jobsProFaden;
-        const Uhr::time_point start = Uhr::now();
+        const double cpuEinzeln = (fadenCpuSekunden() - cpuStart) / jobsProFaden;
+
+        std::latch bereit(faeden + 1);
+        std::latch los(1);
+        std::vector<double> cpu(faeden);
+        std::vector<long> gewartet(faeden);
         std::vector<std::thread> threads;
         for (unsigned f = 0; f < faeden; ++f) {
-            threads.emplace_back([&] {
+            threads.emplace_back([&, f] {
                 std::string ergebnisXml;
+                hauptjob(text, ergebnisXml);
+                bereit.count_down();
+                los.wait();
+                const double cpuFaden = fadenCpuSekunden();
+                const long warteFaden = fadenWartezeiten();
                 for (int i = 0; i < jobsProFaden; ++i) {
                     hauptjob(text, ergebnisXml);
                 }
+                cpu[f] = fadenCpuSekunden() - cpuFaden;
+                gewartet[f] = fadenWartezeiten() - warteFaden;
             });
         }
+        bereit.arrive_and_wait();
+        const Uhr::time_point start = Uhr::now();
+        los.count_down();
         for (std::thread& t : threads) {
             t.join();
         }
         const double parallel = std::chrono::duration<double>(Uhr::now() - start).count();
-        verhaeltnis = faeden * einzeln / parallel;
+        verhaeltnisse.push_back(faeden * einzeln / parallel);
+        double cpuSumme = 0;
+        for (unsigned f = 0; f < faeden; ++f) {
+            cpuSumme += cpu[f];
+            wartezeiten += gewartet[f];
+        }
+        cpuVerhaeltnisse.push_back(cpuSumme / jobsGemeinsam / cpuEinzeln);
     }
-    state.counters["throughput_8_to_1"] = verhaeltnis;
+    state.counters["throughput_8_to_1"] = median(verhaeltnisse);
+    state.counters["throughput_8_to_1_min"] = *std::min_element(verhaeltnisse.begin(), verhaeltnisse.end());
+    state.counters["throughput_8_to_1_max"] = *std::max_element(verhaeltnisse.begin(), verhaeltnisse.end());
+    state.counters["cpu_per_job_8_to_1"] = median(cpuVerhaeltnisse);
+    state.counters["waits_per_job"] =
+        static_cast<double>(wartezeiten) / (static_cast<double>(state.iterations()) * jobsGemeinsam);
     state.counters["hardware_threads"] = std::thread::hardware_concurrency();
+    state.counters["load_average"] = last[0];
 }
-BENCHMARK(BM_HauptjobNebenlaeufig)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HauptjobNebenlaeufig)->Iterations(7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The job with 1, 10 and 99 rows of Anlage FV (four fields a row); us_per_row is the time above
 // that of one row, per added row.

@@ -2,11 +2,13 @@
 #include "hoststub/StandIn.h"
 
 #include <charconv>
+#include <mutex>
+#include <shared_mutex>
 
 namespace tarq::hoststub {
 
 int Einstellungen::getString(const std::string& key, std::string& value) const {
-    const std::lock_guard<std::mutex> sperre(mutex);
+    const std::shared_lock<std::shared_mutex> sperre(mutex);
     const auto it = werte.find(key);
     if (it == werte.end()) {
         return 1;
@@ -45,36 +47,37 @@ int Einstellungen::getBool(const std::string& key, bool& value) const {
 }
 
 void Einstellungen::setze(const std::string& key, const std::string& value) {
-    const std::lock_guard<std::mutex> sperre(mutex);
+    const std::lock_guard<std::shared_mutex> sperre(mutex);
     werte[key] = value;
 }
 
 void Einstellungen::leere() {
-    const std::lock_guard<std::mutex> sperre(mutex);
+    const std::lock_guard<std::shared_mutex> sperre(mutex);
     werte.clear();
 }
 
 void Einstellungen::ladeDatei(const std::string& pfad) {
     const auto neu = leseEinstellungsDatei(pfad);
-    const std::lock_guard<std::mutex> sperre(mutex);
+    const std::lock_guard<std::shared_mutex> sperre(mutex);
     for (const auto& [key, value] : neu) {
         werte[key] = value;
     }
 }
 
+// A dropped line takes no lock: the module logs a few dozen lines a job, from every thread that
+// runs one, and at the usual levels the host drops most of them.
 void StandardLogger::log(int level, const std::string& text) {
-    const std::lock_guard<std::mutex> sperre(mutex);
-    if (level < minLevel) {
+    if (level < minLevel.load(std::memory_order_relaxed)) {
         return;
     }
+    const std::lock_guard<std::mutex> sperre(mutex);
     std::FILE* ziel = datei != nullptr ? datei : stderr;
     std::fprintf(ziel, "[%d] %s\n", level, text.c_str());
     std::fflush(ziel);
 }
 
 void StandardLogger::setLevel(int level) {
-    const std::lock_guard<std::mutex> sperre(mutex);
-    minLevel = level;
+    minLevel.store(level, std::memory_order_relaxed);
 }
 
 bool StandardLogger::setDatei(const std::string& pfad) {

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
+#include <mutex>
+#include <shared_mutex>
 #include <sstream>
 #include <unistd.h>
 
@@ -127,8 +129,9 @@ template <typename F> iface::FactoryFunc alsFactory(F funktion) {
     return reinterpret_cast<iface::FactoryFunc>(funktion);
 }
 
-std::mutex& tabellenMutex() {
-    static std::mutex mutex;
+// Each job looks up a few factories; tests replace entries between jobs.
+std::shared_mutex& tabellenMutex() {
+    static std::shared_mutex mutex;
     return mutex;
 }
 
@@ -151,7 +154,7 @@ std::map<unsigned, iface::FactoryFunc>& tabelle() {
 } // namespace
 
 void setzeFactory(unsigned id, iface::FactoryFunc factory) {
-    const std::lock_guard<std::mutex> sperre(tabellenMutex());
+    const std::lock_guard<std::shared_mutex> sperre(tabellenMutex());
     if (factory == nullptr) {
         tabelle().erase(id);
     } else {
@@ -160,7 +163,7 @@ void setzeFactory(unsigned id, iface::FactoryFunc factory) {
 }
 
 void setzeStandardFactories() {
-    const std::lock_guard<std::mutex> sperre(tabellenMutex());
+    const std::lock_guard<std::shared_mutex> sperre(tabellenMutex());
     tabelle() = standardTabelle();
 }
 
@@ -173,7 +176,7 @@ void setzeFortschrittAusgabe(bool an) {
 namespace tarq::plugin2::iface {
 
 FactoryFunc getFactoryFuncById(unsigned id) {
-    const std::lock_guard<std::mutex> sperre(hoststub::tabellenMutex());
+    const std::shared_lock<std::shared_mutex> sperre(hoststub::tabellenMutex());
     const auto& t = hoststub::tabelle();
     const auto it = t.find(id);
     return it == t.end() ? nullptr : it->second;

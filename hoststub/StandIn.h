@@ -13,11 +13,13 @@
 #include "hostprint/PdfErstellungImpl.h"
 #include "hoststub/SteuerfallDaten.h"
 
+#include <atomic>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -121,7 +123,8 @@ public:
     void ladeDatei(const std::string& pfad);
 
 private:
-    mutable std::mutex mutex;
+    // Read by every job on every thread, written only while a host or a test sets up.
+    mutable std::shared_mutex mutex;
     std::map<std::string, std::string> werte;
 };
 
@@ -136,8 +139,9 @@ public:
     ~StandardLogger() override;
 
 private:
+    // Guards the file and the writing; the level is read without it.
     std::mutex mutex;
-    int minLevel = 3;
+    std::atomic<int> minLevel{3};
     std::FILE* datei = nullptr;
 };
 

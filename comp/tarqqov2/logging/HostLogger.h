@@ -2,9 +2,12 @@
 
 #include "hostiface/IHostLogger.h"
 
+#include <charconv>
 #include <locale>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 namespace tarq::qov2 {
 
@@ -12,12 +15,61 @@ namespace tarq::qov2 {
 // host offers none. The factory is looked up once per process.
 plugin2::iface::IHostLogger* getLogger();
 
+namespace logzeile {
+
+template <typename T>
+inline constexpr bool istZeichen =
+    std::is_same_v<T, char> || std::is_same_v<T, signed char> || std::is_same_v<T, unsigned char> ||
+    std::is_same_v<T, wchar_t> || std::is_same_v<T, char8_t> || std::is_same_v<T, char16_t> ||
+    std::is_same_v<T, char32_t>;
+
+// Whole numbers that a stream writes as their digits (bool and the character types it does not).
+template <typename T>
+inline constexpr bool istGanzzahl = std::is_integral_v<T> && !std::is_same_v<T, bool> && !istZeichen<T>;
+
+template <typename T>
+inline constexpr bool istText =
+    std::is_convertible_v<const T&, std::string_view> && !std::is_null_pointer_v<T>;
+
+// Whether the part can be appended without a stream: a text (a null pointer is left to the
+// stream, which refuses it) or a whole number.
+template <typename T> bool direkt(const T& teil) {
+    if constexpr (std::is_pointer_v<T>) {
+        return teil != nullptr;
+    } else {
+        return istText<T> || istGanzzahl<T>;
+    }
+}
+
+template <typename T> void haengeAn(std::string& text, const T& teil) {
+    if constexpr (istGanzzahl<T>) {
+        char ziffern[48];
+        const auto ergebnis = std::to_chars(ziffern, ziffern + sizeof ziffern, teil);
+        text.append(ziffern, ergebnis.ptr);
+    } else {
+        text.append(std::string_view(teil));
+    }
+}
+
+} // namespace logzeile
+
 // Writes one log line at the level: the parts are put together in the classic "C" locale
-// (numbers without digit grouping). Without a host logger nothing is composed or written.
+// (numbers without digit grouping). Without a host logger nothing is composed or written. Lines
+// of texts and whole numbers only, the usual ones, are put together without a stream (digits
+// from std::to_chars are those of the classic locale); the module writes a few dozen lines a
+// job, most of which the host drops.
 template <typename... Teile> void logZeile(int level, const Teile&... teile) {
     plugin2::iface::IHostLogger* logger = getLogger();
     if (logger == nullptr) {
         return;
+    }
+    if constexpr ((... && (logzeile::istText<Teile> || logzeile::istGanzzahl<Teile>))) {
+        if ((... && logzeile::direkt(teile))) {
+            std::string text;
+            (logzeile::haengeAn(text, teile), ...);
+            logger->log(level, text);
+            return;
+        }
     }
     std::ostringstream text;
     text.imbue(std::locale::classic());

@@ -16,13 +16,20 @@ plugin2::iface::EinstellungenFactoryFunc einstellungenFactory() {
     return factory;
 }
 
+bool liesDebugSchalter(plugin2::iface::HostContext* hostContext) {
+    const auto factory = einstellungenFactory();
+    const plugin2::iface::IEinstellungen* einstellungen = factory != nullptr ? factory(hostContext) : nullptr;
+    bool an = false;
+    return einstellungen != nullptr &&
+           einstellungen->getBool(plugin2::iface::EINSTELLUNG_RUNTIME_DEBUG, an) ==
+               plugin2::iface::EINSTELLUNG_GEFUNDEN &&
+           an;
+}
+
 } // namespace
 
-QovLoggerAdapter::QovLoggerAdapter(plugin2::iface::HostContext* hostContext) : einstellungen(nullptr) {
-    if (const auto factory = einstellungenFactory()) {
-        einstellungen = factory(hostContext);
-    }
-}
+QovLoggerAdapter::QovLoggerAdapter(plugin2::iface::HostContext* hostContext)
+    : debugAn(liesDebugSchalter(hostContext)) {}
 
 void QovLoggerAdapter::debug(const std::string& text) {
     logZeile(1, PRAEFIX, text);
@@ -46,14 +53,6 @@ void QovLoggerAdapter::error(const std::string& text) {
 
 void QovLoggerAdapter::fatal(const std::string& text) {
     logZeile(4, PRAEFIX, text);
-}
-
-bool QovLoggerAdapter::isDebugEnabled() const {
-    bool an = false;
-    return einstellungen != nullptr &&
-           einstellungen->getBool(plugin2::iface::EINSTELLUNG_RUNTIME_DEBUG, an) ==
-               plugin2::iface::EINSTELLUNG_GEFUNDEN &&
-           an;
 }
 
 } // namespace tarq::qov2

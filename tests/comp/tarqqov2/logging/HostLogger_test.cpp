@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <locale>
+#include <sstream>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -47,6 +51,38 @@ TEST_F(HostLoggerTest, LinesAreComposedInTheClassicLocale) {
     logZeile(2, "Es wurden ", 1234567, " Hinweise gefunden");
     ASSERT_EQ(aufzeichnung.zeilen.size(), 1u);
     EXPECT_EQ(aufzeichnung.zeilen[0], std::make_pair(2, std::string("Es wurden 1234567 Hinweise gefunden")));
+}
+
+// Lines of texts and whole numbers are put together without a stream; every line must read as the
+// classic stream writes it, also when the program's global locale groups digits, and a null text
+// is refused as the stream refuses it.
+TEST_F(HostLoggerTest, LinesReadAsTheClassicStreamWritesThemWhateverTheirParts) {
+    struct Gruppiert : std::numpunct<char> {
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale vorher = std::locale::global(std::locale(std::locale::classic(), new Gruppiert));
+    const auto pruefe = [this](const auto&... teile) {
+        std::ostringstream strom;
+        strom.imbue(std::locale::classic());
+        (strom << ... << teile);
+        aufzeichnung.zeilen.clear();
+        logZeile(3, teile...);
+        ASSERT_EQ(aufzeichnung.zeilen.size(), 1u) << strom.str();
+        EXPECT_EQ(aufzeichnung.zeilen[0], std::make_pair(3, strom.str()));
+    };
+    const std::string text = "Feld";
+    const char* zeiger = "Zeiger";
+    char puffer[] = "Puffer";
+    pruefe("Es wurden ", 1234567, " und ", -1, " Fehler gefunden");
+    pruefe(std::numeric_limits<long long>::min(), ' ', std::numeric_limits<unsigned long long>::max());
+    pruefe(std::numeric_limits<int>::min(), short{-7}, std::size_t{0}, 42u, 9000000000L);
+    pruefe(text, std::string_view("Sicht"), zeiger, puffer, std::string());
+    pruefe("Zeichen ", 'x', static_cast<unsigned char>('y'), static_cast<signed char>('z'));
+    pruefe("Wahr ", true, ", Zahl ", 1.5, ", klein ", 1e-7, ", gross ", 12345678.0);
+    const char* leer = nullptr;
+    EXPECT_THROW(logZeile(1, "Text ", leer), std::ios_base::failure);
+    std::locale::global(vorher);
 }
 
 TEST_F(HostLoggerTest, TraceScopeWritesEntryAndExitAtItsLevelAlsoOnAnException) {
