@@ -39,6 +39,19 @@ public:
     // The one process-wide text "DEFAULT".
     const std::string& getDefaultUsbName() const override;
 
+    // The map order of the keys: that of operator< on IIdentifier, read from the members
+    // without virtual dispatch.
+    friend bool operator<(const QOVIdentifier& left, const QOVIdentifier& right) {
+        const int pfad = left.path_.compare(right.path_);
+        if (pfad != 0) {
+            return pfad < 0;
+        }
+        if (left.usb_ != right.usb_) {
+            return left.usb_ < right.usb_;
+        }
+        return left.indices_ < right.indices_;
+    }
+
 private:
     std::string path_;
     std::vector<int> indices_;

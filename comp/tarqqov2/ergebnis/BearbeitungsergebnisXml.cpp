@@ -79,10 +79,11 @@ void schreibeEintrag(util::xml::XmlStreamWriter& writer, const char* element,
     writer.writeStartElement(element);
     for (std::size_t spalte = 0; spalte < SPALTEN; ++spalte) {
         const std::string& wert = feld(eintrag, spalte);
+        // An empty column is left out (its name is not even made a string).
         if (spalte == 0 && ticketImmer && wert.empty()) {
             writer.writeTextElement(spalten[spalte], "-");
-        } else {
-            writer.writeTextElementIfNotEmpty(spalten[spalte], wert);
+        } else if (!wert.empty()) {
+            writer.writeTextElement(spalten[spalte], wert);
         }
     }
     writer.writeEndElement();
