@@ -120,6 +120,20 @@ bool appendUtf8(std::string& target, const XMLCh* text, std::size_t count) {
     constexpr char32_t LOW_FIRST = 0xDC00;
     constexpr char32_t LOW_LAST = 0xDFFF;
     const auto isLow = [](char32_t c) { return c >= LOW_FIRST && c <= LOW_LAST; };
+    // Most texts are ASCII without a 0: one byte per character.
+    std::size_t ascii = 0;
+    while (ascii < count && text[ascii] - 1u < 0x7Fu) {
+        ++ascii;
+    }
+    if (ascii == count) {
+        const std::size_t start = target.size();
+        target.resize(start + count);
+        char* out = target.data() + start;
+        for (std::size_t i = 0; i < count; ++i) {
+            out[i] = static_cast<char>(text[i]);
+        }
+        return true;
+    }
     // The first pass sizes the result and finds the texts left to the transcoder, so that the
     // second one writes each byte once.
     std::size_t bytes = 0;

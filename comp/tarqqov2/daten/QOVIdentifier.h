@@ -23,6 +23,10 @@ public:
     QOVIdentifier();
     QOVIdentifier(const QOVIdentifier& other) = default;
     QOVIdentifier& operator=(const QOVIdentifier& other) = default;
+    // A moved-from identifier has an empty path and no indices; it may only be assigned or
+    // destroyed.
+    QOVIdentifier(QOVIdentifier&& other) noexcept = default;
+    QOVIdentifier& operator=(QOVIdentifier&& other) noexcept = default;
     // Throws std::invalid_argument for an empty index vector.
     QOVIdentifier(std::string path, std::vector<int> indices);
     QOVIdentifier(std::string path, std::vector<int> indices, int usb);
