@@ -70,7 +70,16 @@ template <typename T> T readInteger(const std::string& text) {
     if (!isPlainIntegerText(text)) {
         failReading<T>();
     }
-    return boost::lexical_cast<T>(text);
+    // A sign and digits only: from_chars reads them without a locale, and a value outside T is
+    // refused as a lexical cast refuses it. It does not take a leading '+'.
+    const char* const first = text.data() + (text[0] == '+' ? 1 : 0);
+    const char* const last = text.data() + text.size();
+    T value{};
+    const auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last) {
+        failReading<T>();
+    }
+    return value;
 }
 
 // An unsigned conversion would wrap a negative text round to a large value.

@@ -135,13 +135,32 @@ int CheckErklEmpfaenger::process(plugin2::iface::ISteuerfall*, QOVErklDaten* dat
 
 int CheckEingefuegtKennzeichen::process(plugin2::iface::ISteuerfall*, QOVDaten* daten, ProcessingContext&,
                                         Bearbeitungsergebnis&) {
+    static const std::string metaFeld = "MetaFeld";
+    static const std::string eingefuegtKennzeichen = "EingefuegtKennzeichen";
     bool gefunden = false;
+    // The values of one field stand side by side in the data: its metadata are looked up once
+    // for all of them. The one parameter keeps its text's storage from field to field.
+    vindelrules_39_0::MetaParameter parameter{boost::any(std::string())};
+    std::string& parameterName = *boost::any_cast<std::string>(&parameter.front());
+    bool nachgeschlagen = false;
+    const vindelrules_39_0::IMetaFeld* feld = nullptr;
+    bool eingefuegt = false;
     const std::unique_ptr<vindelrules_39_0::IDatenIterator> it(daten->createIterator());
     for (; it->hasNext(); it->next()) {
         const std::string& name = it->getIdentifier().getName();
         try {
-            const auto* feld = boost::any_cast<const vindelrules_39_0::IMetaFeld*>(
-                meta_->getWertParams("MetaFeld", vindelrules_39_0::MetaParameter{boost::any(name)}));
+            if (!nachgeschlagen || name != parameterName) {
+                nachgeschlagen = false;
+                parameterName = name;
+                feld = boost::any_cast<const vindelrules_39_0::IMetaFeld*>(
+                    meta_->getWertParams(metaFeld, parameter));
+                if (feld != nullptr) {
+                    const std::string& kennzeichen =
+                        boost::any_cast<const std::string&>(feld->getWert(eingefuegtKennzeichen));
+                    eingefuegt = kennzeichen == "J" || kennzeichen == "P";
+                }
+                nachgeschlagen = true;
+            }
             if (feld == nullptr) {
                 logZeile(
                     3, "Unbekanntes Feld " + zitiert(name) +
@@ -149,9 +168,7 @@ int CheckEingefuegtKennzeichen::process(plugin2::iface::ISteuerfall*, QOVDaten* 
                            "aufgebaut.");
                 continue;
             }
-            const std::string kennzeichen =
-                boost::any_cast<std::string>(feld->getWert("EingefuegtKennzeichen"));
-            if (kennzeichen == "J" || kennzeichen == "P") {
+            if (eingefuegt) {
                 logZeile(4, "Nutzdaten enthalten das Feld " + zitiert(name) +
                                 " mit dem Eingefuegt-Kennzeichen" + zitiert("J") + " oder " + zitiert("P"));
                 gefunden = true;

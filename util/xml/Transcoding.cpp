@@ -115,6 +115,72 @@ std::string transcodeToString(const XMLCh* text, const SharedTranscoder& transco
     return transcodeToString(text, static_cast<int>(countCharacters(text)), transcoder, mode);
 }
 
+bool appendUtf8(std::string& target, const XMLCh* text, std::size_t count) {
+    constexpr char32_t HIGH_FIRST = 0xD800;
+    constexpr char32_t LOW_FIRST = 0xDC00;
+    constexpr char32_t LOW_LAST = 0xDFFF;
+    const auto isLow = [](char32_t c) { return c >= LOW_FIRST && c <= LOW_LAST; };
+    // Most texts are ASCII without a 0: one byte per character.
+    std::size_t ascii = 0;
+    while (ascii < count && text[ascii] - 1u < 0x7Fu) {
+        ++ascii;
+    }
+    if (ascii == count) {
+        const std::size_t start = target.size();
+        target.resize(start + count);
+        char* out = target.data() + start;
+        for (std::size_t i = 0; i < count; ++i) {
+            out[i] = static_cast<char>(text[i]);
+        }
+        return true;
+    }
+    // The first pass sizes the result and finds the texts left to the transcoder, so that the
+    // second one writes each byte once.
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const char32_t c = text[i];
+        if (c < 0x80) {
+            if (c == 0) {
+                return false;
+            }
+            bytes += 1;
+        } else if (c < 0x800) {
+            bytes += 2;
+        } else if (c < HIGH_FIRST || c > LOW_LAST) {
+            bytes += 3;
+        } else if (c < LOW_FIRST && i + 1 < count && isLow(text[i + 1])) {
+            bytes += 4;
+            ++i;
+        } else {
+            return false;
+        }
+    }
+    const std::size_t start = target.size();
+    target.resize(start + bytes);
+    char* out = target.data() + start;
+    const auto put = [&out](char32_t byte) { *out++ = static_cast<char>(byte); };
+    for (std::size_t i = 0; i < count; ++i) {
+        char32_t c = text[i];
+        if (c < 0x80) {
+            put(c);
+        } else if (c < 0x800) {
+            put(0xC0 | (c >> 6));
+            put(0x80 | (c & 0x3F));
+        } else if (c < HIGH_FIRST || c > LOW_LAST) {
+            put(0xE0 | (c >> 12));
+            put(0x80 | ((c >> 6) & 0x3F));
+            put(0x80 | (c & 0x3F));
+        } else {
+            c = 0x10000 + ((c - HIGH_FIRST) << 10) + (static_cast<char32_t>(text[++i]) - LOW_FIRST);
+            put(0xF0 | (c >> 18));
+            put(0x80 | ((c >> 12) & 0x3F));
+            put(0x80 | ((c >> 6) & 0x3F));
+            put(0x80 | (c & 0x3F));
+        }
+    }
+    return true;
+}
+
 XmlChBuffer transcodeFromString(const std::string& text, const SharedTranscoder& transcoder) {
     const XMLSize_t length = text.size();
     // One character more than transcodeFrom may write, for the terminating 0.

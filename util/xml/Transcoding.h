@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,12 @@ std::string transcodeToString(const XMLCh* text, int count, const SharedTranscod
                               TranscodeErrorMode mode);
 // The same for a zero-terminated text (a null pointer gives the empty string).
 std::string transcodeToString(const XMLCh* text, const SharedTranscoder& transcoder, TranscodeErrorMode mode);
+
+// Appends the UTF-8 form of count characters of text to target without a transcoder: the bytes
+// transcodeToString gives with the UTF-8 transcoder. A text holding a 0 character or a
+// surrogate without its partner is left to the transcoder, which truncates or reports it: for
+// such a text nothing is appended and the answer is false.
+bool appendUtf8(std::string& target, const XMLCh* text, std::size_t count);
 
 // Bytes in the transcoder's encoding to a zero-terminated XMLCh buffer.
 XmlChBuffer transcodeFromString(const std::string& text, const SharedTranscoder& transcoder);

@@ -11,8 +11,19 @@ namespace {
 // The characters that text content and attribute values replace. A carriage return is written
 // as a reference so that a parser reads it back instead of normalising it away; in attribute
 // values the same holds for tab and line feed, which a parser would turn into blanks.
-constexpr char TEXT_SPECIALS[] = "&<>\r";
-constexpr char ATTRIBUTE_SPECIALS[] = "&<>\"\t\n\r";
+struct Specials {
+    bool replaced[256] = {};
+};
+
+constexpr Specials specialsOf(std::string_view characters) {
+    Specials specials;
+    for (const char c : characters)
+        specials.replaced[static_cast<unsigned char>(c)] = true;
+    return specials;
+}
+
+constexpr Specials TEXT_SPECIALS = specialsOf("&<>\r");
+constexpr Specials ATTRIBUTE_SPECIALS = specialsOf("&<>\"\t\n\r");
 
 const char* replacementOf(char c) {
     switch (c) {
@@ -35,25 +46,18 @@ const char* replacementOf(char c) {
     }
 }
 
-// The text with every special character replaced; a copy is built only when one occurs.
-void appendEscaped(std::string& out, const char* text, std::size_t length, const char* specials) {
-    const std::string_view view(text, length);
+// The text with every special character replaced.
+void appendEscaped(std::string& out, const char* text, std::size_t length, const Specials& specials) {
     std::size_t start = 0;
-    std::size_t pos = view.find_first_of(specials);
-    if (pos == std::string_view::npos) {
-        out.append(text, length);
-        return;
+    for (std::size_t pos = 0; pos < length; ++pos) {
+        const char c = text[pos];
+        if (specials.replaced[static_cast<unsigned char>(c)]) {
+            out.append(text + start, pos - start);
+            out.append(replacementOf(c));
+            start = pos + 1;
+        }
     }
-    std::string escaped;
-    escaped.reserve(length + 16);
-    while (pos != std::string_view::npos) {
-        escaped.append(view.substr(start, pos - start));
-        escaped.append(replacementOf(view[pos]));
-        start = pos + 1;
-        pos = view.find_first_of(specials, start);
-    }
-    escaped.append(view.substr(start));
-    out.append(escaped);
+    out.append(text + start, length - start);
 }
 
 // A comment may hold neither "--" nor end with "-": a blank goes between two hyphens and after
@@ -248,9 +252,20 @@ void XmlStreamWriter::writeTextElement(const std::string& name, const std::strin
         writeEmptyElement(name);
         return;
     }
-    writeStartElement(name);
-    writeCharacters(text);
-    writeEndElement();
+    // What writeStartElement, writeCharacters and writeEndElement write, without keeping the
+    // name among the open elements in between.
+    closePendingTag();
+    lineStart();
+    append("<", 1);
+    append(name);
+    pendingTag = PendingTag::StartTag;
+    declareDefaultNamespaceIfDue();
+    closePendingTag();
+    appendEscaped(*target, text.data(), text.size(), TEXT_SPECIALS);
+    append("</", 2);
+    append(name);
+    append(">", 1);
+    childElementWritten = true;
 }
 
 void XmlStreamWriter::writeTextElement(const std::string& namespaceUri, const std::string& name,

@@ -1,5 +1,7 @@
 #include "comp/tarqqov2/daten/QOVDaten.h"
 
+#include <typeinfo>
+
 #include "util/Convert.h"
 
 namespace tarq::qov2 {
@@ -7,10 +9,12 @@ namespace tarq::qov2 {
 using vindelrules_39_0::IIdentifier;
 
 // The checks ask for the value of the identifiers the data's own iterator hands out: those are
-// looked up as they are, without a copy of name and indices per value.
+// looked up as they are, without a copy of name and indices per value. The key order reads the
+// members, so only a plain QOVIdentifier goes that way; any other kind answers through its
+// interface as the key copy made from it.
 QOVWerte::const_iterator QOVDaten::finde(const IIdentifier& identifier) const {
-    if (const auto* eigen = dynamic_cast<const QOVIdentifier*>(&identifier))
-        return werte_.find(*eigen);
+    if (typeid(identifier) == typeid(QOVIdentifier))
+        return werte_.find(static_cast<const QOVIdentifier&>(identifier));
     return werte_.find(QOVIdentifier(identifier));
 }
 
@@ -37,6 +41,10 @@ void QOVDaten::addWert(const IIdentifier& identifier, std::string wert) {
 
 bool QOVDaten::insertWert(const IIdentifier& identifier, const std::string& wert) {
     return werte_.emplace(QOVIdentifier(identifier), wert).second;
+}
+
+bool QOVDaten::insertWert(QOVIdentifier&& identifier, const std::string& wert) {
+    return werte_.try_emplace(std::move(identifier), wert).second;
 }
 
 bool QOVDaten::hasWert(const IIdentifier& identifier) const {

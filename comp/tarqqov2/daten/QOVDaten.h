@@ -41,6 +41,8 @@ public:
 
     // Stores the value only when the occurrence has none yet; answers whether it stored it.
     bool insertWert(const vindelrules_39_0::IIdentifier& identifier, const std::string& wert);
+    // The same for a key that the caller gives up (the reader's, built for this value).
+    bool insertWert(QOVIdentifier&& identifier, const std::string& wert);
     bool hasWert(const vindelrules_39_0::IIdentifier& identifier) const;
     const QOVWerte& getWerte() const { return werte_; }
     // Replaces all values at once (the print renumbers the rows of sorted containers).

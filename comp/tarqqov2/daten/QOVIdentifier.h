@@ -23,6 +23,10 @@ public:
     QOVIdentifier();
     QOVIdentifier(const QOVIdentifier& other) = default;
     QOVIdentifier& operator=(const QOVIdentifier& other) = default;
+    // A moved-from identifier has an empty path and no indices; it may only be assigned or
+    // destroyed.
+    QOVIdentifier(QOVIdentifier&& other) noexcept = default;
+    QOVIdentifier& operator=(QOVIdentifier&& other) noexcept = default;
     // Throws std::invalid_argument for an empty index vector.
     QOVIdentifier(std::string path, std::vector<int> indices);
     QOVIdentifier(std::string path, std::vector<int> indices, int usb);
@@ -38,6 +42,19 @@ public:
     vindelrules_39_0::IIdentifier* clone() const override;
     // The one process-wide text "DEFAULT".
     const std::string& getDefaultUsbName() const override;
+
+    // The map order of the keys: that of operator< on IIdentifier, read from the members
+    // without virtual dispatch.
+    friend bool operator<(const QOVIdentifier& left, const QOVIdentifier& right) {
+        const int pfad = left.path_.compare(right.path_);
+        if (pfad != 0) {
+            return pfad < 0;
+        }
+        if (left.usb_ != right.usb_) {
+            return left.usb_ < right.usb_;
+        }
+        return left.indices_ < right.indices_;
+    }
 
 private:
     std::string path_;

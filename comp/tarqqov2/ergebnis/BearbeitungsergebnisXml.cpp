@@ -72,17 +72,30 @@ const std::string& feld(const RegelpruefungsEintrag& e, std::size_t spalte) {
     }
 }
 
+// The element names of one record kind as strings, made once.
+struct EintragsNamen {
+    EintragsNamen(const char* elementName, const std::array<const char*, SPALTEN>& spaltenNamen)
+        : element(elementName) {
+        for (std::size_t spalte = 0; spalte < SPALTEN; ++spalte) {
+            spalten[spalte] = spaltenNamen[spalte];
+        }
+    }
+    std::string element;
+    std::array<std::string, SPALTEN> spalten;
+};
+
 // An error record always names its ticket ("-" for none); a hint record only when it has one.
-void schreibeEintrag(util::xml::XmlStreamWriter& writer, const char* element,
-                     const std::array<const char*, SPALTEN>& spalten, const RegelpruefungsEintrag& eintrag,
-                     bool ticketImmer) {
+void schreibeEintrag(util::xml::XmlStreamWriter& writer, const EintragsNamen& namen,
+                     const RegelpruefungsEintrag& eintrag, bool ticketImmer) {
+    const std::string& element = namen.element;
+    const std::array<std::string, SPALTEN>& spalten = namen.spalten;
     writer.writeStartElement(element);
     for (std::size_t spalte = 0; spalte < SPALTEN; ++spalte) {
         const std::string& wert = feld(eintrag, spalte);
         if (spalte == 0 && ticketImmer && wert.empty()) {
             writer.writeTextElement(spalten[spalte], "-");
-        } else {
-            writer.writeTextElementIfNotEmpty(spalten[spalte], wert);
+        } else if (!wert.empty()) {
+            writer.writeTextElement(spalten[spalte], wert);
         }
     }
     writer.writeEndElement();
@@ -129,6 +142,8 @@ Bearbeitungsergebnis readBearbeitungsergebnis(const std::string& dokument) {
 }
 
 std::string writeBearbeitungsergebnis(const ErgebnisAusgabe& ausgabe, const Bearbeitungsergebnis& ergebnis) {
+    static const EintragsNamen fehlerNamen("FehlerRegelpruefung", FEHLER_SPALTEN);
+    static const EintragsNamen hinweisNamen("Hinweis", HINWEIS_SPALTEN);
     std::string dokument;
     util::xml::XmlStreamWriter writer(&dokument, "UTF-8", true);
     writer.setDefaultNamespace(BEARBEITUNGSERGEBNIS_NAMESPACE);
@@ -138,14 +153,14 @@ std::string writeBearbeitungsergebnis(const ErgebnisAusgabe& ausgabe, const Bear
     if (ausgabe.fehler) {
         fehler = grenze(ergebnis.getAnzahlFehler(), ausgabe.maxFehler);
         for (std::size_t i = 0; i < fehler; ++i) {
-            schreibeEintrag(writer, "FehlerRegelpruefung", FEHLER_SPALTEN, ergebnis.getFehler(i), true);
+            schreibeEintrag(writer, fehlerNamen, ergebnis.getFehler(i), true);
         }
     }
     std::size_t hinweise = 0;
     if (ausgabe.hinweise) {
         hinweise = grenze(ergebnis.getAnzahlHinweise(), ausgabe.maxHinweise);
         for (std::size_t i = 0; i < hinweise; ++i) {
-            schreibeEintrag(writer, "Hinweis", HINWEIS_SPALTEN, ergebnis.getHinweis(i), false);
+            schreibeEintrag(writer, hinweisNamen, ergebnis.getHinweis(i), false);
         }
     }
     if (fehler == 0 && hinweise == 0) {

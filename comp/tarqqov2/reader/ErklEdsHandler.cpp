@@ -47,23 +47,26 @@ bool ErklEdsHandler::handleFelder(const Attributes& attributes) {
 void ErklEdsHandler::readFeldAttributes(const std::string&, const Attributes& attributes) {
     int mask = 0;
     for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
-        const std::string name = transcode(attributes.getLocalName(i));
-        if (name == "index") {
-            indexText_ = transcode(attributes.getValue(i));
+        const XMLCh* const name = attributes.getLocalName(i);
+        if (heisst(name, "index")) {
+            transcodeInto(indexText_, attributes.getValue(i));
             mask += INDEX;
-        } else if (name == "lfdNr") {
-            lfdNrText_ = transcode(attributes.getValue(i));
+        } else if (heisst(name, "lfdNr")) {
+            transcodeInto(lfdNrText_, attributes.getValue(i));
             mask += LFDNR;
-        } else if (name == "nr") {
-            nrText_ = transcode(attributes.getValue(i));
+        } else if (heisst(name, "nr")) {
+            transcodeInto(nrText_, attributes.getValue(i));
             mask += NR;
-        } else if (name == "wert") {
-            wertText_ = transcode(attributes.getValue(i));
+        } else if (heisst(name, "wert")) {
+            transcodeInto(wertText_, attributes.getValue(i));
             mask += WERT;
-        } else if (name == "alias") {
-            aliasText_ = transcode(attributes.getValue(i));
-        } else if (!istSchemaInstanz(attributes, i)) {
-            warnung("Unbekanntes Feldattribut " + name + "  wird ignoriert");
+        } else if (heisst(name, "alias")) {
+            transcodeInto(aliasText_, attributes.getValue(i));
+        } else {
+            const std::string unbekannt = transcode(name);
+            if (!istSchemaInstanz(attributes, i)) {
+                warnung("Unbekanntes Feldattribut " + unbekannt + "  wird ignoriert");
+            }
         }
     }
     if ((mask & 0xF) != INDEX) {
@@ -90,7 +93,7 @@ void ErklEdsHandler::setVorsatzWert(const std::string& text) {
 }
 
 void ErklEdsHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const) {
-    const std::string text = beginEndElement(localname);
+    const std::string& text = beginEndElement(localname);
     if (endStrukturElement()) {
         return;
     }

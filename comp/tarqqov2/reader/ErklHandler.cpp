@@ -85,35 +85,62 @@ void ErklHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* 
     fehler(READ_FEHLER, "Eine Dokumenttypdeklaration (DOCTYPE) ist in einer Erklaerung nicht erlaubt");
 }
 
-std::string ErklHandler::transcode(const XMLCh* text, XMLSize_t length) {
+void ErklHandler::appendTranscoded(std::string& target, const XMLCh* text, XMLSize_t length) {
     if (length > static_cast<XMLSize_t>(INT_MAX)) {
         fehler(READ_FEHLER, "Text zu lang");
     }
+    // The common text goes the direct way; what holds a 0 character or an unpaired surrogate
+    // goes through the transcoder, which truncates or refuses it.
+    if (text == nullptr || tarq::util::xml::appendUtf8(target, text, length)) {
+        return;
+    }
     std::string meldung;
     try {
-        return tarq::util::xml::transcodeToString(text, static_cast<int>(length), transcoder_,
-                                                  tarq::util::xml::Throw);
+        target += tarq::util::xml::transcodeToString(text, static_cast<int>(length), transcoder_,
+                                                     tarq::util::xml::Throw);
+        return;
     } catch (const std::runtime_error& e) {
         meldung = e.what();
     }
     fehler(READ_FEHLER, meldung);
 }
 
+std::string ErklHandler::transcode(const XMLCh* text, XMLSize_t length) {
+    std::string result;
+    appendTranscoded(result, text, length);
+    return result;
+}
+
 std::string ErklHandler::transcode(const XMLCh* text) {
     return transcode(text, text == nullptr ? 0 : XMLString::stringLen(text));
 }
 
+void ErklHandler::transcodeInto(std::string& target, const XMLCh* text) {
+    target.clear();
+    appendTranscoded(target, text, text == nullptr ? 0 : XMLString::stringLen(text));
+}
+
+bool ErklHandler::heisst(const XMLCh* name, std::string_view ascii) {
+    for (const char c : ascii) {
+        if (*name != static_cast<XMLCh>(static_cast<unsigned char>(c))) {
+            return false;
+        }
+        ++name;
+    }
+    return *name == 0;
+}
+
 // --- Element checks ---------------------------------------------------------------------------
 
-int ErklHandler::checkElement(const char* name, ElementZustand& state, int max, bool quiet) {
+int ErklHandler::checkElement(std::string_view name, ElementZustand& state, int max, bool quiet) {
     if (startName_ == name) {
         if (state.inside) {
-            fehler(READ_FEHLER, std::string("Element ") + name + " darf nicht verschachtelt werden");
+            fehler(READ_FEHLER, "Element " + startName_ + " darf nicht verschachtelt werden");
         }
         state.inside = true;
         ++state.count;
         if (max > 0 && state.count > max) {
-            fehler(READ_FEHLER, std::string("Zu Viele ") + name + " Elemente gefunden");
+            fehler(READ_FEHLER, "Zu Viele " + startName_ + " Elemente gefunden");
         }
         return GEFUNDEN;
     }
@@ -133,7 +160,7 @@ void ErklHandler::startElement(const XMLCh* const, const XMLCh* const localname,
     }
     previousStartOffset_ = startOffset_;
     startOffset_ = parser_->getSrcOffset();
-    startName_ = transcode(localname);
+    transcodeInto(startName_, localname);
     textBuffer_.clear();
 
     switch (checkElement("Nutzdatenblock", nutzdatenblock_, 2, true)) {
@@ -268,29 +295,29 @@ bool ErklHandler::handleVorsatzMit(const char* const* vorsatzElemente, const Att
 }
 
 void ErklHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
-    textBuffer_ += transcode(chars, length);
+    appendTranscoded(textBuffer_, chars, length);
 }
 
 // --- End tags ---------------------------------------------------------------------------------
 
-std::string ErklHandler::beginEndElement(const XMLCh* localname) {
+const std::string& ErklHandler::beginEndElement(const XMLCh* localname) {
     --tiefe_;
     previousEndOffset_ = endOffset_;
     endOffset_ = parser_->getSrcOffset();
-    endName_ = transcode(localname);
-    std::string text;
-    text.swap(textBuffer_);
+    transcodeInto(endName_, localname);
+    endText_.swap(textBuffer_);
+    textBuffer_.clear();
     if (endName_ == "DatenTeil") {
         nutzdatenEnd_ = previousEndOffset_;
     }
-    return text;
+    return endText_;
 }
 
 bool ErklHandler::endStrukturElement() {
     ElementZustand* const zustaende[] = {
         &nutzdatenblock_,         &nutzdaten_, &nutzdatenHeader_,   &hersteller_,
         &jahressteuererklaerung_, &vorsatz_,   &rueckuebermittlung_};
-    static const char* const namen[] = {
+    static constexpr std::string_view namen[] = {
         "Nutzdatenblock",         "Nutzdaten", "NutzdatenHeader",   "Hersteller",
         "Jahressteuererklaerung", "Vorsatz",   "Rueckuebermittlung"};
     for (std::size_t i = 0; i < std::size(namen); ++i) {
@@ -466,7 +493,8 @@ void ErklHandler::storeFeld() {
         progress_->report(tarq::plugin2::iface::PHASE_READING,
                           static_cast<int>(static_cast<std::uint32_t>(startOffset_)), documentLength_);
     }
-    std::string name = nrText_;
+    // Without metadata for it, a field keeps its nr as its name.
+    const std::string* name = &nrText_;
     std::vector<int> indices(2);
     try {
         indices[0] = tarq::util::toInt(lfdNrText_);
@@ -497,11 +525,13 @@ void ErklHandler::storeFeld() {
         }
     }
 
-    const auto* feld =
-        meta_ == nullptr
-            ? nullptr
-            : boost::any_cast<const vindelrules_39_0::IMetaFeld*>(meta_->getWertParams(
-                  vindelrules_39_0::MetaDatenartVZAppSchluessel::KEY_MetaFeld, {boost::any(nrText_)}));
+    const vindelrules_39_0::IMetaFeld* feld = nullptr;
+    if (meta_ != nullptr) {
+        // The one parameter keeps its text's storage from field to field.
+        *boost::any_cast<std::string>(&feldParameter_.front()) = nrText_;
+        feld = boost::any_cast<const vindelrules_39_0::IMetaFeld*>(meta_->getWertParams(
+            vindelrules_39_0::MetaDatenartVZAppSchluessel::KEY_MetaFeld, feldParameter_));
+    }
     if (feld == nullptr) {
         warnung("Feld " + nrText_ + " unbekannt");
     } else {
@@ -510,17 +540,22 @@ void ErklHandler::storeFeld() {
         if (pfad == nullptr) {
             warnung("Feldwert-Typ vom Feld " + nrText_ + " unbekannt");
         } else {
-            name = *pfad;
+            name = pfad;
         }
     }
 
-    const QOVIdentifier identifier(name, indices, usb);
+    QOVIdentifier identifier(*name, std::move(indices), usb);
     if (usbUngueltig) {
         daten_->addUngueltigerUsb(identifier, usbText_);
-    } else if (!daten_->insertWert(identifier, wertText_)) {
-        const std::string usbTeil = usbText_.empty() ? std::string() : "Usb " + usbText_;
-        fehler(READ_FEHLER, "Feld " + nrText_ + usbTeil + " lfdNr " + lfdNrText_ + " Index " + indexText_ +
-                                " doppelt vorhanden");
+    } else {
+        // Without an alias the key is not needed afterwards and moves into the data.
+        const bool neu = aliasText_.empty() ? daten_->insertWert(std::move(identifier), wertText_)
+                                            : daten_->insertWert(identifier, wertText_);
+        if (!neu) {
+            const std::string usbTeil = usbText_.empty() ? std::string() : "Usb " + usbText_;
+            fehler(READ_FEHLER, "Feld " + nrText_ + usbTeil + " lfdNr " + lfdNrText_ + " Index " +
+                                    indexText_ + " doppelt vorhanden");
+        }
     }
     if (!aliasText_.empty()) {
         daten_->addPrivateKennnummer(identifier, aliasText_);

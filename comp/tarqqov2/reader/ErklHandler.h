@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -92,10 +93,17 @@ protected:
     virtual void storeFeld();
     virtual void warnung(const std::string& text);
     [[noreturn]] void fehler(int code, const std::string& text);
-    virtual std::string transcode(const XMLCh* text, XMLSize_t length);
+    std::string transcode(const XMLCh* text, XMLSize_t length);
     std::string transcode(const XMLCh* text);
+    // Replaces target by the UTF-8 form of the zero-terminated text, keeping target's storage;
+    // the faults of transcode.
+    void transcodeInto(std::string& target, const XMLCh* text);
+    // Appends the UTF-8 form of the text to target; the faults of transcode.
+    void appendTranscoded(std::string& target, const XMLCh* text, XMLSize_t length);
+    // Whether the zero-terminated name is the ASCII text, without transcoding it.
+    static bool heisst(const XMLCh* name, std::string_view ascii);
 
-    int checkElement(const char* name, ElementZustand& state, int max, bool quiet);
+    int checkElement(std::string_view name, ElementZustand& state, int max, bool quiet);
     // The Vorsatz branch both forms share; they differ in their list of Vorsatz elements.
     bool handleVorsatzMit(const char* const* vorsatzElemente,
                           const XERCES_CPP_NAMESPACE::Attributes& attributes);
@@ -104,9 +112,9 @@ protected:
     // Logs at level 3 as it is, without a position.
     void log(const std::string& text);
 
-    // The common first steps of an end tag: offsets, endName, the gathered text (returned) and
-    // the end of the Nutzdaten range at the DatenTeil end tag.
-    std::string beginEndElement(const XMLCh* localname);
+    // The common first steps of an end tag: offsets, endName, the gathered text (returned, valid
+    // until the next end tag) and the end of the Nutzdaten range at the DatenTeil end tag.
+    const std::string& beginEndElement(const XMLCh* localname);
     // Clears the flag of one of the structural elements both forms share; false for other names.
     bool endStrukturElement();
     // The text rules of an end tag that matched no structural name.
@@ -140,6 +148,8 @@ protected:
     ElementZustand feld_;
 
     std::string textBuffer_;
+    // The text of the element that ends; it and textBuffer_ swap their storage at each end tag.
+    std::string endText_;
     std::string startName_;
     std::string endName_;
     std::string lfdNrText_;
@@ -148,6 +158,8 @@ protected:
     std::string usbText_;
     std::string wertText_;
     std::string aliasText_;
+    // The parameter of the field lookup in the metadata: the nr text.
+    vindelrules_39_0::MetaParameter feldParameter_{boost::any(std::string())};
 
 private:
     std::string position() const;

@@ -71,18 +71,21 @@ void ErklNdsHandler::readVordruckAttributes(const Attributes& attributes) {
 void ErklNdsHandler::readFeldAttributes(const std::string&, const Attributes& attributes) {
     int mask = 0;
     for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
-        const std::string name = transcode(attributes.getLocalName(i));
-        if (name == "index") {
-            indexText_ = transcode(attributes.getValue(i));
+        const XMLCh* const name = attributes.getLocalName(i);
+        if (heisst(name, "index")) {
+            transcodeInto(indexText_, attributes.getValue(i));
             mask += INDEX;
-        } else if (name == "nr") {
-            nrText_ = transcode(attributes.getValue(i));
+        } else if (heisst(name, "nr")) {
+            transcodeInto(nrText_, attributes.getValue(i));
             mask += NR;
-        } else if (name == "wert") {
-            wertText_ = transcode(attributes.getValue(i));
+        } else if (heisst(name, "wert")) {
+            transcodeInto(wertText_, attributes.getValue(i));
             mask += WERT;
-        } else if (name != "format" && !istSchemaInstanz(attributes, i)) {
-            log("Unbekanntes Feldattribut " + name + " wird ignoriert");
+        } else {
+            const std::string unbekannt = transcode(name);
+            if (unbekannt != "format" && !istSchemaInstanz(attributes, i)) {
+                log("Unbekanntes Feldattribut " + unbekannt + " wird ignoriert");
+            }
         }
     }
     if ((mask & 0xF) != INDEX) {
@@ -116,7 +119,7 @@ void ErklNdsHandler::setVorsatzWert(const std::string& text) {
 }
 
 void ErklNdsHandler::endElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const) {
-    const std::string text = beginEndElement(localname);
+    const std::string& text = beginEndElement(localname);
     if (endStrukturElement()) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -90,6 +91,84 @@ TEST(TranscodingTest, FromStringRoundTrip) {
     XmlChBuffer moved = transcodeFromString("x", utf8);
     moved = transcodeFromString("yz", utf8);
     EXPECT_EQ(std::u16string(u"yz"), std::u16string(moved.get()));
+}
+
+// The direct UTF-8 path against the published UTF-8 bytes and against the UTF-8 transcoder.
+struct Utf8Fall {
+    const char* name;
+    std::u16string text;
+    // The expected bytes; null where the text is left to the transcoder.
+    const char* bytes;
+};
+
+void PrintTo(const Utf8Fall& fall, std::ostream* out) {
+    *out << fall.name;
+}
+
+class AppendUtf8Test : public ::testing::TestWithParam<Utf8Fall> {};
+
+TEST_P(AppendUtf8Test, GivesTheTranscodersBytesOrLeavesTheText) {
+    const Utf8Fall& fall = GetParam();
+    std::string target = "vor";
+    const bool direkt = appendUtf8(target, fall.text.data(), fall.text.size());
+    if (fall.bytes == nullptr) {
+        EXPECT_FALSE(direkt);
+        EXPECT_EQ("vor", target);
+        return;
+    }
+    ASSERT_TRUE(direkt);
+    EXPECT_EQ("vor" + std::string(fall.bytes), target);
+    const SharedTranscoder utf8;
+    EXPECT_EQ(transcodeToString(fall.text.data(), static_cast<int>(fall.text.size()), utf8, Throw),
+              target.substr(3));
+}
+
+const char16_t loneHigh[] = {u'a', 0xD83D, 0};
+const char16_t highThenLetter[] = {0xD83D, u'a', 0};
+const char16_t loneLow[] = {u'a', 0xDE00, u'b', 0};
+const char16_t lowThenHigh[] = {0xDE00, 0xD83D, 0};
+const char16_t twoHighs[] = {0xD83D, 0xD83D, 0xDE00, 0};
+const char16_t withNull[] = {u'a', 0, u'b'};
+
+INSTANTIATE_TEST_SUITE_P(
+    Texte, AppendUtf8Test,
+    ::testing::Values(Utf8Fall{"Leer", u"", ""}, Utf8Fall{"Ascii", u"Feld 0100 <wert>", "Feld 0100 <wert>"},
+                      Utf8Fall{"Latin1Buchstaben", u"Gr\u00FC\u00DFe \u00C9t\u00E9 \u00FF",
+                               "Gr\xC3\xBC\xC3\x9F"
+                               "e \xC3\x89t\xC3\xA9 \xC3\xBF"},
+                      Utf8Fall{"ZweiUndDreiByteGrenzen", u"\u007F\u0080\u07FF\u0800\u20AC\uD7FF\uE000\uFFFD",
+                               "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xE2\x82\xAC\xED\x9F\xBF\xEE\x80\x80"
+                               "\xEF\xBF\xBD"},
+                      Utf8Fall{"JenseitsDerBasisebene", u"a\U0001F600b\U00010000\U0010FFFF",
+                               "a\xF0\x9F\x98\x80"
+                               "b\xF0\x90\x80\x80\xF4\x8F\xBF\xBF"},
+                      Utf8Fall{"HoherSurrogatAmEnde", loneHigh, nullptr},
+                      Utf8Fall{"HoherSurrogatVorBuchstabe", highThenLetter, nullptr},
+                      Utf8Fall{"TieferSurrogatAllein", loneLow, nullptr},
+                      Utf8Fall{"TieferVorHoherSurrogat", lowThenHigh, nullptr},
+                      Utf8Fall{"ZweiHoheSurrogate", twoHighs, nullptr},
+                      Utf8Fall{"NullZeichen", std::u16string(withNull, 3), nullptr}),
+    [](const ::testing::TestParamInfo<Utf8Fall>& fall) { return std::string(fall.param.name); });
+
+TEST(AppendUtf8Test, EveryCharacterMatchesTheTranscoder) {
+    // Every character of the basic plane but the surrogates, then every one beyond it as its pair.
+    std::u16string basis;
+    for (char32_t c = 1; c <= 0xFFFF; ++c) {
+        if (c < 0xD800 || c > 0xDFFF) {
+            basis.push_back(static_cast<char16_t>(c));
+        }
+    }
+    std::u16string paare;
+    for (char32_t c = 0x10000; c <= 0x10FFFF; ++c) {
+        paare.push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
+        paare.push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
+    }
+    const SharedTranscoder utf8;
+    for (const std::u16string* text : {&basis, &paare}) {
+        std::string direkt;
+        ASSERT_TRUE(appendUtf8(direkt, text->data(), text->size()));
+        EXPECT_TRUE(direkt == transcodeToString(text->data(), static_cast<int>(text->size()), utf8, Throw));
+    }
 }
 
 } // namespace

@@ -425,6 +425,24 @@ TEST(ErklaerungssteuerReaderTest, StoresValuesAsTheParserDeliversThem) {
     EXPECT_EQ(text->request->block().getAbsName(), "\n  X & Y  ");
 }
 
+TEST(ErklaerungssteuerReaderTest, KeepsCharactersOfEveryUtf8LengthInValuesAndTexts) {
+    // Written as bytes and as references: 2, 3 and 4 bytes in UTF-8 (the last beyond the basic
+    // plane, a surrogate pair to the parser).
+    const std::string erwartet = "\xC3\xA4 \xE2\x82\xAC \xF0\x9F\x98\x80";
+    for (const std::string& geschrieben : {erwartet, std::string("&#xE4; &#x20AC; &#x1F600;")}) {
+        const auto lesung =
+            lies(eds(feld("nr=\"3000901\" lfdNr=\"1\" index=\"1\" wert=\"" + geschrieben + "\"")));
+        ASSERT_EQ(lesung->code, 0) << ::testing::PrintToString(lesung->logger.zeilen);
+        EXPECT_EQ(lesung->request->block().getWert(QOVIdentifier(pfadVon("3000901"), {1, 1})), erwartet);
+
+        const auto text = lies(
+            erklaerungstexte::edsText("<Nutzdaten><Jahressteuererklaerung><Vorsatz><AbsName>" + geschrieben +
+                                      "</AbsName></Vorsatz></Jahressteuererklaerung></Nutzdaten>"));
+        ASSERT_EQ(text->code, 0);
+        EXPECT_EQ(text->request->block().getAbsName(), erwartet);
+    }
+}
+
 TEST(ErklaerungssteuerReaderTest, ReadsA50MegabyteDeclarationWithoutLosingAField) {
     const std::string wert(10000, 'w');
     std::string felder;
