@@ -317,19 +317,19 @@ void XmlStreamWriter::writeComment(const std::string& text) {
     append("-->", 3);
 }
 
-void XmlStreamWriter::writeProcessingInstruction(const std::string& target) {
+void XmlStreamWriter::writeProcessingInstruction(const std::string& piTarget) {
     closePendingTag();
     lineStart();
     append("<?", 2);
-    append(target);
+    append(piTarget);
     append("?>", 2);
 }
 
-void XmlStreamWriter::writeProcessingInstruction(const std::string& target, const std::string& data) {
+void XmlStreamWriter::writeProcessingInstruction(const std::string& piTarget, const std::string& data) {
     closePendingTag();
     lineStart();
     append("<?", 2);
-    append(target);
+    append(piTarget);
     append(" ", 1);
     append(replaceAll(data, "?>", "?&gt;"));
     append("?>", 2);

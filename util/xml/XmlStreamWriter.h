@@ -70,8 +70,8 @@ public:
     void writeEndDocument();
 
     void writeComment(const std::string& text);
-    void writeProcessingInstruction(const std::string& target);
-    void writeProcessingInstruction(const std::string& target, const std::string& data);
+    void writeProcessingInstruction(const std::string& piTarget);
+    void writeProcessingInstruction(const std::string& piTarget, const std::string& data);
     void writeCData(const std::string& text);
     void writeDTD(const std::string& text);
     // Appended unchanged.
