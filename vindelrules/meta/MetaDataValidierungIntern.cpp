@@ -1,6 +1,7 @@
 #include "vindelrules/meta/MetaDataValidierungIntern.h"
 
 #include "vindelrules/interfaces/ReservierteIndizes.h"
+#include "vindelrules/meta/MetaDataValidierungHilfen.h"
 #include "vindelrules/meta/MetaDatenartVZApp.h"
 
 #include <stdexcept>
@@ -13,7 +14,36 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(
     const std::unordered_map<std::string, int>* maxUSB, const std::unordered_map<std::string, int>* maxZeile)
     : modul_(&modul), dezimaltrenner_(dezimaltrenner), usbIndexFeldNamen_(usbIndexFeldNamen), vz_(vz),
       vzFuerDatumsErgaenzung_(vzFuerDatumsErgaenzung), quelldatenart_(quelldatenart), maxUSB_(maxUSB),
-      maxZeile_(maxZeile) {}
+      maxZeile_(maxZeile),
+      hatIndexFelder_(boost::any_cast<bool>(modul.getWert(MetaDatenartVZApp::KEY_IndexFields))),
+      feldnamenEindeutig_(boost::any_cast<bool>(modul.getWert(MetaDatenartVZApp::KEY_Feldnamen_Eindeutig))) {
+    baueFeldFakten();
+}
+
+void MetaDataValidierungIntern::baueFeldFakten() {
+    for (const MetaFeld* feld : modul_->getAlleFelder()) {
+        for (const std::string* name : {&feld->getPfadName(), &feld->getUniqueName()}) {
+            if (faktenZuName_.count(*name) != 0 || !istFeld(*name))
+                continue;
+            // A name whose lookups fail keeps failing in them, asked by key.
+            try {
+                FeldFakten fakten = feldFaktenAusSchluesseln(*name, *this);
+                // The formal check asks the USB maximum of a name that is no path by the name
+                // itself.
+                const bool pfad = !name->empty() && name->front() == '/';
+                if (!pfad && getMaxUSB(*name) != fakten.maxUsb)
+                    continue;
+                faktenZuName_.emplace(*name, std::move(fakten));
+            } catch (const std::exception&) {
+            }
+        }
+    }
+}
+
+const FeldFakten* MetaDataValidierungIntern::getFeldFakten(const std::string& name) const {
+    const auto it = faktenZuName_.find(name);
+    return it == faktenZuName_.end() ? nullptr : &it->second;
+}
 
 void MetaDataValidierungIntern::setErlaubteZeichen(const ErlaubteZeichenMenge& zeichen) {
     if (&zeichen != &erlaubteZeichen_)
@@ -126,7 +156,7 @@ bool MetaDataValidierungIntern::istFeldEindeutig(const std::string& uniqueName) 
 }
 
 bool MetaDataValidierungIntern::sindFeldnamenEindeutig() const {
-    return boost::any_cast<bool>(modul_->getWert(MetaDatenartVZApp::KEY_Feldnamen_Eindeutig));
+    return feldnamenEindeutig_;
 }
 
 const std::vector<const IMetaFeld*>*
@@ -141,7 +171,7 @@ bool MetaDataValidierungIntern::istIndexFeld(const std::string& uniqueName) cons
 }
 
 bool MetaDataValidierungIntern::hatIndexFelder() const {
-    return boost::any_cast<bool>(modul_->getWert(MetaDatenartVZApp::KEY_IndexFields));
+    return hatIndexFelder_;
 }
 
 const RtInternalIdentifierZeigerMenge&

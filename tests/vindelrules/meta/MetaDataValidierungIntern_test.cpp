@@ -1,5 +1,6 @@
 #include "TestModul.h"
 
+#include "tests/vindelrules/support/FeldFaktenVergleich.h"
 #include "vindelrules/common/VindelRulesExceptions.h"
 #include "vindelrules/meta/MetaDataValidierungHilfen.h"
 
@@ -102,6 +103,24 @@ TEST_F(MetaDataValidierungTest, FelderUndIndexfelder) {
     EXPECT_THROW(meta.getIndexFelder("/F9"), std::invalid_argument);
     EXPECT_EQ(meta.getFormatDefinition("Art"), modul->getFeldZuUniqueName("Art")->getFormatDefinition());
     EXPECT_EQ(meta.getFormatDefinition("Keins"), nullptr);
+}
+
+// The record built once per field name answers what the keyed lookups answer: index field,
+// enumeration, USB and a field without format included.
+TEST_F(MetaDataValidierungTest, FaktenJedesFeldesWieDieSchluessel) {
+    ASSERT_EQ(modul->getAlleFelder().size(), 10u);
+    for (const MetaFeld* feld : modul->getAlleFelder()) {
+        test::erwarteFaktenWieDieSchluessel(meta, feld->getPfadName());
+        test::erwarteFaktenWieDieSchluessel(meta, feld->getUniqueName());
+    }
+    EXPECT_TRUE(meta.getFeldFakten("/F1/Tab/Art")->indexFeld);
+    EXPECT_TRUE(meta.getFeldFakten("Art")->enumeration);
+    EXPECT_EQ(meta.getFeldFakten("2002")->maxUsb, 3);
+    EXPECT_EQ(meta.getFeldFakten("2002")->topContainer, "F2");
+    EXPECT_EQ(meta.getFeldFakten("OhneFormat")->format, nullptr);
+    EXPECT_EQ(meta.getFeldFakten("/F2"), nullptr);
+    EXPECT_EQ(meta.getFeldFakten("Keins"), nullptr);
+    EXPECT_EQ(meta.getFeldFakten(""), nullptr);
 }
 
 TEST_F(MetaDataValidierungTest, NamenEinesContainers) {
