@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vindelrules_39_0 {
 
@@ -61,7 +62,7 @@ private:
     public:
         Muster() = default;
         explicit Muster(std::string text);
-        bool passt(const std::string& wert) const;
+        bool passt(std::string_view wert) const;
 
     private:
         std::string text;
