@@ -46,8 +46,13 @@ const FeldFakten* MetaDataValidierungIntern::getFeldFakten(const std::string& na
 }
 
 void MetaDataValidierungIntern::setErlaubteZeichen(const ErlaubteZeichenMenge& zeichen) {
-    if (&zeichen != &erlaubteZeichen_)
-        erlaubteZeichen_ = zeichen;
+    if (&zeichen == &erlaubteZeichen_)
+        return;
+    erlaubteZeichen_ = zeichen;
+    erlaubteAscii_.reset();
+    for (const std::uint16_t codepoint : erlaubteZeichen_)
+        if (codepoint < erlaubteAscii_.size())
+            erlaubteAscii_.set(codepoint);
 }
 
 // The lookups answer what the module's "MetaFeld", "MetaFeldEindeutig",

@@ -32,6 +32,7 @@ public:
 
     void setErlaubteZeichen(const ErlaubteZeichenMenge& zeichen) override;
     const ErlaubteZeichenMenge& getErlaubteZeichen() const override { return erlaubteZeichen_; }
+    const ErlaubteAsciiZeichen* getErlaubteAsciiZeichen() const override { return &erlaubteAscii_; }
     const std::vector<std::string>& getUSBIndexFeldNamen() const override { return *usbIndexFeldNamen_; }
     const boost::posix_time::ptime& getVZFuerDatumsErgaenzung() const override {
         return *vzFuerDatumsErgaenzung_;
@@ -89,6 +90,7 @@ private:
     const MetaDatenartVZApp* modul_;
     char dezimaltrenner_;
     ErlaubteZeichenMenge erlaubteZeichen_;
+    ErlaubteAsciiZeichen erlaubteAscii_;
     const std::vector<std::string>* usbIndexFeldNamen_;
     int vz_;
     const boost::posix_time::ptime* vzFuerDatumsErgaenzung_;

@@ -146,6 +146,13 @@ TEST_F(MetaDataValidierungTest, ErlaubteZeichen) {
     veraenderbar.setErlaubteZeichen(veraenderbar.getErlaubteZeichen());
     EXPECT_EQ(veraenderbar.getErlaubteZeichen().size(), 2u);
     EXPECT_EQ(veraenderbar.getErlaubteZeichen().count(0xE4), 1u);
+    // The ASCII table follows the set: 'a' only.
+    ASSERT_NE(meta.getErlaubteAsciiZeichen(), nullptr);
+    EXPECT_EQ(meta.getErlaubteAsciiZeichen()->count(), 1u);
+    EXPECT_TRUE(meta.getErlaubteAsciiZeichen()->test('a'));
+    veraenderbar.setErlaubteZeichen(ErlaubteZeichenMenge{'b'});
+    EXPECT_FALSE(meta.getErlaubteAsciiZeichen()->test('a'));
+    EXPECT_TRUE(meta.getErlaubteAsciiZeichen()->test('b'));
 }
 
 TEST_F(MetaDataValidierungTest, FreieHilfen) {
