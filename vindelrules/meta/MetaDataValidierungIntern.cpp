@@ -21,19 +21,27 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(
 }
 
 void MetaDataValidierungIntern::baueFeldFakten() {
-    for (const MetaFeld* feld : modul_->getAlleFelder()) {
+    // Every fact follows from the unique name, so the path and the unique name of a field share
+    // one gathering.
+    std::unordered_map<std::string, const FeldFakten*> zuUniqueName;
+    const std::vector<const MetaFeld*> felder = modul_->getAlleFelder();
+    faktenZuName_.reserve(2 * felder.size());
+    for (const MetaFeld* feld : felder) {
         for (const std::string* name : {&feld->getPfadName(), &feld->getUniqueName()}) {
             if (faktenZuName_.count(*name) != 0 || !istFeld(*name))
                 continue;
             // A name whose lookups fail keeps failing in them, asked by key.
             try {
-                FeldFakten fakten = feldFaktenAusSchluesseln(*name, *this);
+                const auto gesammelt = zuUniqueName.find(getUniqueName(*name));
+                FeldFakten fakten = gesammelt != zuUniqueName.end() ? *gesammelt->second
+                                                                    : feldFaktenAusSchluesseln(*name, *this);
                 // The formal check asks the USB maximum of a name that is no path by the name
                 // itself.
                 const bool pfad = !name->empty() && name->front() == '/';
                 if (!pfad && getMaxUSB(*name) != fakten.maxUsb)
                     continue;
-                faktenZuName_.emplace(*name, std::move(fakten));
+                const FeldFakten& eingetragen = faktenZuName_.emplace(*name, std::move(fakten)).first->second;
+                zuUniqueName.emplace(eingetragen.uniqueName, &eingetragen);
             } catch (const std::exception&) {
             }
         }

@@ -130,6 +130,8 @@ private:
     bool formalMelden;
     int nichtStoppendeFehler = 0;
     int maxUsbGesehen = -1;
+    // Whether the formal check traces every value; asked once per check.
+    bool spurJeWert = false;
     const IDefdatenSteuernummer* defdatenSteuernummer;
 };
 

@@ -108,6 +108,7 @@ void CheckCommand::formalePruefung(const RunDataStore::VorkommenMenge* relevant,
         logger.debug("Starte die formale Pruefung");
     ValidationLogger::Startzeit start;
     logger.getStartzeit(start);
+    spurJeWert = logger.isTraceEnabled();
 
     std::optional<RunDataStore::VorkommenKarte> auswahl;
     if (relevant != nullptr && !relevant->empty()) {
@@ -184,7 +185,7 @@ void CheckCommand::pruefeFeld(const IIdentifier& feld, const FeldFakten* fakten,
         return;
     if (!pruefeUsb(feld, fakten->maxUsb, ergebnis))
         return;
-    if (logger.isTraceEnabled())
+    if (spurJeWert)
         logger.trace("Field == " + daten.getDaten()->getPfadName(feld));
 
     RtInternalIdentifier vorkommen(fakten->uniqueName, feld.getIndices(), feld.getUsb());
