@@ -7,6 +7,8 @@
 #include "vindelrules/messages/IFormaleFehlerConstants.h"
 
 #include <array>
+#include <memory>
+#include <mutex>
 #include <string_view>
 #include <utility>
 
@@ -85,6 +87,22 @@ const KompilierteZahlMuster& zahlMuster() {
     return muster;
 }
 
+// The compiled patterns of the number formats by text, for the whole process: every field of a
+// module has a format of its own, but the fields share a handful of pattern texts, so each text
+// is compiled once, and to machine code as well, as the check runs them for every value. Handed
+// out only under the lock, once complete; never removed.
+const Pattern& gemeinsamesMuster(const std::string& text) {
+    static std::mutex sperre;
+    static std::map<std::string, std::unique_ptr<Pattern>> muster;
+    const std::lock_guard<std::mutex> gesperrt(sperre);
+    const auto vorhanden = muster.find(text);
+    if (vorhanden != muster.end())
+        return *vorhanden->second;
+    auto neu = std::make_unique<Pattern>(text);
+    neu->beschleunige();
+    return *muster.emplace(text, std::move(neu)).first->second;
+}
+
 std::string dezimalText(int zahl) {
     return std::to_string(zahl);
 }
@@ -99,14 +117,14 @@ char trennerDerPruefung(const FormatPruefKontext& kontext, const IMetaDataValidi
 
 FormatDefinitionZahl::Muster::Muster(std::string muster) : text(std::move(muster)) {
     try {
-        kompiliert.emplace(text);
+        kompiliert = &gemeinsamesMuster(text);
     } catch (const std::runtime_error&) {
         // Reported by the check that needs the pattern.
     }
 }
 
 bool FormatDefinitionZahl::Muster::passt(std::string_view wert) const {
-    if (kompiliert)
+    if (kompiliert != nullptr)
         return kompiliert->fullMatch(wert);
     return Pattern(text).fullMatch(wert);
 }

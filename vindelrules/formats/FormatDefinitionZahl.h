@@ -56,8 +56,8 @@ public:
     const std::string& getNullen() const { return nullen; }
 
 private:
-    // A pattern compiled once; a text that does not compile is compiled again, and so fails,
-    // only when a check needs it.
+    // A pattern compiled once for the process and shared by every format of the same text; a
+    // text that does not compile is compiled again, and so fails, only when a check needs it.
     class Muster {
     public:
         Muster() = default;
@@ -66,7 +66,7 @@ private:
 
     private:
         std::string text;
-        std::optional<Pattern> kompiliert;
+        const Pattern* kompiliert = nullptr;
     };
 
     // The patterns of one decimal separator.
