@@ -1,5 +1,6 @@
 #include "vindelrules/formats/FormatDefinitionZahl.h"
 
+#include "vindelrules/common/PatternCache.h"
 #include "vindelrules/common/RuntimeText.h"
 #include "vindelrules/formats/DarstellungsInformation.h"
 #include "vindelrules/formats/FormalFehlerMeldung.h"
@@ -7,8 +8,6 @@
 #include "vindelrules/messages/IFormaleFehlerConstants.h"
 
 #include <array>
-#include <memory>
-#include <mutex>
 #include <string_view>
 #include <utility>
 
@@ -87,22 +86,6 @@ const KompilierteZahlMuster& zahlMuster() {
     return muster;
 }
 
-// The compiled patterns of the number formats by text, for the whole process: every field of a
-// module has a format of its own, but the fields share a handful of pattern texts, so each text
-// is compiled once, and to machine code as well, as the check runs them for every value. Handed
-// out only under the lock, once complete; never removed.
-const Pattern& gemeinsamesMuster(const std::string& text) {
-    static std::mutex sperre;
-    static std::map<std::string, std::unique_ptr<Pattern>> muster;
-    const std::lock_guard<std::mutex> gesperrt(sperre);
-    const auto vorhanden = muster.find(text);
-    if (vorhanden != muster.end())
-        return *vorhanden->second;
-    auto neu = std::make_unique<Pattern>(text);
-    neu->beschleunige();
-    return *muster.emplace(text, std::move(neu)).first->second;
-}
-
 std::string dezimalText(int zahl) {
     return std::to_string(zahl);
 }
@@ -117,7 +100,7 @@ char trennerDerPruefung(const FormatPruefKontext& kontext, const IMetaDataValidi
 
 FormatDefinitionZahl::Muster::Muster(std::string muster) : text(std::move(muster)) {
     try {
-        kompiliert = &gemeinsamesMuster(text);
+        kompiliert = PatternCache::get(text);
     } catch (const std::runtime_error&) {
         // Reported by the check that needs the pattern.
     }

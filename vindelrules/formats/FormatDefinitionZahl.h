@@ -56,8 +56,9 @@ public:
     const std::string& getNullen() const { return nullen; }
 
 private:
-    // A pattern compiled once for the process and shared by every format of the same text; a
-    // text that does not compile is compiled again, and so fails, only when a check needs it.
+    // A pattern of the process-wide cache, shared by every format of the same text (every field
+    // has a format of its own, the fields share a handful of texts); a text that does not
+    // compile is compiled again, and so fails, only when a check needs it.
     class Muster {
     public:
         Muster() = default;
