@@ -9,6 +9,37 @@
 
 namespace vindelrules_39_0 {
 
+namespace {
+
+// The match data of fullMatch, one block per thread and kept between calls. One offset pair
+// is enough: every pattern is anchored at both ends, so only the whole match is read. PCRE2
+// fills as many pairs as fit and answers 0 instead of the pair count when more groups took
+// part.
+class FullMatchDaten {
+public:
+    FullMatchDaten() : daten(pcre2_match_data_create(1, nullptr)) {}
+    ~FullMatchDaten() { pcre2_match_data_free(daten); }
+    FullMatchDaten(const FullMatchDaten&) = delete;
+    FullMatchDaten& operator=(const FullMatchDaten&) = delete;
+
+    pcre2_match_data* get() const {
+        if (daten == nullptr) {
+            throw std::bad_alloc();
+        }
+        return daten;
+    }
+
+private:
+    pcre2_match_data* daten;
+};
+
+pcre2_match_data* fullMatchDaten() {
+    thread_local const FullMatchDaten daten;
+    return daten.get();
+}
+
+} // namespace
+
 Pattern::Pattern(const std::string& text, std::uint32_t optionen) : text(text) {
     int fehler = 0;
     PCRE2_SIZE fehlerPosition = 0;
@@ -53,25 +84,27 @@ Pattern::~Pattern() {
     pcre2_code_free(code);
 }
 
+void Pattern::beschleunige() {
+    if (code != nullptr) {
+        // A failure (no machine code support, no memory for it) leaves the interpreted code.
+        (void)pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
+    }
+}
+
 bool Pattern::fullMatch(std::string_view subject) const {
     if (code == nullptr) {
         return false;
     }
-    pcre2_match_data* daten = pcre2_match_data_create_from_pattern(code, nullptr);
-    if (daten == nullptr) {
-        throw std::bad_alloc();
-    }
+    pcre2_match_data* daten = fullMatchDaten();
     // No PCRE2_NO_UTF_CHECK: a subject that is not valid UTF-8 is an error
     // result, that is no match.
     const int rc =
         pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0, 0, daten, nullptr);
-    bool ganz = false;
-    if (rc > 0) {
-        const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(daten);
-        ganz = ovector[0] == 0 && ovector[1] == subject.size();
+    if (rc < 0) {
+        return false;
     }
-    pcre2_match_data_free(daten);
-    return ganz;
+    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(daten);
+    return ovector[0] == 0 && ovector[1] == subject.size();
 }
 
 PatternMatcher::PatternMatcher(const Pattern& pattern, const std::string& subject)

@@ -29,6 +29,11 @@ public:
 
     // Whether subject matches as a whole.
     bool fullMatch(std::string_view subject) const;
+    // Compiles the pattern to machine code as well, for a pattern matched very often; the
+    // answers stay the same (without machine code support the pattern stays interpreted).
+    // Only before the pattern is shared: not while another thread matches it. A copy holds
+    // the interpreted code only.
+    void beschleunige();
 
     const std::string& getText() const { return text; }
     // Null only after the pattern was moved from.

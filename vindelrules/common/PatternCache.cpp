@@ -33,6 +33,8 @@ const Pattern* PatternCache::get(const std::string& text) {
     // Compiled before the insertion: a text that does not compile throws here
     // and leaves the map unchanged.
     auto pattern = std::make_unique<Pattern>(text);
+    // Before it is handed out: no other thread matches it yet.
+    pattern->beschleunige();
     const Pattern* ergebnis = pattern.get();
     c.eintraege.emplace(text, std::move(pattern));
     return ergebnis;

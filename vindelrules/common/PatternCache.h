@@ -8,7 +8,8 @@
 namespace vindelrules_39_0 {
 
 // Process-wide cache of patterns whose texts come from the metadata at run time:
-// each text is compiled once. Entries are never removed or moved, so the answered
+// each text is compiled once, and to machine code as well (see Pattern::beschleunige),
+// as the checks match them for every value. Entries are never removed or moved, so the answered
 // pointer stays valid until the module is unloaded and may be used outside the
 // cache's lock (matching only reads the compiled code).
 class PatternCache {

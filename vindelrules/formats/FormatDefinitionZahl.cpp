@@ -1,5 +1,6 @@
 #include "vindelrules/formats/FormatDefinitionZahl.h"
 
+#include "vindelrules/common/PatternCache.h"
 #include "vindelrules/common/RuntimeText.h"
 #include "vindelrules/formats/DarstellungsInformation.h"
 #include "vindelrules/formats/FormalFehlerMeldung.h"
@@ -64,16 +65,24 @@ struct ZahlMuster {
 #include "vindelrules/formats/ZahlMuster.def"
 #undef ZAHL_MUSTER
 
-// Compiled once, on the first check.
+// Compiled once, on the first check; to machine code too, as they test every number value.
 struct KompilierteZahlMuster {
     std::array<Pattern, 2> vorzeichen;
     std::array<Pattern, 2> plus;
 };
 
-const KompilierteZahlMuster& zahlMuster() {
-    static const KompilierteZahlMuster muster{
+KompilierteZahlMuster kompiliereZahlMuster() {
+    KompilierteZahlMuster muster{
         {Pattern(std::string(vorzeichenMuster.punkt)), Pattern(std::string(vorzeichenMuster.komma))},
         {Pattern(std::string(plusMuster.punkt)), Pattern(std::string(plusMuster.komma))}};
+    for (std::array<Pattern, 2>* paar : {&muster.vorzeichen, &muster.plus})
+        for (Pattern& einzeln : *paar)
+            einzeln.beschleunige();
+    return muster;
+}
+
+const KompilierteZahlMuster& zahlMuster() {
+    static const KompilierteZahlMuster muster = kompiliereZahlMuster();
     return muster;
 }
 
@@ -91,14 +100,14 @@ char trennerDerPruefung(const FormatPruefKontext& kontext, const IMetaDataValidi
 
 FormatDefinitionZahl::Muster::Muster(std::string muster) : text(std::move(muster)) {
     try {
-        kompiliert.emplace(text);
+        kompiliert = PatternCache::get(text);
     } catch (const std::runtime_error&) {
         // Reported by the check that needs the pattern.
     }
 }
 
-bool FormatDefinitionZahl::Muster::passt(const std::string& wert) const {
-    if (kompiliert)
+bool FormatDefinitionZahl::Muster::passt(std::string_view wert) const {
+    if (kompiliert != nullptr)
         return kompiliert->fullMatch(wert);
     return Pattern(text).fullMatch(wert);
 }
@@ -152,7 +161,8 @@ int FormatDefinitionZahl::pruefe(const FormatPruefKontext& kontext, const IMetaD
     const char s = trennerDerPruefung(kontext, meta);
     const std::size_t index = s == '.' ? 0 : 1;
 
-    if (zahlMuster().plus[index].fullMatch(v))
+    // The plus pattern begins with its "+": no other value can match it.
+    if (!v.empty() && v.front() == '+' && zahlMuster().plus[index].fullMatch(v))
         return melde(ZAHL_MIT_PLUS, kontext, s);
     if (!zahlMuster().vorzeichen[index].fullMatch(v))
         return melde(UNGUELTIGE_ZEICHEN, kontext, s);
@@ -188,7 +198,7 @@ int FormatDefinitionZahl::pruefe(const FormatPruefKontext& kontext, const IMetaD
     if ((n > 0 && m == -1 && !muster.genau.passt(v)) || (m > 0 && n == 0 && !muster.optional.passt(v)) ||
         (m > 0 && n > 0 && !muster.bereich.passt(v)))
         return melde(FALSCHE_NACHKOMMASTELLEN, kontext, s);
-    if (vorkommastellen >= 0 && !vorkommaMuster.passt(v.substr(0, trennerPosition)))
+    if (vorkommastellen >= 0 && !vorkommaMuster.passt(std::string_view(v).substr(0, trennerPosition)))
         return melde(ZUVIELE_VORKOMMASTELLEN, kontext, s);
     if (istNull && !nullErlaubt)
         return melde(IST_NULL, kontext, s);
@@ -264,7 +274,10 @@ std::string FormatDefinitionZahl::nullWert(const IMetaDataValidierung* meta,
         return "0";
     const DarstellungsInformation darstellung(meta != nullptr ? meta->getDezimaltrenner() : ',',
                                               einstellungen, meta != nullptr ? meta->getVZJahr() : 2000);
-    return "0" + std::string(1, darstellung.getDezimalTrenner()) + nullen;
+    std::string null = "0";
+    null += darstellung.getDezimalTrenner();
+    null += nullen;
+    return null;
 }
 
 std::string FormatDefinitionZahl::konvertiere(const std::string& wert,

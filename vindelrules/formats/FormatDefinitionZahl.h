@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vindelrules_39_0 {
 
@@ -55,17 +56,18 @@ public:
     const std::string& getNullen() const { return nullen; }
 
 private:
-    // A pattern compiled once; a text that does not compile is compiled again, and so fails,
-    // only when a check needs it.
+    // A pattern of the process-wide cache, shared by every format of the same text (every field
+    // has a format of its own, the fields share a handful of texts); a text that does not
+    // compile is compiled again, and so fails, only when a check needs it.
     class Muster {
     public:
         Muster() = default;
         explicit Muster(std::string text);
-        bool passt(const std::string& wert) const;
+        bool passt(std::string_view wert) const;
 
     private:
         std::string text;
-        std::optional<Pattern> kompiliert;
+        const Pattern* kompiliert = nullptr;
     };
 
     // The patterns of one decimal separator.

@@ -5,6 +5,7 @@
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <boost/unordered_set.hpp>
 
+#include <bitset>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 
 namespace vindelrules_39_0 {
 
+struct FeldFakten;
 class IFormatDefinition;
 class IMetaEntity;
 class IMetaFeld;
@@ -20,6 +22,9 @@ class RtInternalIdentifier;
 // The characters allowed in field values, as 16-bit code points. Only ever
 // asked for membership.
 using ErlaubteZeichenMenge = boost::unordered_set<std::uint16_t>;
+// The members of such a set below 128, one bit a code point: the characters of most values,
+// answered without a hash lookup.
+using ErlaubteAsciiZeichen = std::bitset<128>;
 
 // Borrowed internal identifiers, ordered by address.
 using RtInternalIdentifierZeigerMenge = std::set<const RtInternalIdentifier*>;
@@ -89,6 +94,16 @@ public:
     // The field's largest row; 0 for names it does not know.
     virtual int getMaxZeile(const std::string& uniqueName) const = 0;
     virtual const SortInfo& getSortInfo() const = 0;
+    // The record of typed facts of the field the name names (by path or by unique name), built
+    // once with the metadata; null when the provider keeps no such record for the name (and
+    // always for a name that names no field): the caller then asks the keyed lookups.
+    // The ASCII members of getErlaubteZeichen, kept in step with the set by the provider; null
+    // when it keeps no such table.
+    virtual const ErlaubteAsciiZeichen* getErlaubteAsciiZeichen() const { return nullptr; }
+    virtual const FeldFakten* getFeldFakten(const std::string& name) const {
+        (void)name;
+        return nullptr;
+    }
 };
 
 } // namespace vindelrules_39_0

@@ -3,8 +3,12 @@
 #include "vindelrules/common/VindelRulesExceptions.h"
 #include "vindelrules/formats/FormatDefinitionString.h"
 #include "vindelrules/formats/FormatDefinitionZahl.h"
+#include "vindelrules/interfaces/FeldFakten.h"
+#include "vindelrules/interfaces/IFormatDefinition.h"
 #include "vindelrules/interfaces/IMetaDataValidierung.h"
 #include "vindelrules/meta/MetaDatenartVZApp.h"
+
+#include <boost/any.hpp>
 
 #include <typeinfo>
 
@@ -51,6 +55,43 @@ bool hatUSBIndexFelder(const IMetaDataValidierung& meta) {
 
 bool istFeldName(const std::string& name, const IMetaDataValidierung& meta) {
     return meta.istFeld(name);
+}
+
+namespace {
+
+// The first segment of a path, without slashes: "/USt2A/Umsaetze/x" gives "USt2A".
+std::string ersterPfadTeil(const std::string& pfad) {
+    if (pfad.size() < 2)
+        return std::string();
+    const std::size_t ende = pfad.find('/', 1);
+    return pfad.substr(1, ende == std::string::npos ? std::string::npos : ende - 1);
+}
+
+} // namespace
+
+FeldFakten pruefFaktenAusSchluesseln(const std::string& name, const IMetaDataValidierung& meta) {
+    FeldFakten fakten{};
+    fakten.uniqueName = meta.getUniqueName(name);
+    fakten.maxIndices = &meta.getFeldMaxIndices(fakten.uniqueName);
+    fakten.maxUsb = meta.getMaxUSB(fakten.uniqueName);
+    fakten.format = meta.getFormatDefinition(fakten.uniqueName);
+    if (fakten.format != nullptr) {
+        const bool* ohnePruefung = boost::any_cast<bool>(&fakten.format->getWert("NoValueValidation"));
+        fakten.ohneWertpruefung =
+            fakten.format->getTyp() == FormatTyp::STRING && ohnePruefung != nullptr && *ohnePruefung;
+        const std::string* feldtyp = boost::any_cast<std::string>(&fakten.format->getWert("Feldtyp"));
+        fakten.enumeration = feldtyp != nullptr && *feldtyp == "Enumeration";
+    }
+    return fakten;
+}
+
+FeldFakten feldFaktenAusSchluesseln(const std::string& name, const IMetaDataValidierung& meta) {
+    FeldFakten fakten = pruefFaktenAusSchluesseln(name, meta);
+    fakten.eindeutig = meta.istFeldEindeutig(fakten.uniqueName);
+    fakten.indexFeld = meta.istIndexFeld(fakten.uniqueName);
+    fakten.pfadName = meta.getPfadName(fakten.uniqueName);
+    fakten.topContainer = ersterPfadTeil(fakten.pfadName);
+    return fakten;
 }
 
 bool istZahlFormat(const std::string& uniqueName, const IMetaDataValidierung& meta) {

@@ -5,6 +5,7 @@
 
 namespace vindelrules_39_0 {
 
+struct FeldFakten;
 class IMetaDataValidierung;
 class IMetaEntity;
 
@@ -29,6 +30,13 @@ bool hatUSBIndexFelder(const IMetaDataValidierung& meta);
 bool istFeldName(const std::string& name, const IMetaDataValidierung& meta);
 // The field's format is exactly a FormatDefinitionZahl (a subclass does not count).
 bool istZahlFormat(const std::string& uniqueName, const IMetaDataValidierung& meta);
+
+// The facts of the field the name names, from the keyed lookups; the name must name a field.
+// The check's part (uniqueName to enumeration) only: the store's part stays empty, since a
+// provider may answer its lookups only for the values the store books.
+FeldFakten pruefFaktenAusSchluesseln(const std::string& name, const IMetaDataValidierung& meta);
+// Both parts.
+FeldFakten feldFaktenAusSchluesseln(const std::string& name, const IMetaDataValidierung& meta);
 
 // Readers of module and field properties (copies of the getWert values).
 std::string anhaengeNamespace(const IMetaEntity& modul);

@@ -1,6 +1,7 @@
 #include "vindelrules/meta/MetaDataValidierungIntern.h"
 
 #include "vindelrules/interfaces/ReservierteIndizes.h"
+#include "vindelrules/meta/MetaDataValidierungHilfen.h"
 #include "vindelrules/meta/MetaDatenartVZApp.h"
 
 #include <stdexcept>
@@ -13,11 +14,53 @@ MetaDataValidierungIntern::MetaDataValidierungIntern(
     const std::unordered_map<std::string, int>* maxUSB, const std::unordered_map<std::string, int>* maxZeile)
     : modul_(&modul), dezimaltrenner_(dezimaltrenner), usbIndexFeldNamen_(usbIndexFeldNamen), vz_(vz),
       vzFuerDatumsErgaenzung_(vzFuerDatumsErgaenzung), quelldatenart_(quelldatenart), maxUSB_(maxUSB),
-      maxZeile_(maxZeile) {}
+      maxZeile_(maxZeile),
+      hatIndexFelder_(boost::any_cast<bool>(modul.getWert(MetaDatenartVZApp::KEY_IndexFields))),
+      feldnamenEindeutig_(boost::any_cast<bool>(modul.getWert(MetaDatenartVZApp::KEY_Feldnamen_Eindeutig))) {
+    baueFeldFakten();
+}
+
+void MetaDataValidierungIntern::baueFeldFakten() {
+    // Every fact follows from the unique name, so the path and the unique name of a field share
+    // one gathering.
+    std::unordered_map<std::string, const FeldFakten*> zuUniqueName;
+    const std::vector<const MetaFeld*> felder = modul_->getAlleFelder();
+    faktenZuName_.reserve(2 * felder.size());
+    for (const MetaFeld* feld : felder) {
+        for (const std::string* name : {&feld->getPfadName(), &feld->getUniqueName()}) {
+            if (faktenZuName_.count(*name) != 0 || !istFeld(*name))
+                continue;
+            // A name whose lookups fail keeps failing in them, asked by key.
+            try {
+                const auto gesammelt = zuUniqueName.find(getUniqueName(*name));
+                FeldFakten fakten = gesammelt != zuUniqueName.end() ? *gesammelt->second
+                                                                    : feldFaktenAusSchluesseln(*name, *this);
+                // The formal check asks the USB maximum of a name that is no path by the name
+                // itself.
+                const bool pfad = !name->empty() && name->front() == '/';
+                if (!pfad && getMaxUSB(*name) != fakten.maxUsb)
+                    continue;
+                const FeldFakten& eingetragen = faktenZuName_.emplace(*name, std::move(fakten)).first->second;
+                zuUniqueName.emplace(eingetragen.uniqueName, &eingetragen);
+            } catch (const std::exception&) {
+            }
+        }
+    }
+}
+
+const FeldFakten* MetaDataValidierungIntern::getFeldFakten(const std::string& name) const {
+    const auto it = faktenZuName_.find(name);
+    return it == faktenZuName_.end() ? nullptr : &it->second;
+}
 
 void MetaDataValidierungIntern::setErlaubteZeichen(const ErlaubteZeichenMenge& zeichen) {
-    if (&zeichen != &erlaubteZeichen_)
-        erlaubteZeichen_ = zeichen;
+    if (&zeichen == &erlaubteZeichen_)
+        return;
+    erlaubteZeichen_ = zeichen;
+    erlaubteAscii_.reset();
+    for (const std::uint16_t codepoint : erlaubteZeichen_)
+        if (codepoint < erlaubteAscii_.size())
+            erlaubteAscii_.set(codepoint);
 }
 
 // The lookups answer what the module's "MetaFeld", "MetaFeldEindeutig",
@@ -126,7 +169,7 @@ bool MetaDataValidierungIntern::istFeldEindeutig(const std::string& uniqueName) 
 }
 
 bool MetaDataValidierungIntern::sindFeldnamenEindeutig() const {
-    return boost::any_cast<bool>(modul_->getWert(MetaDatenartVZApp::KEY_Feldnamen_Eindeutig));
+    return feldnamenEindeutig_;
 }
 
 const std::vector<const IMetaFeld*>*
@@ -141,7 +184,7 @@ bool MetaDataValidierungIntern::istIndexFeld(const std::string& uniqueName) cons
 }
 
 bool MetaDataValidierungIntern::hatIndexFelder() const {
-    return boost::any_cast<bool>(modul_->getWert(MetaDatenartVZApp::KEY_IndexFields));
+    return hatIndexFelder_;
 }
 
 const RtInternalIdentifierZeigerMenge&

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vindelrules/interfaces/FeldFakten.h"
 #include "vindelrules/interfaces/IMetaDataValidierung.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
@@ -17,7 +18,9 @@ class MetaDatenartVZApp;
 // The metadata provider of a run over one module metadata, which creates it at
 // the end of its construction and owns it. It copies a few values and points to
 // the module's tables (never copying or freeing them); everything else is one
-// or two keyed lookups of the module. Read-only and shared by every run once
+// or two keyed lookups of the module. For the questions asked for every delivered
+// value it builds, at construction, one record of facts per field name (path and
+// unique name) from those same lookups. Read-only and shared by every run once
 // setErlaubteZeichen has been called.
 class MetaDataValidierungIntern : public IMetaDataValidierung {
 public:
@@ -29,6 +32,7 @@ public:
 
     void setErlaubteZeichen(const ErlaubteZeichenMenge& zeichen) override;
     const ErlaubteZeichenMenge& getErlaubteZeichen() const override { return erlaubteZeichen_; }
+    const ErlaubteAsciiZeichen* getErlaubteAsciiZeichen() const override { return &erlaubteAscii_; }
     const std::vector<std::string>& getUSBIndexFeldNamen() const override { return *usbIndexFeldNamen_; }
     const boost::posix_time::ptime& getVZFuerDatumsErgaenzung() const override {
         return *vzFuerDatumsErgaenzung_;
@@ -68,8 +72,14 @@ public:
     const IFormatDefinition* getFormatDefinition(const std::string& uniqueName) const override;
     int getMaxZeile(const std::string& uniqueName) const override;
     const SortInfo& getSortInfo() const override;
+    // Null for a name that names no field, and for a name whose lookups the record cannot
+    // hold (a unique name whose USB maximum differs from its own field's: none in a module
+    // whose unique names are unique).
+    const FeldFakten* getFeldFakten(const std::string& name) const override;
 
 private:
+    void baueFeldFakten();
+
     const IMetaFeld* feldZuName(const std::string& name) const;
     const IMetaFeld* feldZuUniqueName(const std::string& uniqueName) const;
     const IMetaContainer* containerZuPfad(const std::string& pfad) const;
@@ -80,6 +90,7 @@ private:
     const MetaDatenartVZApp* modul_;
     char dezimaltrenner_;
     ErlaubteZeichenMenge erlaubteZeichen_;
+    ErlaubteAsciiZeichen erlaubteAscii_;
     const std::vector<std::string>* usbIndexFeldNamen_;
     int vz_;
     const boost::posix_time::ptime* vzFuerDatumsErgaenzung_;
@@ -87,6 +98,11 @@ private:
     const std::unordered_map<std::string, int>* maxUSB_;
     const std::unordered_map<std::string, int>* maxZeile_;
     RtInternalIdentifierZeigerMenge keineIdentifier_;
+    // The module flags of the keys "IndexFields" and "Feldnamen_Eindeutig", fixed once the
+    // module is built.
+    bool hatIndexFelder_;
+    bool feldnamenEindeutig_;
+    std::unordered_map<std::string, FeldFakten> faktenZuName_;
 };
 
 } // namespace vindelrules_39_0

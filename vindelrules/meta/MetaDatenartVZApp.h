@@ -103,6 +103,8 @@ public:
 
     // Typed lookups; null when there is none.
     const MetaFeld* getFeldZuNummer(int interneNr) const;
+    // Every field, in no particular order.
+    std::vector<const MetaFeld*> getAlleFelder() const;
     const MetaFeld* getFeldZuPfad(const std::string& pfad) const;
     const MetaFeld* getFeldZuUniqueName(const std::string& uniqueName) const;
     // A name beginning with "/" as path, any other as unique name.

@@ -214,6 +214,14 @@ const MetaFeld* MetaDatenartVZApp::getFeldZuNummer(int interneNr) const {
     return it == felderZuNummer_.end() ? nullptr : it->second;
 }
 
+std::vector<const MetaFeld*> MetaDatenartVZApp::getAlleFelder() const {
+    std::vector<const MetaFeld*> felder;
+    felder.reserve(felderZuPfad_.size());
+    for (const auto& [pfad, feld] : felderZuPfad_)
+        felder.push_back(feld.get());
+    return felder;
+}
+
 const MetaFeld* MetaDatenartVZApp::getFeldZuPfad(const std::string& pfad) const {
     const auto it = felderZuPfad_.find(pfad);
     return it == felderZuPfad_.end() ? nullptr : it->second.get();

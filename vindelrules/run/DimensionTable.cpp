@@ -11,22 +11,31 @@ std::size_t DimensionTable::PraefixHash::operator()(const Praefix& praefix) cons
 }
 
 void DimensionTable::addIdentifier(const RtInternalIdentifier& identifier) {
+    const std::vector<int>& indizes = identifier.getIndizes();
     Praefix praefix;
-    praefix.reserve(identifier.getIndizes().size() + 1);
+    praefix.reserve(indizes.size() + 1);
     praefix.push_back(identifier.getUsb());
-    fuegeEin(0, praefix);
-    for (std::size_t d = 0; d < identifier.getIndizes().size(); ++d) {
-        praefix.push_back(identifier.getIndizes()[d]);
-        fuegeEin(d + 1, praefix);
+    praefix.insert(praefix.end(), indizes.begin(), indizes.end());
+    if (ebenen_.size() < praefix.size())
+        ebenen_.resize(praefix.size());
+    // A level never holds a prefix without the shorter prefixes of it: a tuple comes with all
+    // of them, and every wildcard variant of a prefix comes with the same variants of its
+    // shorter prefixes. So the walk from the whole tuple towards the USB ends at the first
+    // prefix already held.
+    for (std::size_t tiefe = praefix.size(); tiefe-- > 0;) {
+        if (!fuegeEin(tiefe, praefix))
+            return;
+        praefix.pop_back();
     }
 }
 
-void DimensionTable::fuegeEin(std::size_t tiefe, const Praefix& praefix) {
-    if (ebenen_.size() <= tiefe)
-        ebenen_.resize(tiefe + 1);
+bool DimensionTable::fuegeEin(std::size_t tiefe, const Praefix& praefix) {
     Ebene& ebene = ebenen_[tiefe];
     if (!ebene.insert(praefix).second)
-        return;
+        return false;
+    // Without a wildcard position inside the prefix it has no variants.
+    if (wildcardPositionen_.empty() || *wildcardPositionen_.begin() >= praefix.size())
+        return true;
     // A position whose wildcards were already built must see this prefix too, or
     // occurrences stored after the first semantic lookup would stay invisible to it.
     std::vector<Praefix> varianten{praefix};
@@ -42,6 +51,7 @@ void DimensionTable::fuegeEin(std::size_t tiefe, const Praefix& praefix) {
     }
     for (std::size_t i = 1; i < varianten.size(); ++i)
         ebene.insert(varianten[i]);
+    return true;
 }
 
 void DimensionTable::baueWildcards(std::size_t position) {

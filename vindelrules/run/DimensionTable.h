@@ -45,7 +45,8 @@ private:
     using Ebene = boost::unordered_set<Praefix, PraefixHash>;
 
     void baueWildcards(std::size_t position);
-    void fuegeEin(std::size_t tiefe, const Praefix& praefix);
+    // False when the level already held the prefix. The level must exist.
+    bool fuegeEin(std::size_t tiefe, const Praefix& praefix);
 
     std::vector<Ebene> ebenen_;
     std::set<std::size_t> wildcardPositionen_;

@@ -24,10 +24,10 @@ std::string adresse(const void* zeiger) {
 } // namespace
 
 FeldWerteIteratorWrapper::FeldWerteIteratorWrapper(ILogger* log, IDatenIterator* it)
-    : logger(log), iterator(it) {
+    : logger(log), iterator(it), spur(log != nullptr && log->isTraceEnabled()) {
     if (iterator == nullptr)
         throw std::invalid_argument("FeldWerteIteratorWrapper ohne Iterator");
-    if (logger != nullptr && logger->isTraceEnabled())
+    if (spur)
         logger->trace("Neuer FeldWerteIteratorWrapper fuer iterator @" + adresse(iterator));
 }
 
@@ -38,7 +38,7 @@ bool FeldWerteIteratorWrapper::hatNaechstes() const {
 const IIdentifier* FeldWerteIteratorWrapper::aktuellesElement() const {
     if (iterator->hasNext()) {
         const IIdentifier* element = &iterator->getIdentifier();
-        if (logger != nullptr && logger->isTraceEnabled())
+        if (spur)
             logger->trace("Aktuelles Element des FeldWerteIterators @" + adresse(iterator) + " liefert <" +
                           adresse(element) + ">.");
         return element;
@@ -51,7 +51,7 @@ const IIdentifier* FeldWerteIteratorWrapper::aktuellesElement() const {
 }
 
 void FeldWerteIteratorWrapper::weiterschalten() {
-    if (logger != nullptr && logger->isTraceEnabled())
+    if (spur)
         logger->trace("FeldWerteIterator @" + adresse(iterator) + " wird weitergeschaltet.");
     iterator->next();
 }

@@ -7,8 +7,8 @@ class IIdentifier;
 class ILogger;
 
 // Walks the field occurrences of a run's data for the formal check: forwards the wrapped
-// iterator's operations and traces them to the run's logger. Neither the logger (may be null)
-// nor the iterator is owned.
+// iterator's operations and traces them to the run's logger. Whether it traces is asked once, at
+// construction, not for every value. Neither the logger (may be null) nor the iterator is owned.
 class FeldWerteIteratorWrapper {
 public:
     // Throws std::invalid_argument for a null iterator.
@@ -24,6 +24,7 @@ public:
 private:
     ILogger* logger;
     IDatenIterator* iterator;
+    bool spur;
 };
 
 } // namespace vindelrules_39_0

@@ -49,15 +49,23 @@ IndexFeldTabelle::IndexFeldTabelle(const IMetaDataValidierung* metaDaten) : meta
 
 void IndexFeldTabelle::wertGesetzt(const RtInternalIdentifier& vorkommen, const std::string& wert) {
     const std::string& name = vorkommen.getName();
+    const bool indexFeld = metaDaten_->istIndexFeld(name);
+    // The path is asked only where it is read.
+    if ((indexFeld && vorkommen.getIndizes().size() >= 2) || metaDaten_->hatIndexFelder())
+        wertGesetzt(vorkommen, wert, indexFeld, metaDaten_->getPfadName(name));
+}
+
+void IndexFeldTabelle::wertGesetzt(const RtInternalIdentifier& vorkommen, const std::string& wert,
+                                   bool istIndexFeld, const std::string& pfad) {
+    const std::string& name = vorkommen.getName();
     const std::vector<int>& indizes = vorkommen.getIndizes();
-    if (metaDaten_->istIndexFeld(name) && indizes.size() >= 2) {
-        const std::string gruppe = elternPfad(metaDaten_->getPfadName(name));
+    if (istIndexFeld && indizes.size() >= 2) {
+        const std::string gruppe = elternPfad(pfad);
         schluesselZeilen_[gruppe][gruppenPraefix(indizes)][normalisiereSchluessel(name, wert)] =
             indizes[indizes.size() - 2];
     }
     if (!metaDaten_->hatIndexFelder())
         return;
-    const std::string& pfad = metaDaten_->getPfadName(name);
     const std::string gruppe = metaDaten_->istContainer(pfad) ? pfad : elternPfad(pfad);
     for (const std::string& indexFeld : indexFeldPfade(gruppe)) {
         const int tiefe = static_cast<int>(countChar(indexFeld, '/'));

@@ -25,6 +25,10 @@ public:
 
     // For every value the store accepts.
     void wertGesetzt(const RtInternalIdentifier& vorkommen, const std::string& wert);
+    // The same with what the metadata answers for the occurrence's name: whether it is an index
+    // field and its path.
+    void wertGesetzt(const RtInternalIdentifier& vorkommen, const std::string& wert, bool istIndexFeld,
+                     const std::string& pfad);
     // For every occurrence of an index field the store holds, with or without value.
     void registriereIndexFeld(const RtInternalIdentifier& vorkommen);
 

@@ -6,7 +6,9 @@
 
 namespace vindelrules_39_0 {
 
-LegalCharTester::LegalCharTester(const ErlaubteZeichenMenge* zeichen) : erlaubt(zeichen) {
+LegalCharTester::LegalCharTester(const ErlaubteZeichenMenge* zeichen,
+                                 const ErlaubteAsciiZeichen* asciiZeichen)
+    : erlaubt(zeichen), ascii(asciiZeichen) {
     if (erlaubt == nullptr)
         throw std::invalid_argument("LegalCharTester ohne Zeichenmenge");
 }
@@ -17,6 +19,13 @@ bool LegalCharTester::pruefeZeichen(const std::string& wert) const {
         return false;
     std::uint32_t position = 0;
     while (position < wert.size()) {
+        const auto byte = static_cast<unsigned char>(wert[position]);
+        if (ascii != nullptr && byte < ascii->size()) {
+            if (!(*ascii)[byte])
+                return false;
+            ++position;
+            continue;
+        }
         const std::uint16_t zeichen = nextCodePoint(position, wert);
         // An undecodable sequence leaves the position where it is, so it must end the walk even
         // if a module's set happened to hold the marker.

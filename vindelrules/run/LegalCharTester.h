@@ -11,8 +11,11 @@ namespace vindelrules_39_0 {
 // outlive the tester. Copies share the set.
 class LegalCharTester {
 public:
-    // Throws std::invalid_argument for a null set.
-    explicit LegalCharTester(const ErlaubteZeichenMenge* erlaubt);
+    // Throws std::invalid_argument for a null set. ascii, when given, holds the set's members
+    // below 128 and is kept in step with it by the set's owner; the tester then reads an ASCII
+    // character there instead of in the set.
+    explicit LegalCharTester(const ErlaubteZeichenMenge* erlaubt,
+                             const ErlaubteAsciiZeichen* ascii = nullptr);
     virtual ~LegalCharTester() = default;
 
     // True when every character of the value (UTF-8, decoded into 16-bit code points) is in the
@@ -22,6 +25,7 @@ public:
 
 private:
     const ErlaubteZeichenMenge* erlaubt;
+    const ErlaubteAsciiZeichen* ascii;
 };
 
 } // namespace vindelrules_39_0

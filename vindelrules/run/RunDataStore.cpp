@@ -3,6 +3,7 @@
 #include "vindelrules/formats/DarstellungsInformation.h"
 #include "vindelrules/formats/ValidierungsModus.h"
 #include "vindelrules/identifiers/IndexVektoren.h"
+#include "vindelrules/interfaces/FeldFakten.h"
 #include "vindelrules/interfaces/IFormatDefinition.h"
 #include "vindelrules/interfaces/IMetaDataValidierung.h"
 #include "vindelrules/interfaces/IMetaFeld.h"
@@ -121,15 +122,27 @@ void RunDataStore::speichereWert(const RtInternalIdentifier& vorkommen, const st
                                  const std::string& internerWert) {
     semantikRegister_.wertGesetzt(vorkommen, internerWert);
     merkeIndexFeldOhneWert(vorkommen);
-    bucheEin(vorkommen);
+    const std::string& name = vorkommen.getName();
+    const bool eindeutig = !vorkommen.getIndizes().empty() && metaDaten_->istFeldEindeutig(name);
+    const bool mitUsb = metaDaten_->getMaxUSB(name) != ReservierterIndex::KEIN_USB;
+    bucheEin(vorkommen, eindeutig, mitUsb, topContainerVon(name));
     werte_.emplace(vorkommen, WertPaar(anzeigeWert, internerWert));
 }
 
-void RunDataStore::bucheEin(const RtInternalIdentifier& vorkommen) {
-    const std::string& name = vorkommen.getName();
+void RunDataStore::speichereWert(RtInternalIdentifier vorkommen, std::string anzeigeWert,
+                                 std::string internerWert, const FeldFakten& fakten) {
+    semantikRegister_.wertGesetzt(vorkommen, internerWert, fakten.indexFeld, fakten.pfadName);
+    if (fakten.indexFeld)
+        semantikRegister_.registriereIndexFeld(vorkommen);
+    bucheEin(vorkommen, fakten.eindeutig, fakten.maxUsb != ReservierterIndex::KEIN_USB, fakten.topContainer);
+    werte_.emplace(std::move(vorkommen), WertPaar(std::move(anzeigeWert), std::move(internerWert)));
+}
+
+void RunDataStore::bucheEin(const RtInternalIdentifier& vorkommen, bool eindeutig, bool mitUsb,
+                            const std::string& topContainer) {
     const std::vector<int>& indizes = vorkommen.getIndizes();
     std::size_t weitere = indizes.size();
-    if (weitere > 0 && metaDaten_->istFeldEindeutig(name)) {
+    if (weitere > 0 && eindeutig) {
         maxZeile_ = std::max(maxZeile_, indizes.back());
         --weitere;
     }
@@ -138,9 +151,9 @@ void RunDataStore::bucheEin(const RtInternalIdentifier& vorkommen) {
     for (std::size_t i = 0; i < weitere; ++i)
         maxIndex_[i] = std::max(maxIndex_[i], indizes[i]);
     maxUsb_ = std::max(maxUsb_, vorkommen.getUsb());
-    if (metaDaten_->getMaxUSB(name) != ReservierterIndex::KEIN_USB)
+    if (mitUsb)
         hatUsbFelder_ = true;
-    std::set<int>& instanzen = containerRegister_[topContainerVon(name)][vorkommen.getUsb()];
+    std::set<int>& instanzen = containerRegister_[topContainer][vorkommen.getUsb()];
     if (!indizes.empty())
         instanzen.insert(indizes.front());
     dimensionen_.addIdentifier(vorkommen);

@@ -21,6 +21,7 @@
 namespace vindelrules_39_0 {
 
 class DarstellungsInformation;
+struct FeldFakten;
 class IDaten;
 class IMetaDataValidierung;
 class ValidierungsModus;
@@ -90,6 +91,10 @@ public:
     // The first pair stored for an occurrence stays.
     void speichereWert(const RtInternalIdentifier& vorkommen, const std::string& anzeigeWert,
                        const std::string& internerWert);
+    // The same for a field occurrence with the facts the metadata keeps for its unique name:
+    // the booking reads them instead of asking the metadata by name.
+    void speichereWert(RtInternalIdentifier vorkommen, std::string anzeigeWert, std::string internerWert,
+                       const FeldFakten& fakten);
     // At the end of the formal check: group rows that hold data without their
     // index field get its standard value (in a partial check: marked without value).
     void ergaenzeIndexFelder();
@@ -172,7 +177,9 @@ public:
 
 private:
     const WertPaar* findeWert(const RtInternalIdentifier& vorkommen) const;
-    void bucheEin(const RtInternalIdentifier& vorkommen);
+    // eindeutig: the occurrence names a field by its unique name; mitUsb: its name has a USB.
+    void bucheEin(const RtInternalIdentifier& vorkommen, bool eindeutig, bool mitUsb,
+                  const std::string& topContainer);
     void merkeIndexFeldOhneWert(const RtInternalIdentifier& vorkommen);
     std::string topContainerVon(const std::string& name) const;
 

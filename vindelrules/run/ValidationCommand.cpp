@@ -16,7 +16,7 @@ CheckCommand::CheckCommand(IValidatorIntern* regeln, const ValidierungsModus& mo
     : logger(logger), modus(modus),
       darstellung(metaDaten->getDezimaltrenner(), this->modus.darstellung, metaDaten->getVZJahr()),
       regeln(regeln), metaDaten(metaDaten), daten(metaDaten, &this->modus, &darstellung),
-      zeichenPruefer(&metaDaten->getErlaubteZeichen()),
+      zeichenPruefer(&metaDaten->getErlaubteZeichen(), metaDaten->getErlaubteAsciiZeichen()),
       formalMelden(this->modus.regelart != Regelart::HINWEIS),
       defdatenSteuernummer(this->modus.defdatenSteuernummer) {
     daten.setAttributNachschlag(&wertText);

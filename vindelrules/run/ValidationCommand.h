@@ -16,6 +16,7 @@
 
 namespace vindelrules_39_0 {
 
+struct FeldFakten;
 class IDaten;
 class IErgebnis;
 class IFormatDefinition;
@@ -76,20 +77,31 @@ protected:
     bool weiterMitRegeln(IErgebnis* ergebnis);
 
 private:
-    using Ergebnisse = std::map<RtInternalIdentifier, RunDataStore::WertPaar>;
+    // An accepted value with the facts of its field when the metadata keeps them (null for
+    // groups and for a provider without the record).
+    struct Eintrag {
+        RunDataStore::WertPaar paar;
+        const FeldFakten* fakten;
+    };
+    using Ergebnisse = std::map<RtInternalIdentifier, Eintrag>;
     using GruppenArbeit = std::map<std::string, std::map<RtInternalIdentifier, RunDataStore::VorkommenMenge>>;
 
-    void pruefeFeld(const IIdentifier& feld, const std::optional<RunDataStore::VorkommenKarte>& auswahl,
-                    Ergebnisse& ergebnisse, IErgebnis* ergebnis);
+    // fakten: the metadata's record of the field, null to gather the facts by key.
+    void pruefeFeld(const IIdentifier& feld, const FeldFakten* fakten,
+                    const std::optional<RunDataStore::VorkommenKarte>& auswahl, Ergebnisse& ergebnisse,
+                    IErgebnis* ergebnis);
     void pruefeContainer(const IIdentifier& feld, Ergebnisse& ergebnisse, IErgebnis* ergebnis);
     // Index count and bounds against the maxima; false after the first finding.
     bool pruefeIndizes(const IIdentifier& feld, const std::vector<long>& maxima, IErgebnis* ergebnis);
-    bool pruefeUsb(const IIdentifier& feld, const std::string& uniqueName, IErgebnis* ergebnis);
-    // 0 valid, 1 refused, 2 reported but not stopping a run.
+    // maximum: the field's USB maximum.
+    bool pruefeUsb(const IIdentifier& feld, int maximum, IErgebnis* ergebnis);
+    // 0 valid, 1 refused, 2 reported but not stopping a run. enumeration: the format's
+    // "Feldtyp" is "Enumeration".
     int pruefeWert(const std::string& wert, const IIdentifier& feld, const IFormatDefinition* format,
-                   IErgebnis* ergebnis);
-    void trageEin(Ergebnisse& ergebnisse, const RtInternalIdentifier& vorkommen, const std::string& anzeige,
-                  const std::string& intern);
+                   bool enumeration, IErgebnis* ergebnis);
+    // gespeichert: the metadata's record of the field (null when there is none).
+    void trageEin(Ergebnisse& ergebnisse, RtInternalIdentifier vorkommen, std::string anzeige,
+                  std::string intern, const FeldFakten& fakten, const FeldFakten* gespeichert);
     void ergaenzeGruppen(Ergebnisse& ergebnisse, const std::optional<RunDataStore::VorkommenKarte>& auswahl);
     void melde(IErgebnis* ergebnis, const IIdentifier& feld, FormalerPruefFehler fehler,
                const std::string& text);
@@ -118,6 +130,8 @@ private:
     bool formalMelden;
     int nichtStoppendeFehler = 0;
     int maxUsbGesehen = -1;
+    // Whether the formal check traces every value; asked once per check.
+    bool spurJeWert = false;
     const IDefdatenSteuernummer* defdatenSteuernummer;
 };
 

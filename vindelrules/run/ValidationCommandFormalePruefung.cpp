@@ -5,6 +5,7 @@
 #include "vindelrules/common/RuntimeText.h"
 #include "vindelrules/common/RuntimeUtf8.h"
 #include "vindelrules/common/VindelRulesExceptions.h"
+#include "vindelrules/interfaces/FeldFakten.h"
 #include "vindelrules/interfaces/IDaten.h"
 #include "vindelrules/interfaces/IDatenIterator.h"
 #include "vindelrules/interfaces/IErgebnis.h"
@@ -15,10 +16,10 @@
 #include "vindelrules/meta/MetaDataValidierungHilfen.h"
 #include "vindelrules/run/FeldWerteIteratorWrapper.h"
 
-#include <boost/any.hpp>
-
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace vindelrules_39_0 {
 
@@ -44,10 +45,6 @@ const FehlerZeile& zeileVon(FormalerPruefFehler fehler) {
                          [&](const FehlerZeile& zeile) { return zeile.fehler == fehler; });
 }
 
-// The format keys the check asks for every value, built once instead of a text per value.
-const std::string KEY_NO_VALUE_VALIDATION = "NoValueValidation";
-const std::string KEY_FELDTYP = "Feldtyp";
-
 bool istBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -61,10 +58,6 @@ bool istAusgewaehlt(const RunDataStore::VorkommenKarte& auswahl, const RtInterna
         return true;
     return std::any_of(it->second.begin(), it->second.end(),
                        [&](const RtInternalIdentifier& muster) { return muster.passtAufMuster(vorkommen); });
-}
-
-template <typename T> const T* eigenschaft(const IFormatDefinition* format, const std::string& schluessel) {
-    return format != nullptr ? boost::any_cast<T>(&format->getWert(schluessel)) : nullptr;
 }
 
 } // namespace
@@ -115,6 +108,7 @@ void CheckCommand::formalePruefung(const RunDataStore::VorkommenMenge* relevant,
         logger.debug("Starte die formale Pruefung");
     ValidationLogger::Startzeit start;
     logger.getStartzeit(start);
+    spurJeWert = logger.isTraceEnabled();
 
     std::optional<RunDataStore::VorkommenKarte> auswahl;
     if (relevant != nullptr && !relevant->empty()) {
@@ -140,8 +134,9 @@ void CheckCommand::formalePruefung(const RunDataStore::VorkommenMenge* relevant,
              felder.weiterschalten()) {
             const IIdentifier& feld = *felder.aktuellesElement();
             const std::string& name = feld.getName();
-            if (metaDaten->istFeld(name))
-                pruefeFeld(feld, auswahl, ergebnisse, ergebnis);
+            const FeldFakten* fakten = metaDaten->getFeldFakten(name);
+            if (fakten != nullptr || metaDaten->istFeld(name))
+                pruefeFeld(feld, fakten, auswahl, ergebnisse, ergebnis);
             else if (metaDaten->istContainer(name) && !metaDaten->sindFeldnamenEindeutig())
                 pruefeContainer(feld, ergebnisse, ergebnis);
             else
@@ -151,11 +146,18 @@ void CheckCommand::formalePruefung(const RunDataStore::VorkommenMenge* relevant,
 
     if (!metaDaten->sindFeldnamenEindeutig())
         ergaenzeGruppen(ergebnisse, auswahl);
-    // Stored only now, so that the USB renumbering knows every USB index value first.
-    for (const auto& [vorkommen, paar] : ergebnisse) {
-        RtInternalIdentifier intern = vorkommen;
-        intern.setUsb(daten.interneNummer(vorkommen));
-        daten.speichereWert(intern, paar.first, paar.second);
+    // Stored only now, so that the USB renumbering knows every USB index value first. In key
+    // order; each entry is taken out of the map, so its parts move into the store.
+    for (auto it = ergebnisse.begin(); it != ergebnisse.end();) {
+        auto knoten = ergebnisse.extract(it++);
+        RtInternalIdentifier& intern = knoten.key();
+        intern.setUsb(daten.interneNummer(intern));
+        Eintrag& eintrag = knoten.mapped();
+        if (eintrag.fakten != nullptr)
+            daten.speichereWert(std::move(intern), std::move(eintrag.paar.first),
+                                std::move(eintrag.paar.second), *eintrag.fakten);
+        else
+            daten.speichereWert(intern, eintrag.paar.first, eintrag.paar.second);
     }
     daten.ergaenzeIndexFelder();
     daten.uebernehmeFormalFalsche();
@@ -172,27 +174,27 @@ void CheckCommand::formalePruefung(const RunDataStore::VorkommenMenge* relevant,
         logger.protokolliereDauer("Die formale Pruefung benoetigt ", start);
 }
 
-void CheckCommand::pruefeFeld(const IIdentifier& feld,
+void CheckCommand::pruefeFeld(const IIdentifier& feld, const FeldFakten* fakten,
                               const std::optional<RunDataStore::VorkommenKarte>& auswahl,
                               Ergebnisse& ergebnisse, IErgebnis* ergebnis) {
-    const std::string uniqueName = metaDaten->getUniqueName(feld.getName());
-    if (!pruefeIndizes(feld, metaDaten->getFeldMaxIndices(uniqueName), ergebnis))
+    const FeldFakten* gespeichert = fakten;
+    std::optional<FeldFakten> erhoben;
+    if (fakten == nullptr)
+        fakten = &erhoben.emplace(pruefFaktenAusSchluesseln(feld.getName(), *metaDaten));
+    if (!pruefeIndizes(feld, *fakten->maxIndices, ergebnis))
         return;
-    if (!pruefeUsb(feld, uniqueName, ergebnis))
+    if (!pruefeUsb(feld, fakten->maxUsb, ergebnis))
         return;
-    if (logger.isTraceEnabled())
+    if (spurJeWert)
         logger.trace("Field == " + daten.getDaten()->getPfadName(feld));
 
-    const RtInternalIdentifier vorkommen(uniqueName, feld.getIndices(), feld.getUsb());
+    RtInternalIdentifier vorkommen(fakten->uniqueName, feld.getIndices(), feld.getUsb());
     if (auswahl && !istAusgewaehlt(*auswahl, vorkommen))
         return;
-    const IFormatDefinition* format = metaDaten->getFormatDefinition(uniqueName);
-    if (format != nullptr && format->getTyp() == FormatTyp::STRING) {
-        const bool* ohnePruefung = eigenschaft<bool>(format, KEY_NO_VALUE_VALIDATION);
-        if (ohnePruefung != nullptr && *ohnePruefung) {
-            trageEin(ergebnisse, vorkommen, "X", "X");
-            return;
-        }
+    const IFormatDefinition* format = fakten->format;
+    if (fakten->ohneWertpruefung) {
+        trageEin(ergebnisse, std::move(vorkommen), "X", "X", *fakten, gespeichert);
+        return;
     }
     std::string wert = daten.getDaten()->getWert(feld);
     if (wert.size() >= MAX_WERT_LAENGE && lengthInChars(wert) >= MAX_WERT_LAENGE) {
@@ -203,7 +205,7 @@ void CheckCommand::pruefeFeld(const IIdentifier& feld,
     }
     if (wert.find('\r') != std::string::npos)
         wert = replaceAllCopy(wert, "\r\n", "\n");
-    const int antwort = pruefeWert(wert, feld, format, ergebnis);
+    const int antwort = pruefeWert(wert, feld, format, fakten->enumeration, ergebnis);
     if (antwort == 1) {
         daten.merkeFormalFalsch(feld);
         return;
@@ -228,14 +230,16 @@ void CheckCommand::pruefeFeld(const IIdentifier& feld,
                 *metaDaten);
         }
     }
-    trageEin(ergebnisse, vorkommen, wert, intern);
+    trageEin(ergebnisse, std::move(vorkommen), std::move(wert), std::move(intern), *fakten, gespeichert);
 }
 
-void CheckCommand::trageEin(Ergebnisse& ergebnisse, const RtInternalIdentifier& vorkommen,
-                            const std::string& anzeige, const std::string& intern) {
-    if (ergebnisse.emplace(vorkommen, RunDataStore::WertPaar(anzeige, intern)).second &&
-        metaDaten->getMaxUSB(vorkommen.getName()) != ReservierterIndex::KEIN_USB)
-        daten.merkeUsbIndexWert(vorkommen, intern);
+void CheckCommand::trageEin(Ergebnisse& ergebnisse, RtInternalIdentifier vorkommen, std::string anzeige,
+                            std::string intern, const FeldFakten& fakten, const FeldFakten* gespeichert) {
+    const auto [eintrag, neu] = ergebnisse.try_emplace(
+        std::move(vorkommen),
+        Eintrag{RunDataStore::WertPaar(std::move(anzeige), std::move(intern)), gespeichert});
+    if (neu && fakten.maxUsb != ReservierterIndex::KEIN_USB)
+        daten.merkeUsbIndexWert(eintrag->first, eintrag->second.paar.second);
 }
 
 void CheckCommand::pruefeContainer(const IIdentifier& feld, Ergebnisse& ergebnisse, IErgebnis* ergebnis) {
@@ -245,7 +249,7 @@ void CheckCommand::pruefeContainer(const IIdentifier& feld, Ergebnisse& ergebnis
     const std::string wert = daten.getDaten()->getWert(feld);
     if (!wert.empty())
         ergebnisse.emplace(RtInternalIdentifier(name, feld.getIndices(), feld.getUsb()),
-                           RunDataStore::WertPaar(wert, wert));
+                           Eintrag{RunDataStore::WertPaar(wert, wert), nullptr});
 }
 
 bool CheckCommand::pruefeIndizes(const IIdentifier& feld, const std::vector<long>& maxima,
@@ -304,9 +308,7 @@ bool CheckCommand::pruefeIndizes(const IIdentifier& feld, const std::vector<long
     return true;
 }
 
-bool CheckCommand::pruefeUsb(const IIdentifier& feld, const std::string& uniqueName, IErgebnis* ergebnis) {
-    const std::string& name = feld.getName();
-    const int maximum = metaDaten->getMaxUSB(!name.empty() && name.front() == '/' ? uniqueName : name);
+bool CheckCommand::pruefeUsb(const IIdentifier& feld, int maximum, IErgebnis* ergebnis) {
     maxUsbGesehen = std::max(maxUsbGesehen, maximum);
     const int usb = feld.getUsb();
     std::optional<FormalerPruefFehler> fehler;
@@ -327,16 +329,14 @@ bool CheckCommand::pruefeUsb(const IIdentifier& feld, const std::string& uniqueN
 }
 
 int CheckCommand::pruefeWert(const std::string& wert, const IIdentifier& feld,
-                             const IFormatDefinition* format, IErgebnis* ergebnis) {
+                             const IFormatDefinition* format, bool enumeration, IErgebnis* ergebnis) {
     const auto refus = [&](FormalerPruefFehler fehler) {
         melde(ergebnis, feld, fehler, fehlerText(fehler));
         return 1;
     };
     if (wert.empty())
         return refus(FormalerPruefFehler::FELD_LEER);
-    const std::string* feldtyp = eigenschaft<std::string>(format, KEY_FELDTYP);
-    const bool ohneZeichenTest =
-        feldtyp != nullptr && *feldtyp == "Enumeration" && darstellung.konvertiereEnumerationen();
+    const bool ohneZeichenTest = enumeration && darstellung.konvertiereEnumerationen();
     if (!ohneZeichenTest && !zeichenPruefer.pruefeZeichen(wert))
         return refus(FormalerPruefFehler::ZEICHEN_NICHT_IM_ZEICHENSATZ);
     if (istBlank(wert.front()))
@@ -367,7 +367,7 @@ void CheckCommand::ergaenzeGruppen(Ergebnisse& ergebnisse,
     for (const RtInternalIdentifier& vorkommen : ausgangspunkte) {
         std::optional<RtInternalIdentifier> gruppe = vorkommen;
         while ((gruppe = gruppe->elternIdentifier(metaDaten->getPfadName(gruppe->getName()))))
-            if (!ergebnisse.emplace(*gruppe, RunDataStore::WertPaar("X", "X")).second)
+            if (!ergebnisse.emplace(*gruppe, Eintrag{RunDataStore::WertPaar("X", "X"), nullptr}).second)
                 break;
     }
 }

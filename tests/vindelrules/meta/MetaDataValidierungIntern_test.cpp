@@ -1,5 +1,6 @@
 #include "TestModul.h"
 
+#include "tests/vindelrules/support/FeldFaktenVergleich.h"
 #include "vindelrules/common/VindelRulesExceptions.h"
 #include "vindelrules/meta/MetaDataValidierungHilfen.h"
 
@@ -104,6 +105,24 @@ TEST_F(MetaDataValidierungTest, FelderUndIndexfelder) {
     EXPECT_EQ(meta.getFormatDefinition("Keins"), nullptr);
 }
 
+// The record built once per field name answers what the keyed lookups answer: index field,
+// enumeration, USB and a field without format included.
+TEST_F(MetaDataValidierungTest, FaktenJedesFeldesWieDieSchluessel) {
+    ASSERT_EQ(modul->getAlleFelder().size(), 10u);
+    for (const MetaFeld* feld : modul->getAlleFelder()) {
+        test::erwarteFaktenWieDieSchluessel(meta, feld->getPfadName());
+        test::erwarteFaktenWieDieSchluessel(meta, feld->getUniqueName());
+    }
+    EXPECT_TRUE(meta.getFeldFakten("/F1/Tab/Art")->indexFeld);
+    EXPECT_TRUE(meta.getFeldFakten("Art")->enumeration);
+    EXPECT_EQ(meta.getFeldFakten("2002")->maxUsb, 3);
+    EXPECT_EQ(meta.getFeldFakten("2002")->topContainer, "F2");
+    EXPECT_EQ(meta.getFeldFakten("OhneFormat")->format, nullptr);
+    EXPECT_EQ(meta.getFeldFakten("/F2"), nullptr);
+    EXPECT_EQ(meta.getFeldFakten("Keins"), nullptr);
+    EXPECT_EQ(meta.getFeldFakten(""), nullptr);
+}
+
 TEST_F(MetaDataValidierungTest, NamenEinesContainers) {
     EXPECT_EQ(meta.getFeldNamen("/F1/Allg"), (std::set<std::string>{"1001", "Bemerkung", "Name"}));
     EXPECT_EQ(meta.getContainerNamen("/F1"), (std::set<std::string>{"/F1/Allg", "/F1/Tab"}));
@@ -127,6 +146,13 @@ TEST_F(MetaDataValidierungTest, ErlaubteZeichen) {
     veraenderbar.setErlaubteZeichen(veraenderbar.getErlaubteZeichen());
     EXPECT_EQ(veraenderbar.getErlaubteZeichen().size(), 2u);
     EXPECT_EQ(veraenderbar.getErlaubteZeichen().count(0xE4), 1u);
+    // The ASCII table follows the set: 'a' only.
+    ASSERT_NE(meta.getErlaubteAsciiZeichen(), nullptr);
+    EXPECT_EQ(meta.getErlaubteAsciiZeichen()->count(), 1u);
+    EXPECT_TRUE(meta.getErlaubteAsciiZeichen()->test('a'));
+    veraenderbar.setErlaubteZeichen(ErlaubteZeichenMenge{'b'});
+    EXPECT_FALSE(meta.getErlaubteAsciiZeichen()->test('a'));
+    EXPECT_TRUE(meta.getErlaubteAsciiZeichen()->test('b'));
 }
 
 TEST_F(MetaDataValidierungTest, FreieHilfen) {

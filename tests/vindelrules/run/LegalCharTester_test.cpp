@@ -25,6 +25,13 @@ class LegalCharTesterTest : public ::testing::TestWithParam<Fall> {
 protected:
     // a, b, c, the blank, U+00E4 and U+20AC.
     ErlaubteZeichenMenge zeichen{'a', 'b', 'c', ' ', 0x00E4, 0x20AC};
+    // Its members below 128, as a provider keeps them beside the set.
+    ErlaubteAsciiZeichen ascii = [] {
+        ErlaubteAsciiZeichen bits;
+        for (const char c : {'a', 'b', 'c', ' '})
+            bits.set(static_cast<std::size_t>(c));
+        return bits;
+    }();
 };
 
 const Fall FAELLE[] = {
@@ -38,10 +45,16 @@ const Fall FAELLE[] = {
     {"folgebyteAlsAnfang", "a\x80", false},
     {"abgeschnitten", "a\xE2\x82", false},
     {"falschesFolgebyte", "\xC3\x41", false},
+    {"steuerzeichen", "ab\x7F", false},
 };
 
 TEST_P(LegalCharTesterTest, AcceptsOnlyCharactersOfTheSet) {
     const LegalCharTester tester(&zeichen);
+    EXPECT_EQ(tester.pruefeZeichen(GetParam().wert), GetParam().erlaubt);
+}
+
+TEST_P(LegalCharTesterTest, TheAsciiTableGivesTheSameAnswers) {
+    const LegalCharTester tester(&zeichen, &ascii);
     EXPECT_EQ(tester.pruefeZeichen(GetParam().wert), GetParam().erlaubt);
 }
 
