@@ -13,14 +13,13 @@ constexpr int LINIENART_VOLL = 0;
 
 } // namespace
 
-UStBearbeitungshinweis::UStBearbeitungshinweis(const print2::DruckPosInfo& boxPosInfo, std::string titel,
-                                               std::string textzeile1, std::string textzeile2,
-                                               std::string vermerk, int vermerkBreite, int boxBreite_,
-                                               int abstandX_, int abstandY_, int textGroesse_,
-                                               int titelGroesse_, float zweiteBreite_, float linienBreite_)
+UStBearbeitungshinweis::UStBearbeitungshinweis(
+    const print2::DruckPosInfo& boxPosInfo, std::string titel, std::string textzeile1, std::string textzeile2,
+    std::string vermerk, int vermerkBreite, int boxBreite_, int abstandX_, int abstandY_, int textGroesse_,
+    int titelGroesse_, float /*zweiteBreite: the layout has no use for it*/, float linienBreite_)
     : DruckZeile(boxPosInfo, print2::DruckPosition()), boxBreite(boxBreite_), abstandX(abstandX_),
       abstandY(abstandY_), textGroesse(textGroesse_), titelGroesse(titelGroesse_),
-      linienBreite(linienBreite_), zweiteBreite(zweiteBreite_) {
+      linienBreite(linienBreite_) {
     setPlatzDavor(print2::DruckPositionRel::parse("10"));
     setPlatzDanach(print2::DruckPositionRel::parse("2"));
 

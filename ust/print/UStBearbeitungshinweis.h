@@ -32,8 +32,6 @@ private:
     int textGroesse;
     int titelGroesse;
     float linienBreite;
-    // Kept as the element hands it over; the layout has no use for it.
-    float zweiteBreite;
 };
 
 } // namespace tarq::ust

@@ -176,7 +176,8 @@ TEST_F(GroupedIndexIterationTest, CopyInTheMiddleAdvancesOnItsOwn) {
     EXPECT_EQ(original.nextIdentifier(), feld("B", {1, 1}));
     GroupedIndexIteration zugewiesen(aussen, {}, IterationState({-2, 1, 1}));
     zugewiesen = original;
-    zugewiesen = zugewiesen;
+    GroupedIndexIteration& selbst = zugewiesen;
+    zugewiesen = selbst;
     EXPECT_EQ(zugewiesen.nextIdentifier(), feld("A", {2, 1}));
     EXPECT_EQ(original.nextIdentifier(), feld("A", {2, 1}));
 }

@@ -74,9 +74,9 @@ protected:
         meta.maxUsb["U"] = 2;
     }
 
-    UebernahmeAntwort innerhalb(const IDaten* daten, IdentifierWerte* abgelehnt) {
-        return uebernahme.datenuebernahmeInnerhalbVonVZ(app, meta,
-                                                        {const_cast<IDaten*>(daten), defdaten, abgelehnt});
+    UebernahmeAntwort innerhalb(const IDaten* eingabe, IdentifierWerte* zurueckgewiesen) {
+        return uebernahme.datenuebernahmeInnerhalbVonVZ(
+            app, meta, {const_cast<IDaten*>(eingabe), defdaten, zurueckgewiesen});
     }
 
     const Datenuebernahme& uebernahme = Datenuebernahme::instanz();

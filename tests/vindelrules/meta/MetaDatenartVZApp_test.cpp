@@ -210,7 +210,9 @@ TEST(MetaDatenartVZApp, FalscheAufrufeDerSuchschluessel) {
         {"MetaRegel", "Falscher Datentyp fuer Parameter (erwartet: std::string als Regelpfad)."},
         {"MetaContainer", "Falscher Datentyp fuer Parameter (erwartet: std::string als Pfadname)."},
         {"MetaFeldEindeutig", "Falscher Datentyp fuer Parameter (erwartet: std::string als UniqueName)."}};
-    for (const auto& [schluessel, falscherTyp] : faelle) {
+    for (const auto& fall : faelle) {
+        const char* const schluessel = fall.first;
+        const char* const falscherTyp = fall.second;
         EXPECT_EQ(meldung([&] { modul->getWertParams(schluessel, {}); }), "Anzahl der Parameter muss 1 sein");
         EXPECT_EQ(meldung([&] {
                       modul->getWertParams(schluessel, {std::string("a"), std::string("b")});
@@ -224,10 +226,12 @@ TEST(MetaDatenartVZApp, FalscheAufrufeDerSuchschluessel) {
                                                                  {"MetaFeld", "KEY_MetaFeld"},
                                                                  {"MetaFeldEindeutig", "KEY_MetaFeldUnique"},
                                                                  {"SortedData", "KEY_SortedData"}};
-    for (const auto& [schluessel, konstante] : ohneParameter)
-        EXPECT_EQ(meldung([&] { modul->getWert(schluessel); }),
+    for (const auto& [schluessel, konstante] : ohneParameter) {
+        const std::string key = schluessel;
+        EXPECT_EQ(meldung([&] { modul->getWert(key); }),
                   std::string("Fuer den Schluessel '") + konstante +
                       "' muss ein Parameter angegeben werden. Dies erfolgt mit getWertParams().");
+    }
     EXPECT_THROW(modul->getWert("Unbekannt"), SchluesselNichtDefiniertException);
 }
 
@@ -326,8 +330,8 @@ TEST(MetaDatenartVZApp, SortedDataPrueftSeineParameter) {
         {{datenZeiger, std::string("x")},
          "The second parameter for sorting must be an IErgebnis* taking possible errors."},
         {{datenZeiger, ergebnis, 3}, "The third parameter for sorting must be a logger (ILogger*)."}};
-    for (const auto& [parameter, text] : faelle)
-        EXPECT_EQ(meldung([&] { modul->getWertParams("SortedData", parameter); }), text);
+    for (const auto& fall : faelle)
+        EXPECT_EQ(meldung([&] { modul->getWertParams("SortedData", fall.first); }), fall.second);
 
     const IMetaDataValidierung* gesehen = nullptr;
     modul->setDatenSortierer([&](const IMetaDataValidierung& meta, IDaten* d, IErgebnis*, ILogger* logger) {

@@ -75,10 +75,10 @@ public:
     std::map<std::string, std::unique_ptr<TestFeld>> felder;
     std::map<std::string, boost::any> eigenschaften;
 
-    TestFeld& feld(const std::string& name) {
-        auto& f = felder[name];
+    TestFeld& feld(const std::string& feldName) {
+        auto& f = felder[feldName];
         if (!f)
-            f = std::make_unique<TestFeld>(name);
+            f = std::make_unique<TestFeld>(feldName);
         return *f;
     }
 

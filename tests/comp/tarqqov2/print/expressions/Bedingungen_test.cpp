@@ -28,7 +28,7 @@ namespace {
 // A print state over a block with a field with Kennzahl and Sachbereich, one in an
 // Untersachbereich and one without either; the test makes one of them the current item.
 class BedingungTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         printDaten.setze("/USt2A/Umsatz/3003303", "1");
         printDaten.felder["/USt2A/Umsatz/3003303"] = drucktest::Feld{"Zahl", "", 0, "81", "Umsatz"};

@@ -54,7 +54,8 @@ TEST(DruckklassenRegistrierung, TheFifteenClassesComeInTheirOrderEachWithItsOwnA
         EXPECT_EQ(std::string(klassen[i].name), erwartet[i].first) << i;
         print2::ObjectAllocatorBase* allocator = klassen[i].allocator();
         const print2::BaseIntrusivePtr<print2::BaseObject> objekt(allocator->createInstance());
-        EXPECT_EQ(typeid(*objekt), *erwartet[i].second) << erwartet[i].first;
+        const print2::BaseObject& instanz = *objekt;
+        EXPECT_EQ(typeid(instanz), *erwartet[i].second) << erwartet[i].first;
         delete allocator;
     }
 }
@@ -66,7 +67,8 @@ TEST(DruckklassenRegistrierung, EveryFactoryOfAPrintCallGetsAllFifteen) {
         for (const auto& [name, typ] : erwartet) {
             const print2::BaseIntrusivePtr<print2::BaseObject> objekt = factory.createObject(name);
             ASSERT_TRUE(objekt) << name;
-            EXPECT_EQ(typeid(*objekt), *typ) << name;
+            const print2::BaseObject& instanz = *objekt;
+            EXPECT_EQ(typeid(instanz), *typ) << name;
         }
         EXPECT_FALSE(factory.isRegistered("tarq::ust::UStVorbereitung"));
     }
