@@ -9,6 +9,8 @@
 #include "vindelrules/run/MainValidatorController.h"
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace tarq_50_2020 {
 namespace {
@@ -40,33 +42,26 @@ const IterationState& ueblicherZustand() {
     return zustand;
 }
 
-// The anchor, number and message of the rule's row as the controller takes them, built at the
-// first finding or evaluation error: most runs of a rule report nothing.
-class Meldetexte {
-public:
-    explicit Meldetexte(const RegelEintrag& eintrag) : eintrag_(eintrag) {}
-
-    const std::string& anker() { return texte().anker; }
-    const std::string& nummer() { return texte().nummer; }
-    const std::string& meldung() { return texte().meldung; }
-
-private:
-    struct Texte {
-        std::string anker;
-        std::string nummer;
-        std::string meldung;
-    };
-
-    const Texte& texte() {
-        if (!texte_)
-            texte_.emplace(Texte{std::string(eintrag_.anker), std::string(eintrag_.nummer),
-                                 std::string(eintrag_.meldung)});
-        return *texte_;
-    }
-
-    const RegelEintrag& eintrag_;
-    std::optional<Texte> texte_;
+// The anchor, number and message of a rule's row as the controller takes them.
+struct Meldetexte {
+    std::string anker;
+    std::string nummer;
+    std::string meldung;
 };
+
+// Built for every row at the first finding or evaluation error of any rule (most runs of a rule
+// report nothing), once even when checks run concurrently, and only read afterwards.
+const Meldetexte& meldetexte(RegelId id) {
+    static const std::vector<Meldetexte> texte = [] {
+        std::vector<Meldetexte> alle;
+        alle.reserve(alleRegeln().size());
+        for (const RegelEintrag& eintrag : alleRegeln())
+            alle.push_back(
+                {std::string(eintrag.anker), std::string(eintrag.nummer), std::string(eintrag.meldung)});
+        return alle;
+    }();
+    return texte[static_cast<std::size_t>(id)];
+}
 
 } // namespace
 
@@ -74,7 +69,7 @@ Regel::Regel(RuntimeController& ctx, RegelId id) : Regel(ctx, id, nullptr) {}
 
 // The row bound is read after the rule is named.
 Regel::Regel(RuntimeController& ctx, RegelId id, const std::vector<long>* formIndex)
-    : ctx_(ctx), haupt_(hauptController(ctx)), eintrag_(setzeRegel(haupt_, id)) {
+    : ctx_(ctx), haupt_(hauptController(ctx)), id_(id), eintrag_(setzeRegel(haupt_, id)) {
     if (formIndex != nullptr) {
         zeilen_.emplace(grenze(ERSTE_ZEILE), grenze(letzteZeile(ctx)));
         aktiv_ = zeilen_->restrictTo(*formIndex);
@@ -119,14 +114,16 @@ TemplateListe Regel::liste(std::initializer_list<RtIdentifierTemplate> vorlagen)
 void Regel::laufe(Pruefung pruefung, const void* bedingung) {
     if (!aktiv_)
         return;
-    Meldetexte texte(eintrag_);
     if (!zeilen_) {
         const IterationState& zustand = ueblicherZustand();
         try {
-            if (pruefung(bedingung, zustand))
-                haupt_.meldeFehler(texte.anker(), zustand, texte.nummer(), texte.meldung());
+            if (pruefung(bedingung, zustand)) {
+                const Meldetexte& texte = meldetexte(id_);
+                haupt_.meldeFehler(texte.anker, zustand, texte.nummer, texte.meldung);
+            }
         } catch (const std::runtime_error& fehler) {
-            haupt_.meldeAuswertungsfehler(texte.anker(), zustand, texte.nummer(), fehler);
+            const Meldetexte& texte = meldetexte(id_);
+            haupt_.meldeAuswertungsfehler(texte.anker, zustand, texte.nummer, fehler);
         }
         return;
     }
@@ -134,11 +131,14 @@ void Regel::laufe(Pruefung pruefung, const void* bedingung) {
     try {
         while (it.hasNext()) {
             const IterationState zustand = it.next();
-            if (pruefung(bedingung, zustand))
-                haupt_.meldeFehler(texte.anker(), zustand, texte.nummer(), texte.meldung());
+            if (pruefung(bedingung, zustand)) {
+                const Meldetexte& texte = meldetexte(id_);
+                haupt_.meldeFehler(texte.anker, zustand, texte.nummer, texte.meldung);
+            }
         }
     } catch (const std::runtime_error& fehler) {
-        haupt_.meldeAuswertungsfehler(texte.anker(), zeilen_->firstState(), texte.nummer(), fehler);
+        const Meldetexte& texte = meldetexte(id_);
+        haupt_.meldeAuswertungsfehler(texte.anker, zeilen_->firstState(), texte.nummer, fehler);
     }
 }
 

@@ -163,6 +163,7 @@ private:
 
     RuntimeController& ctx_;
     vindelrules_39_0::MainValidatorController& haupt_;
+    RegelId id_;
     const RegelEintrag& eintrag_;
     // The rows of a row rule. A rule with the usual bounds has none: it is checked at the one state
     // {-2, 1, 1}, which its interval would give, without building the interval and its iterator.

@@ -7,7 +7,10 @@
 #include <boost/date_time/posix_time/posix_time.hpp>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 namespace vindelrules_39_0 {
@@ -145,6 +148,38 @@ std::string regexTextFuer(const std::string& muster) {
     return regex;
 }
 
+// What zerlegeDatum derives from a pattern text: its letters and, for a pattern with letters, its
+// separators and compiled expression.
+struct Zerlegung {
+    std::vector<char> buchstaben;
+    std::vector<char> trenner;
+    const Pattern* regex = nullptr;
+};
+
+// Every date check splits its value with one of a module's few patterns (the same texts the
+// pattern cache holds): each text is taken apart once per process. An entry is complete before it
+// is inserted and never changed or removed afterwards, and the map holds it through a pointer, so
+// it is read outside the lock. A pattern whose expression does not compile throws and is not stored.
+const Zerlegung& zerlegungFuer(const std::string& muster) {
+    static std::mutex sperre;
+    static std::unordered_map<std::string, std::unique_ptr<const Zerlegung>> eintraege;
+    {
+        const std::lock_guard<std::mutex> gesperrt(sperre);
+        const auto gefunden = eintraege.find(muster);
+        if (gefunden != eintraege.end())
+            return *gefunden->second;
+    }
+    auto neu = std::make_unique<Zerlegung>();
+    neu->buchstaben = musterBuchstaben(muster);
+    if (!neu->buchstaben.empty()) {
+        neu->regex = PatternCache::get(regexTextFuer(muster));
+        neu->trenner = musterTrenner(muster);
+    }
+    const std::lock_guard<std::mutex> gesperrt(sperre);
+    // A thread that built the same text meanwhile has stored it first; its entry stands.
+    return *eintraege.try_emplace(muster, std::move(neu)).first->second;
+}
+
 } // namespace
 
 Pattern musterAlsRegex(const std::string& muster) {
@@ -152,15 +187,14 @@ Pattern musterAlsRegex(const std::string& muster) {
 }
 
 datumPartsList zerlegeDatum(const DatumMitFormat& d) {
-    const std::vector<char> buchstaben = musterBuchstaben(d.format);
+    const Zerlegung& zerlegung = zerlegungFuer(d.format);
+    const std::vector<char>& buchstaben = zerlegung.buchstaben;
     if (buchstaben.empty())
         return {};
-    // Every date check splits its value, and a module has few patterns: compile each one once.
-    const Pattern& regex = *PatternCache::get(regexTextFuer(d.format));
-    PatternMatcher matcher(regex, d.wert);
+    PatternMatcher matcher(*zerlegung.regex, d.wert);
     if (!matcher.fullMatch())
         return {};
-    const std::vector<char> trenner = musterTrenner(d.format);
+    const std::vector<char>& trenner = zerlegung.trenner;
     std::size_t naechsterTrenner = 0;
     std::vector<std::uint16_t> zahlen;
     const int gruppen = static_cast<int>(matcher.groupCount());

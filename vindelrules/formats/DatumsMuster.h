@@ -14,7 +14,8 @@
 // The date engine of the runtime: every date pattern of a field format ("dd.MM.yyyy",
 // "dd.MM.", "yyyy-MM-dd'T'HH:mm:ss") is read, matched, taken apart and written back here.
 // Pattern letters: d day, M month, y year, H hour, m minute, s second; the quoted "'T'" is a
-// literal T; every other character is a literal separator. None of the functions keeps state.
+// literal T; every other character is a literal separator. None of the functions keeps state but
+// what zerlegeDatum derives once from each pattern text (its letters, separators and expression).
 
 namespace vindelrules_39_0 {
 

@@ -24,7 +24,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace vindelrules_39_0 {
@@ -70,7 +73,7 @@ std::optional<std::int64_t> ganzzahl(const std::string& text) {
     throw std::runtime_error("Der Platzhalter '" + token + "' der Meldung ist keine gueltige Feldreferenz.");
 }
 
-RtIdentifierTemplate leseReferenz(const std::string& token, const std::string& referenz) {
+RtIdentifierTemplate parseReferenz(const std::string& token, const std::string& referenz) {
     try {
         return parseTemplate(referenz);
     } catch (const boost::bad_lexical_cast&) {
@@ -78,6 +81,26 @@ RtIdentifierTemplate leseReferenz(const std::string& token, const std::string& r
     } catch (const std::invalid_argument&) {
         wirfUngueltigenPlatzhalter(token);
     }
+}
+
+// The template a placeholder's field reference names. The references stand in the module's
+// message texts, and a finding resolves the same ones again and again: each text is parsed once
+// per process. An entry is complete before it is inserted and never changed or removed, and the
+// map holds it through a pointer, so it is read outside the lock. A reference that does not
+// parse throws and is not stored.
+const RtIdentifierTemplate& leseReferenz(const std::string& token, const std::string& referenz) {
+    static std::mutex sperre;
+    static std::unordered_map<std::string, std::unique_ptr<const RtIdentifierTemplate>> vorlagen;
+    {
+        const std::lock_guard<std::mutex> gesperrt(sperre);
+        const auto gefunden = vorlagen.find(referenz);
+        if (gefunden != vorlagen.end())
+            return *gefunden->second;
+    }
+    auto neu = std::make_unique<const RtIdentifierTemplate>(parseReferenz(token, referenz));
+    const std::lock_guard<std::mutex> gesperrt(sperre);
+    // A thread that parsed the same text meanwhile has stored it first; its entry stands.
+    return *vorlagen.try_emplace(referenz, std::move(neu)).first->second;
 }
 
 // A template bound that takes the state's value at a position the state lacks.
@@ -264,7 +287,7 @@ std::string MainValidatorController::loeseAuf(const IterationState& zustand, con
             const auto index = indexAn(zustand, *n + 1);
             return index ? std::to_string(*index) : UNBEKANNT;
         }
-        const RtIdentifierTemplate vorlage = leseReferenz(token, rest);
+        const RtIdentifierTemplate& vorlage = leseReferenz(token, rest);
         if (zeigtAusDemZustand(vorlage, zustand))
             return UNBEKANNT;
         const RtInternalIdentifier aufgeloest =
@@ -319,7 +342,7 @@ std::string MainValidatorController::indexPlatzhalter(const IterationState& zust
 std::string MainValidatorController::referenzPlatzhalter(const IterationState& zustand,
                                                          const std::string& token,
                                                          const std::string& referenz) const {
-    const RtIdentifierTemplate vorlage = leseReferenz(token, referenz);
+    const RtIdentifierTemplate& vorlage = leseReferenz(token, referenz);
     if (zeigtAusDemZustand(vorlage, zustand))
         return UNBEKANNT;
     RtInternalIdentifier vorkommen = TemplateIndexSpace(vorlage, zustand).firstIdentifier();

@@ -72,8 +72,11 @@ QOVString RuntimeController::getStringWert(const IterationState& zustand,
     return getStringWert(erzeugeInternalIdentifier(zustand, vorlage));
 }
 
+// The format tells only whether an empty value may stand for a negative number: a value that is
+// not empty reads without looking its format up.
 QOVRationalNumber RuntimeController::getZahlWert(const RtInternalIdentifier& vorkommen) const {
-    return QOVRationalNumber(getStringWert(vorkommen), formatVon(vorkommen.getName()));
+    const QOVString wert = getStringWert(vorkommen);
+    return QOVRationalNumber(wert, wert.istLeer() ? formatVon(vorkommen.getName()) : nullptr);
 }
 
 QOVRationalNumber RuntimeController::getZahlWert(const IterationState& zustand,
@@ -86,7 +89,7 @@ QOVRationalNumber RuntimeController::getZahlWert(const IterationState& zustand,
 QOVRationalNumber RuntimeController::getZahlWertOhnePruefung(const RtInternalIdentifier& vorkommen) const {
     const std::string& text = daten->getWert(vorkommen);
     const QOVString wert = text.empty() ? QOVString::LEER : QOVString(text, false, false);
-    return QOVRationalNumber(wert, formatVon(vorkommen.getName()));
+    return QOVRationalNumber(wert, wert.istLeer() ? formatVon(vorkommen.getName()) : nullptr);
 }
 
 QOVDate RuntimeController::getDatumWert(const RtInternalIdentifier& vorkommen) const {

@@ -36,12 +36,13 @@ bool negativ(const QOVRationalNumber& y) {
     return y.getWert() < NULL_WERT;
 }
 
-// x times a positive y keeps x's direction of uncertainty, a negative y flips it.
+// x times a positive y keeps x's direction of uncertainty, a negative y flips it. The flags are
+// asked first: the sign of y is compared only for an uncertain x.
 bool g(const QOVRationalNumber& x, const QOVRationalNumber& y) {
-    return (positiv(y) && x.istVielleichtGroesser()) || (negativ(y) && x.istVielleichtKleiner());
+    return (x.istVielleichtGroesser() && positiv(y)) || (x.istVielleichtKleiner() && negativ(y));
 }
 bool h(const QOVRationalNumber& x, const QOVRationalNumber& y) {
-    return (positiv(y) && x.istVielleichtKleiner()) || (negativ(y) && x.istVielleichtGroesser());
+    return (x.istVielleichtKleiner() && positiv(y)) || (x.istVielleichtGroesser() && negativ(y));
 }
 
 // The product may be larger than its value.

@@ -7,6 +7,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vindelrules_39_0 {
@@ -73,6 +74,35 @@ TEST(DatumsMuster, TakesTextsApart) {
     for (const Zerlegung& f : faelle) {
         EXPECT_EQ(zerlegeDatum({f.wert, f.format}), f.erwartet) << f.wert << " / " << f.format;
         EXPECT_EQ(istZerlegbar({f.wert, f.format}), !f.erwartet.empty()) << f.wert << " / " << f.format;
+    }
+}
+
+// Patterns are taken apart once per process; threads that meet a pattern for the first time at
+// once all read the same parts, and a second text of a cached pattern reads its own numbers.
+TEST(DatumsMuster, TakesTextsApartOnManyThreadsAtOnce) {
+    const std::string trenner = "#~;_!";
+    constexpr std::size_t THREADS = 8;
+    std::vector<std::vector<datumPartsList>> gelesen(THREADS);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < THREADS; ++t) {
+        threads.emplace_back([t, &trenner, &gelesen] {
+            for (const char c : trenner) {
+                const std::string format = std::string("dd") + c + "MM" + c + "yyyy";
+                const std::string tag = std::to_string(10 + t);
+                gelesen[t].push_back(zerlegeDatum({tag + c + "11" + c + "2020", format}));
+                gelesen[t].push_back(zerlegeDatum({tag + c + "11" + "/" + "2020", format}));
+            }
+        });
+    }
+    for (auto& thread : threads)
+        thread.join();
+    for (std::size_t t = 0; t < THREADS; ++t) {
+        ASSERT_EQ(gelesen[t].size(), 2 * trenner.size());
+        for (std::size_t i = 0; i < trenner.size(); ++i) {
+            const datumPartsList erwartet{{'d', static_cast<std::uint16_t>(10 + t)}, {'M', 11}, {'y', 2020}};
+            EXPECT_EQ(gelesen[t][2 * i], erwartet) << "thread " << t << ", separator " << trenner[i];
+            EXPECT_TRUE(gelesen[t][2 * i + 1].empty()) << "thread " << t << ", separator " << trenner[i];
+        }
     }
 }
 

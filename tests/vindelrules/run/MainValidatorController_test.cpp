@@ -109,6 +109,17 @@ TEST_F(MainValidatorControllerTest, ATokenThatIsNoFieldReferenceIsAnEvaluationEr
         EXPECT_THROW(platzhalter({-2, 1, 1}, meldung), std::runtime_error) << meldung;
 }
 
+// Field references are parsed once per process: a reference that does not parse is not kept and
+// fails again, and a kept one is resolved afresh at every state.
+TEST_F(MainValidatorControllerTest, AReferenceResolvesTheSameOnEveryUse) {
+    for (int durchgang = 0; durchgang < 2; ++durchgang) {
+        EXPECT_THROW(platzhalter({-2, 1, 1}, "$3001401@-2@y@1$"), std::runtime_error) << durchgang;
+        EXPECT_EQ(platzhalter({-2, 1, 1}, "$3001401@-2@1@e.Wert$"), "Anna") << durchgang;
+        EXPECT_EQ(platzhalter({-2, 1, 2}, "$3001401@-2@1@e.Wert$"), "Bert") << durchgang;
+        EXPECT_EQ(platzhalter({-2, 1, 9}, "$#3001401@-2@1@e$"), "9") << durchgang;
+    }
+}
+
 TEST_F(MainValidatorControllerTest, ReportsErrorsAndHintsByRuleKindOnTheAnchorOccurrence) {
     controller->meldeFehler("3001501", IterationState({-2, 1, 4}), "31000", "Zeile $#1$");
     controller->setzeRegel("/USt2A/Allg/USt_30105", 1, false);
