@@ -12,6 +12,7 @@
 
 #include <boost/unordered_map.hpp>
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -95,6 +96,8 @@ public:
     // the booking reads them instead of asking the metadata by name.
     void speichereWert(RtInternalIdentifier vorkommen, std::string anzeigeWert, std::string internerWert,
                        const FeldFakten& fakten);
+    // Room for this many more values, so that storing them does not rehash.
+    void reserviereWerte(std::size_t anzahl) { werte_.reserve(werte_.size() + anzahl); }
     // At the end of the formal check: group rows that hold data without their
     // index field get its standard value (in a partial check: marked without value).
     void ergaenzeIndexFelder();
