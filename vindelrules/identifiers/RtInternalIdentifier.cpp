@@ -97,7 +97,16 @@ std::optional<RtInternalIdentifier> RtInternalIdentifier::elternIdentifier(const
 }
 
 bool operator==(const RtInternalIdentifier& a, const RtInternalIdentifier& b) {
-    return a.name_ == b.name_ && a.usb_ == b.usb_ && a.indizes_ == b.indizes_ &&
+    // The cheap parts first; the name bytes only when all else agrees.
+    const std::size_t anzahl = a.indizes_.size();
+    if (a.usb_ != b.usb_ || a.name_.size() != b.name_.size() || anzahl != b.indizes_.size())
+        return false;
+    for (std::size_t i = 0; i < anzahl; ++i)
+        if (a.indizes_[i] != b.indizes_[i])
+            return false;
+    if (a.name_ != b.name_)
+        return false;
+    return (a.semanticIndex_.istKeiner() && b.semanticIndex_.istKeiner()) ||
            a.semanticIndex_ == b.semanticIndex_;
 }
 
@@ -114,6 +123,8 @@ bool operator<(const RtInternalIdentifier& a, const RtInternalIdentifier& b) {
     const int namen = a.name_.compare(b.name_);
     if (namen != 0)
         return namen < 0;
+    if (a.semanticIndex_.istKeiner() && b.semanticIndex_.istKeiner())
+        return false;
     return a.semanticIndex_ < b.semanticIndex_;
 }
 
@@ -122,7 +133,7 @@ std::uint32_t RtInternalIdentifier::hash() const {
     hashCombine(seed, hashText(name_));
     hashCombine(seed, hashFolge(indizes_));
     hashCombine(seed, hashGanzzahl(usb_));
-    hashCombine(seed, semanticIndex_.hash());
+    hashCombine(seed, semanticIndex_.istKeiner() ? 0 : semanticIndex_.hash());
     return seed;
 }
 

@@ -9,28 +9,24 @@ namespace vindelrules_39_0 {
 
 SemanticIndexSpec::SemanticIndexSpec() : art_(KEINER) {}
 
+void SemanticIndexSpec::IdentifierLoescher::operator()(RtInternalIdentifier* identifier) const noexcept {
+    delete identifier;
+}
+
 SemanticIndexSpec::SemanticIndexSpec(const RtInternalIdentifier& identifier)
-    : art_(IDENTIFIER), identifier_(std::make_unique<RtInternalIdentifier>(identifier)) {}
+    : art_(IDENTIFIER), identifier_(new RtInternalIdentifier(identifier)) {}
 
 SemanticIndexSpec::SemanticIndexSpec(std::string text) : art_(TEXT), text_(std::move(text)) {}
 
 SemanticIndexSpec::SemanticIndexSpec(const SemanticIndexSpec& anderer)
     : art_(anderer.art_),
-      identifier_(anderer.identifier_ ? std::make_unique<RtInternalIdentifier>(*anderer.identifier_)
-                                      : nullptr),
+      identifier_(anderer.identifier_ ? new RtInternalIdentifier(*anderer.identifier_) : nullptr),
       text_(anderer.text_) {}
-
-SemanticIndexSpec::SemanticIndexSpec(SemanticIndexSpec&& anderer) noexcept
-    : art_(anderer.art_), identifier_(std::move(anderer.identifier_)), text_(std::move(anderer.text_)) {
-    anderer.art_ = KEINER;
-}
 
 SemanticIndexSpec& SemanticIndexSpec::operator=(SemanticIndexSpec anderer) noexcept {
     swap(anderer);
     return *this;
 }
-
-SemanticIndexSpec::~SemanticIndexSpec() = default;
 
 void SemanticIndexSpec::swap(SemanticIndexSpec& anderer) noexcept {
     std::swap(art_, anderer.art_);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace vindelrules_39_0 {
 
@@ -18,13 +19,20 @@ public:
     explicit SemanticIndexSpec(const RtInternalIdentifier& identifier);
     explicit SemanticIndexSpec(std::string text);
     SemanticIndexSpec(const SemanticIndexSpec& anderer);
-    SemanticIndexSpec(SemanticIndexSpec&& anderer) noexcept;
+    // Moving and destroying are inline: every identifier holds a spec, and most specs are empty.
+    SemanticIndexSpec(SemanticIndexSpec&& anderer) noexcept
+        : art_(anderer.art_), identifier_(std::move(anderer.identifier_)), text_(std::move(anderer.text_)) {
+        // An empty spec holds neither identifier nor text: comparisons rely on it.
+        anderer.art_ = KEINER;
+        anderer.text_.clear();
+    }
     SemanticIndexSpec& operator=(SemanticIndexSpec anderer) noexcept;
-    virtual ~SemanticIndexSpec();
+    virtual ~SemanticIndexSpec() = default;
 
     void swap(SemanticIndexSpec& anderer) noexcept;
 
     int getArt() const { return art_; }
+    // An empty spec (KEINER) never holds an identifier or a text.
     bool istKeiner() const { return art_ == KEINER; }
     bool istIdentifier() const { return art_ == IDENTIFIER; }
     bool istText() const { return art_ == TEXT; }
@@ -40,8 +48,13 @@ public:
     std::uint32_t hash() const;
 
 private:
+    // Deletes the identifier where its type is complete, so that the destructor above can be inline.
+    struct IdentifierLoescher {
+        void operator()(RtInternalIdentifier* identifier) const noexcept;
+    };
+
     int art_;
-    std::unique_ptr<RtInternalIdentifier> identifier_;
+    std::unique_ptr<RtInternalIdentifier, IdentifierLoescher> identifier_;
     std::string text_;
 };
 

@@ -129,8 +129,8 @@ void RunDataStore::speichereWert(const RtInternalIdentifier& vorkommen, const st
     werte_.emplace(vorkommen, WertPaar(anzeigeWert, internerWert));
 }
 
-void RunDataStore::speichereWert(RtInternalIdentifier vorkommen, std::string anzeigeWert,
-                                 std::string internerWert, const FeldFakten& fakten) {
+void RunDataStore::speichereWert(RtInternalIdentifier&& vorkommen, std::string&& anzeigeWert,
+                                 std::string&& internerWert, const FeldFakten& fakten) {
     semantikRegister_.wertGesetzt(vorkommen, internerWert, fakten.indexFeld, fakten.pfadName);
     if (fakten.indexFeld)
         semantikRegister_.registriereIndexFeld(vorkommen);

@@ -12,6 +12,7 @@
 
 #include <boost/unordered_map.hpp>
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -93,8 +94,11 @@ public:
                        const std::string& internerWert);
     // The same for a field occurrence with the facts the metadata keeps for its unique name:
     // the booking reads them instead of asking the metadata by name.
-    void speichereWert(RtInternalIdentifier vorkommen, std::string anzeigeWert, std::string internerWert,
-                       const FeldFakten& fakten);
+    // The parts are moved into the store.
+    void speichereWert(RtInternalIdentifier&& vorkommen, std::string&& anzeigeWert,
+                       std::string&& internerWert, const FeldFakten& fakten);
+    // Room for this many more values, so that storing them does not rehash.
+    void reserviereWerte(std::size_t anzahl) { werte_.reserve(werte_.size() + anzahl); }
     // At the end of the formal check: group rows that hold data without their
     // index field get its standard value (in a partial check: marked without value).
     void ergaenzeIndexFelder();

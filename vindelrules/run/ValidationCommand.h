@@ -83,7 +83,15 @@ private:
         RunDataStore::WertPaar paar;
         const FeldFakten* fakten;
     };
-    using Ergebnisse = std::map<RtInternalIdentifier, Eintrag>;
+    // The accepted values of one formal check in the order they came, stored in key order once
+    // the loop is done; the first value of an occurrence wins.
+    struct Ergebnisse {
+        std::vector<std::pair<RtInternalIdentifier, Eintrag>> eintraege;
+        // The occurrences of fields in a USB and of containers taken so far: a USB index value
+        // counts only for the first value of its occurrence, so these are told at once.
+        RunDataStore::VorkommenMenge frueheVorkommen;
+    };
+    using ErgebnisKarte = std::map<RtInternalIdentifier, Eintrag>;
     using GruppenArbeit = std::map<std::string, std::map<RtInternalIdentifier, RunDataStore::VorkommenMenge>>;
 
     // fakten: the metadata's record of the field, null to gather the facts by key.
@@ -102,7 +110,10 @@ private:
     // gespeichert: the metadata's record of the field (null when there is none).
     void trageEin(Ergebnisse& ergebnisse, RtInternalIdentifier vorkommen, std::string anzeige,
                   std::string intern, const FeldFakten& fakten, const FeldFakten* gespeichert);
-    void ergaenzeGruppen(Ergebnisse& ergebnisse, const std::optional<RunDataStore::VorkommenKarte>& auswahl);
+    void ergaenzeGruppen(ErgebnisKarte& ergebnisse,
+                         const std::optional<RunDataStore::VorkommenKarte>& auswahl);
+    // Stores one accepted value under its internal USB number.
+    void speichere(RtInternalIdentifier& intern, Eintrag& eintrag);
     void melde(IErgebnis* ergebnis, const IIdentifier& feld, FormalerPruefFehler fehler,
                const std::string& text);
     std::string fehlerText(FormalerPruefFehler fehler) const;

@@ -28,6 +28,10 @@ namespace {
 // A value of this many characters or more is refused before any other test.
 constexpr std::size_t MAX_WERT_LAENGE = 100000;
 
+// Room for the values of a usual declaration from the start, so that the list of accepted
+// values rarely grows and moves its entries.
+constexpr std::size_t UEBLICHE_WERTANZAHL = 256;
+
 struct FehlerZeile {
     FormalerPruefFehler fehler;
     const char* key;
@@ -127,6 +131,7 @@ void CheckCommand::formalePruefung(const RunDataStore::VorkommenMenge* relevant,
     }
 
     Ergebnisse ergebnisse;
+    ergebnisse.eintraege.reserve(UEBLICHE_WERTANZAHL);
     const IDaten* eingabe = daten.getDaten();
     const std::unique_ptr<IDatenIterator> iterator(eingabe != nullptr ? eingabe->createIterator() : nullptr);
     if (iterator != nullptr) {
@@ -144,20 +149,35 @@ void CheckCommand::formalePruefung(const RunDataStore::VorkommenMenge* relevant,
         }
     }
 
-    if (!metaDaten->sindFeldnamenEindeutig())
-        ergaenzeGruppen(ergebnisse, auswahl);
+    // Key order, the first value of an occurrence kept: the order of arrival is sorted stably
+    // once, by position, so the entries themselves do not move.
+    std::vector<std::pair<RtInternalIdentifier, Eintrag>>& eintraege = ergebnisse.eintraege;
+    std::vector<std::size_t> reihenfolge(eintraege.size());
+    for (std::size_t i = 0; i < reihenfolge.size(); ++i)
+        reihenfolge[i] = i;
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
+                     [&](std::size_t a, std::size_t b) { return eintraege[a].first < eintraege[b].first; });
+    reihenfolge.erase(
+        std::unique(reihenfolge.begin(), reihenfolge.end(),
+                    [&](std::size_t a, std::size_t b) { return !(eintraege[a].first < eintraege[b].first); }),
+        reihenfolge.end());
+    daten.reserviereWerte(reihenfolge.size());
     // Stored only now, so that the USB renumbering knows every USB index value first. In key
-    // order; each entry is taken out of the map, so its parts move into the store.
-    for (auto it = ergebnisse.begin(); it != ergebnisse.end();) {
-        auto knoten = ergebnisse.extract(it++);
-        RtInternalIdentifier& intern = knoten.key();
-        intern.setUsb(daten.interneNummer(intern));
-        Eintrag& eintrag = knoten.mapped();
-        if (eintrag.fakten != nullptr)
-            daten.speichereWert(std::move(intern), std::move(eintrag.paar.first),
-                                std::move(eintrag.paar.second), *eintrag.fakten);
-        else
-            daten.speichereWert(intern, eintrag.paar.first, eintrag.paar.second);
+    // order; the parts of each entry move into the store.
+    if (!metaDaten->sindFeldnamenEindeutig()) {
+        ErgebnisKarte karte;
+        for (std::size_t i : reihenfolge)
+            karte.emplace_hint(karte.end(), std::move(eintraege[i].first), std::move(eintraege[i].second));
+        eintraege.clear();
+        ergaenzeGruppen(karte, auswahl);
+        for (auto it = karte.begin(); it != karte.end();) {
+            auto knoten = karte.extract(it++);
+            speichere(knoten.key(), knoten.mapped());
+        }
+    } else {
+        for (std::size_t i : reihenfolge)
+            speichere(eintraege[i].first, eintraege[i].second);
+        eintraege.clear();
     }
     daten.ergaenzeIndexFelder();
     daten.uebernehmeFormalFalsche();
@@ -172,6 +192,15 @@ void CheckCommand::formalePruefung(const RunDataStore::VorkommenMenge* relevant,
     }
     if (logger.isTraceEnabled())
         logger.protokolliereDauer("Die formale Pruefung benoetigt ", start);
+}
+
+void CheckCommand::speichere(RtInternalIdentifier& intern, Eintrag& eintrag) {
+    intern.setUsb(daten.interneNummer(intern));
+    if (eintrag.fakten != nullptr)
+        daten.speichereWert(std::move(intern), std::move(eintrag.paar.first), std::move(eintrag.paar.second),
+                            *eintrag.fakten);
+    else
+        daten.speichereWert(intern, eintrag.paar.first, eintrag.paar.second);
 }
 
 void CheckCommand::pruefeFeld(const IIdentifier& feld, const FeldFakten* fakten,
@@ -235,11 +264,15 @@ void CheckCommand::pruefeFeld(const IIdentifier& feld, const FeldFakten* fakten,
 
 void CheckCommand::trageEin(Ergebnisse& ergebnisse, RtInternalIdentifier vorkommen, std::string anzeige,
                             std::string intern, const FeldFakten& fakten, const FeldFakten* gespeichert) {
-    const auto [eintrag, neu] = ergebnisse.try_emplace(
+    // A later value of an occurrence is dropped when the entries are sorted; only a field in a
+    // USB must know at once whether its value is the first.
+    if (fakten.maxUsb != ReservierterIndex::KEIN_USB && !ergebnisse.frueheVorkommen.insert(vorkommen).second)
+        return;
+    auto& eintrag = ergebnisse.eintraege.emplace_back(
         std::move(vorkommen),
         Eintrag{RunDataStore::WertPaar(std::move(anzeige), std::move(intern)), gespeichert});
-    if (neu && fakten.maxUsb != ReservierterIndex::KEIN_USB)
-        daten.merkeUsbIndexWert(eintrag->first, eintrag->second.paar.second);
+    if (fakten.maxUsb != ReservierterIndex::KEIN_USB)
+        daten.merkeUsbIndexWert(eintrag.first, eintrag.second.paar.second);
 }
 
 void CheckCommand::pruefeContainer(const IIdentifier& feld, Ergebnisse& ergebnisse, IErgebnis* ergebnis) {
@@ -247,9 +280,12 @@ void CheckCommand::pruefeContainer(const IIdentifier& feld, Ergebnisse& ergebnis
     if (!pruefeIndizes(feld, metaDaten->getContainerMaxIndices(name), ergebnis))
         return;
     const std::string wert = daten.getDaten()->getWert(feld);
-    if (!wert.empty())
-        ergebnisse.emplace(RtInternalIdentifier(name, feld.getIndices(), feld.getUsb()),
-                           Eintrag{RunDataStore::WertPaar(wert, wert), nullptr});
+    if (wert.empty())
+        return;
+    RtInternalIdentifier vorkommen(name, feld.getIndices(), feld.getUsb());
+    ergebnisse.frueheVorkommen.insert(vorkommen);
+    ergebnisse.eintraege.emplace_back(std::move(vorkommen),
+                                      Eintrag{RunDataStore::WertPaar(wert, wert), nullptr});
 }
 
 bool CheckCommand::pruefeIndizes(const IIdentifier& feld, const std::vector<long>& maxima,
@@ -358,7 +394,7 @@ int CheckCommand::pruefeWert(const std::string& wert, const IIdentifier& feld,
     return format->pruefe(kontext, metaDaten);
 }
 
-void CheckCommand::ergaenzeGruppen(Ergebnisse& ergebnisse,
+void CheckCommand::ergaenzeGruppen(ErgebnisKarte& ergebnisse,
                                    const std::optional<RunDataStore::VorkommenKarte>& auswahl) {
     std::vector<RtInternalIdentifier> ausgangspunkte;
     for (const auto& eintrag : ergebnisse)

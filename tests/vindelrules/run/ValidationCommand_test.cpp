@@ -212,6 +212,37 @@ TEST_F(ValidationCommandTest, AUsbIndexValueThatIsNoWholeNumberEndsTheRunAsValid
     EXPECT_THROW(zuGross.checkAll(), ValidatorException);
 }
 
+// The same occurrence delivered under its unique name and under its path: the value that came
+// first is stored, and only that value counts as the USB index value.
+TEST_F(ValidationCommandTest, AnOccurrenceDeliveredTwiceKeepsTheValueThatCameFirst) {
+    struct Fall {
+        const char* erster;
+        const char* zweiter;
+    };
+    for (const Fall& fall :
+         {Fall{"3001401", "/FV/Unternehmer/3001401"}, Fall{"/FV/Unternehmer/3001401", "3001401"}}) {
+        Lauf zweimal;
+        zweimal.daten.mit("3001501", {1, 1}, "Steuer")
+            .mit(fall.erster, {1, 2}, "Erster")
+            .mit("3001401", {1, 1}, "Anna")
+            .mit(fall.zweiter, {1, 2}, "Zweiter");
+        zweimal.formal();
+        const RunDataStore& store = zweimal.command->getDaten();
+        EXPECT_EQ(store.getWert(RtInternalIdentifier("3001401", {1, 2}, -2)), "Erster") << fall.erster;
+        EXPECT_EQ(store.getWert(RtInternalIdentifier("3001401", {1, 1}, -2)), "Anna");
+        EXPECT_EQ(store.getWert(RtInternalIdentifier("3001501", {1, 1}, -2)), "Steuer");
+    }
+    Lauf usbGueltigZuerst;
+    usbGueltigZuerst.modul.meta.usbIndexFelder = {"9000001"};
+    usbGueltigZuerst.daten.mit("9000001", {1, 1}, "3", 3).mit("/USB/Feld/9000001", {1, 1}, "drei", 3);
+    EXPECT_NO_THROW(usbGueltigZuerst.checkAll());
+    EXPECT_EQ(usbGueltigZuerst.command->getDaten().getWert(RtInternalIdentifier("9000001", {1, 1}, 1)), "3");
+    Lauf usbUngueltigZuerst;
+    usbUngueltigZuerst.modul.meta.usbIndexFelder = {"9000001"};
+    usbUngueltigZuerst.daten.mit("/USB/Feld/9000001", {1, 1}, "drei", 3).mit("9000001", {1, 1}, "3", 3);
+    EXPECT_THROW(usbUngueltigZuerst.checkAll(), ValidatorException);
+}
+
 // Without unique field names the groups around the fields count as data of their own.
 class OhneEindeutigeNamen : public ValidationCommandTest {
 protected:
