@@ -288,9 +288,9 @@ BedingungsErgebnis RuntimeController::einWertInWertenVon(const IterationState& z
     TextMenge texte;
     const bool unsicher = sammleBelegteWerte(zustand, werte, texte);
     const bool zahlModus = ersteTemplateIstZahlFeld(geprueft);
-    const BedingungsErgebnis ergebnis =
+    const BedingungsErgebnis antwort =
         einWertInMenge(zustand, geprueft, zahlenMenge(texte, zahlModus), texte, zahlModus, false);
-    return unsicher && ergebnis != NICHT_ERFUELLT ? ERFUELLT_UNSICHER : ergebnis;
+    return unsicher && antwort != NICHT_ERFUELLT ? ERFUELLT_UNSICHER : antwort;
 }
 
 BedingungsErgebnis RuntimeController::einWertNichtInWertenVon(const IterationState& zustand,
