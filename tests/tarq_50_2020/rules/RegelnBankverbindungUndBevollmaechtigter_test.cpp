@@ -141,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, RegelnBankverbindungUndBevollmaechtigter, ::tes
 TEST(RegelnBankverbindungUndBevollmaechtigter, LaenderkennungDerIbanNurInGrossbuchstabenUndVollstaendig) {
     const std::vector<std::pair<std::string, bool>> faelle = {
         {"CH9300762011623852957", true}, {"ch9300762011623852957", false}, {"C", false}};
-    for (const auto& [iban, meldet] : faelle) {
+    for (const auto& fall : faelle) {
+        const std::string& iban = fall.first;
+        const bool meldet = fall.second;
         RegelLauf lauf;
         lauf.vorDenRegeln([&](vindelrules_39_0::MainValidatorController& controller) {
             controller.getDaten()->speichereWert(

@@ -81,7 +81,7 @@ protected:
     FakeLogger logger;
     ValidierungsModus modus;
     ApplikationsBedingungen bedingungen;
-    const IdentifierMenge leer;
+    const IdentifierMenge leer{};
 };
 
 TEST_F(TestfallXmlTest, HostileNamesAndTextsGiveAWellFormedRecord) {

@@ -24,7 +24,7 @@ protected:
     ValidierungsModus modus;
     ApplikationsBedingungen bedingungen;
     IdentifierMenge geaendert;
-    const IdentifierMenge leer;
+    const IdentifierMenge leer{};
 
     void SetUp() override {
         logger.debugAn = true;
