@@ -11,6 +11,7 @@
 #include "vindelrules/interfaces/IDatenIterator.h"
 #include "vindelrules/interfaces/IMetaDatenartVZApp.h"
 #include "vindelrules/interfaces/IMetaFeld.h"
+#include "vindelrules/meta/MetaSchluessel.h"
 
 #include <boost/any.hpp>
 
@@ -135,8 +136,10 @@ int CheckErklEmpfaenger::process(plugin2::iface::ISteuerfall*, QOVErklDaten* dat
 
 int CheckEingefuegtKennzeichen::process(plugin2::iface::ISteuerfall*, QOVDaten* daten, ProcessingContext&,
                                         Bearbeitungsergebnis&) {
-    static const std::string metaFeld = "MetaFeld";
-    static const std::string eingefuegtKennzeichen = "EingefuegtKennzeichen";
+    // The key constants themselves: the field metadata answers its frequent keys by their address.
+    const std::string& metaFeld = vindelrules_39_0::MetaDatenartVZAppSchluessel::KEY_MetaFeld;
+    const std::string& eingefuegtKennzeichen =
+        vindelrules_39_0::MetaFeldSchluessel::KEY_EingefuegtKennzeichen;
     bool gefunden = false;
     // The values of one field stand side by side in the data: its metadata are looked up once
     // for all of them. The one parameter keeps its text's storage from field to field.

@@ -120,19 +120,20 @@ bool appendUtf8(std::string& target, const XMLCh* text, std::size_t count) {
     constexpr char32_t LOW_FIRST = 0xDC00;
     constexpr char32_t LOW_LAST = 0xDFFF;
     const auto isLow = [](char32_t c) { return c >= LOW_FIRST && c <= LOW_LAST; };
-    // Most texts are ASCII without a 0: one byte per character.
-    std::size_t ascii = 0;
-    while (ascii < count && text[ascii] - 1u < 0x7Fu) {
-        ++ascii;
-    }
-    if (ascii == count) {
+    // Most texts are ASCII without a 0: one byte per character, checked while it is copied. At
+    // the first other character the target drops what was copied and the general way follows.
+    {
         const std::size_t start = target.size();
         target.resize(start + count);
         char* out = target.data() + start;
-        for (std::size_t i = 0; i < count; ++i) {
-            out[i] = static_cast<char>(text[i]);
+        std::size_t ascii = 0;
+        for (; ascii < count && text[ascii] - 1u < 0x7Fu; ++ascii) {
+            out[ascii] = static_cast<char>(text[ascii]);
         }
-        return true;
+        if (ascii == count) {
+            return true;
+        }
+        target.resize(start);
     }
     // The first pass sizes the result and finds the texts left to the transcoder, so that the
     // second one writes each byte once.

@@ -2,6 +2,8 @@
 
 #include "util/StringUtil.h"
 
+#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -13,13 +15,32 @@ namespace {
 // values the same holds for tab and line feed, which a parser would turn into blanks.
 struct Specials {
     bool replaced[256] = {};
+    // Each special character repeated in all eight bytes of a word.
+    std::uint64_t repeated[8] = {};
+    std::size_t count = 0;
 };
+
+constexpr std::uint64_t ONES = 0x0101010101010101ULL;
+constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
 
 constexpr Specials specialsOf(std::string_view characters) {
     Specials specials;
-    for (const char c : characters)
+    for (const char c : characters) {
         specials.replaced[static_cast<unsigned char>(c)] = true;
+        specials.repeated[specials.count++] = ONES * static_cast<unsigned char>(c);
+    }
     return specials;
+}
+
+// Whether one of the eight bytes of the word is a special character: a byte of word ^ repeated
+// is zero exactly where the word holds that character.
+template <const Specials& specials> bool holdsSpecial(std::uint64_t word) {
+    std::uint64_t found = 0;
+    for (std::size_t i = 0; i < specials.count; ++i) {
+        const std::uint64_t difference = word ^ specials.repeated[i];
+        found |= (difference - ONES) & ~difference & HIGH_BITS;
+    }
+    return found != 0;
 }
 
 constexpr Specials TEXT_SPECIALS = specialsOf("&<>\r");
@@ -47,15 +68,27 @@ const char* replacementOf(char c) {
 }
 
 // The text with every special character replaced.
-void appendEscaped(std::string& out, const char* text, std::size_t length, const Specials& specials) {
+template <const Specials& specials>
+void appendEscaped(std::string& out, const char* text, std::size_t length) {
     std::size_t start = 0;
-    for (std::size_t pos = 0; pos < length; ++pos) {
+    std::size_t pos = 0;
+    while (pos < length) {
+        // Eight characters at a time pass while none of them is special.
+        if (length - pos >= sizeof(std::uint64_t)) {
+            std::uint64_t word;
+            std::memcpy(&word, text + pos, sizeof word);
+            if (!holdsSpecial<specials>(word)) {
+                pos += sizeof word;
+                continue;
+            }
+        }
         const char c = text[pos];
         if (specials.replaced[static_cast<unsigned char>(c)]) {
             out.append(text + start, pos - start);
             out.append(replacementOf(c));
             start = pos + 1;
         }
+        ++pos;
     }
     out.append(text + start, length - start);
 }
@@ -207,7 +240,7 @@ void XmlStreamWriter::writeAttributeNamed(const std::string& qualifiedName, cons
     append(" ", 1);
     append(qualifiedName);
     append("=\"", 2);
-    appendEscaped(*target, value.data(), value.size(), ATTRIBUTE_SPECIALS);
+    appendEscaped<ATTRIBUTE_SPECIALS>(*target, value.data(), value.size());
     append("\"", 1);
 }
 
@@ -243,7 +276,7 @@ void XmlStreamWriter::writeCharacters(const char* text, std::size_t length) {
     closePendingTag();
     if (text == nullptr || length == 0)
         return;
-    appendEscaped(*target, text, length, TEXT_SPECIALS);
+    appendEscaped<TEXT_SPECIALS>(*target, text, length);
     anythingWritten = true;
 }
 
@@ -261,7 +294,7 @@ void XmlStreamWriter::writeTextElement(const std::string& name, const std::strin
     pendingTag = PendingTag::StartTag;
     declareDefaultNamespaceIfDue();
     closePendingTag();
-    appendEscaped(*target, text.data(), text.size(), TEXT_SPECIALS);
+    appendEscaped<TEXT_SPECIALS>(*target, text.data(), text.size());
     append("</", 2);
     append(name);
     append(">", 1);

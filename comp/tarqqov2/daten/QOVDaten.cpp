@@ -18,7 +18,22 @@ QOVWerte::const_iterator QOVDaten::finde(const IIdentifier& identifier) const {
     return werte_.find(QOVIdentifier(identifier));
 }
 
+void QOVDaten::binde(QOVWerte::iterator eintrag) const {
+    eintrag->first.block_ = &werte_;
+    eintrag->first.wert_ = &eintrag->second;
+}
+
+// The formal check asks for the value of every key the data's iterator hands out: a key of this
+// block's map knows its value. A key is tied only while it is inside the map that tied it (keys
+// leave the map only with their node, copies are never tied), so the tie answers what the
+// search would.
 std::string QOVDaten::getWert(const IIdentifier& identifier) const {
+    if (typeid(identifier) == typeid(QOVIdentifier)) {
+        const auto& schluessel = static_cast<const QOVIdentifier&>(identifier);
+        if (schluessel.block_ == &werte_) {
+            return *schluessel.wert_;
+        }
+    }
     const auto wert = finde(identifier);
     return wert == werte_.end() ? std::string() : wert->second;
 }
@@ -36,15 +51,30 @@ tarq::plugin2::iface::IPrintDatenIterator* QOVDaten::createPrintIterator() const
 }
 
 void QOVDaten::addWert(const IIdentifier& identifier, std::string wert) {
-    werte_.insert_or_assign(QOVIdentifier(identifier), std::move(wert));
+    binde(werte_.insert_or_assign(QOVIdentifier(identifier), std::move(wert)).first);
 }
 
 bool QOVDaten::insertWert(const IIdentifier& identifier, const std::string& wert) {
-    return werte_.emplace(QOVIdentifier(identifier), wert).second;
+    const auto [eintrag, neu] = werte_.emplace(QOVIdentifier(identifier), wert);
+    if (neu) {
+        binde(eintrag);
+    }
+    return neu;
 }
 
 bool QOVDaten::insertWert(QOVIdentifier&& identifier, const std::string& wert) {
-    return werte_.try_emplace(std::move(identifier), wert).second;
+    const auto [eintrag, neu] = werte_.try_emplace(std::move(identifier), wert);
+    if (neu) {
+        binde(eintrag);
+    }
+    return neu;
+}
+
+void QOVDaten::setWerte(QOVWerte werte) {
+    werte_ = std::move(werte);
+    for (auto eintrag = werte_.begin(); eintrag != werte_.end(); ++eintrag) {
+        binde(eintrag);
+    }
 }
 
 bool QOVDaten::hasWert(const IIdentifier& identifier) const {

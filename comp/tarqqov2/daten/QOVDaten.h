@@ -46,7 +46,7 @@ public:
     bool hasWert(const vindelrules_39_0::IIdentifier& identifier) const;
     const QOVWerte& getWerte() const { return werte_; }
     // Replaces all values at once (the print renumbers the rows of sorted containers).
-    void setWerte(QOVWerte werte) { werte_ = std::move(werte); }
+    void setWerte(QOVWerte werte);
 
     void setNutzdatenTicket(const std::string& text) { nutzdatenTicket_ = text; }
     const std::string& getNutzdatenHeaderVersion() const { return nutzdatenHeaderVersion_; }
@@ -76,6 +76,8 @@ private:
     std::string datenLieferant_;
     std::vector<std::string> zusatzInfos_;
     QOVWerte::const_iterator finde(const vindelrules_39_0::IIdentifier& identifier) const;
+    // Ties the key of the entry to its value in this block's map (see QOVIdentifier).
+    void binde(QOVWerte::iterator eintrag) const;
 
     QOVWerte werte_;
 };

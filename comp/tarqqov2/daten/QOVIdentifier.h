@@ -21,12 +21,26 @@ public:
 
     // Empty path, indices {1, 1}, no Untersachbereich.
     QOVIdentifier();
-    QOVIdentifier(const QOVIdentifier& other) = default;
-    QOVIdentifier& operator=(const QOVIdentifier& other) = default;
+    // Copies and moves take path, indices and Untersachbereich; the tie to a block's value
+    // (see QOVDaten) stays with the key it was made for.
+    QOVIdentifier(const QOVIdentifier& other)
+        : path_(other.path_), indices_(other.indices_), usb_(other.usb_) {}
+    QOVIdentifier& operator=(const QOVIdentifier& other) {
+        path_ = other.path_;
+        indices_ = other.indices_;
+        usb_ = other.usb_;
+        return *this;
+    }
     // A moved-from identifier has an empty path and no indices; it may only be assigned or
     // destroyed.
-    QOVIdentifier(QOVIdentifier&& other) noexcept = default;
-    QOVIdentifier& operator=(QOVIdentifier&& other) noexcept = default;
+    QOVIdentifier(QOVIdentifier&& other) noexcept
+        : path_(std::move(other.path_)), indices_(std::move(other.indices_)), usb_(other.usb_) {}
+    QOVIdentifier& operator=(QOVIdentifier&& other) noexcept {
+        path_ = std::move(other.path_);
+        indices_ = std::move(other.indices_);
+        usb_ = other.usb_;
+        return *this;
+    }
     // Throws std::invalid_argument for an empty index vector.
     QOVIdentifier(std::string path, std::vector<int> indices);
     QOVIdentifier(std::string path, std::vector<int> indices, int usb);
@@ -57,9 +71,16 @@ public:
     }
 
 private:
+    friend class QOVDaten;
+
     std::string path_;
     std::vector<int> indices_;
     int usb_;
+    // Set only on a key inside a block's value map, by that block: the map and the key's value,
+    // so that the block answers a lookup by this very key without searching. Not part of the
+    // identifier's value (order, equality, copies).
+    mutable const void* block_ = nullptr;
+    mutable const std::string* wert_ = nullptr;
 };
 
 // The map order: path byte by byte, then Untersachbereich (signed), then the indices

@@ -46,21 +46,24 @@ bool ErklEdsHandler::handleFelder(const Attributes& attributes) {
 
 void ErklEdsHandler::readFeldAttributes(const std::string&, const Attributes& attributes) {
     int mask = 0;
-    for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
+    const XMLSize_t anzahl = attributes.getLength();
+    for (XMLSize_t i = 0; i < anzahl; ++i) {
         const XMLCh* const name = attributes.getLocalName(i);
-        if (heisst(name, "index")) {
+        // The first character picks the one name the attribute can be.
+        const XMLCh erstes = name[0];
+        if (erstes == u'i' && heisst(name, "index")) {
             transcodeInto(indexText_, attributes.getValue(i));
             mask += INDEX;
-        } else if (heisst(name, "lfdNr")) {
+        } else if (erstes == u'l' && heisst(name, "lfdNr")) {
             transcodeInto(lfdNrText_, attributes.getValue(i));
             mask += LFDNR;
-        } else if (heisst(name, "nr")) {
+        } else if (erstes == u'n' && heisst(name, "nr")) {
             transcodeInto(nrText_, attributes.getValue(i));
             mask += NR;
-        } else if (heisst(name, "wert")) {
+        } else if (erstes == u'w' && heisst(name, "wert")) {
             transcodeInto(wertText_, attributes.getValue(i));
             mask += WERT;
-        } else if (heisst(name, "alias")) {
+        } else if (erstes == u'a' && heisst(name, "alias")) {
             transcodeInto(aliasText_, attributes.getValue(i));
         } else {
             const std::string unbekannt = transcode(name);

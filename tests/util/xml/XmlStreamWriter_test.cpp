@@ -151,6 +151,36 @@ TEST(XmlStreamWriter, EscapesTextAndAttributes) {
               "\xC3\xA4</a>");
 }
 
+// Long texts are scanned several characters at a time: a special character is replaced wherever
+// it stands, next to bytes that differ from it in one bit only and next to UTF-8 bytes.
+TEST(XmlStreamWriter, EscapesASpecialCharacterAtEveryPositionOfALongText) {
+    struct Fall {
+        char zeichen;
+        const char* text;
+        const char* attribut;
+    };
+    const Fall faelle[] = {{'&', "&amp;", "&amp;"},  {'<', "&lt;", "&lt;"}, {'>', "&gt;", "&gt;"},
+                           {'\r', "&#13;", "&#13;"}, {'"', "\"", "&quot;"}, {'\t', "\t", "&#9;"},
+                           {'\n', "\n", "&#10;"}};
+    const std::string umgebung = "x'\xC3\xA4?=.,\x06\x0C=\xBE\xA6\x0F|;:\x8D\xA2";
+    for (const Fall& fall : faelle) {
+        for (std::size_t position = 0; position <= umgebung.size(); ++position) {
+            const std::string wert = umgebung.substr(0, position) + fall.zeichen + umgebung.substr(position);
+            std::string out;
+            XmlStreamWriter w(&out, "UTF-8", false);
+            w.writeStartElement("a");
+            w.writeAttribute("v", wert);
+            w.writeCharacters(wert);
+            w.writeEndElement();
+            const auto ersetzt = [&](const char* ersatz) {
+                return umgebung.substr(0, position) + ersatz + umgebung.substr(position);
+            };
+            EXPECT_EQ(out, "<a v=\"" + ersetzt(fall.attribut) + "\">" + ersetzt(fall.text) + "</a>")
+                << static_cast<int>(fall.zeichen) << " at " << position;
+        }
+    }
+}
+
 TEST(XmlStreamWriter, LineBreaksAndTabsSurviveAReadingParser) {
     std::string out;
     XmlStreamWriter w(&out, "UTF-8", false);

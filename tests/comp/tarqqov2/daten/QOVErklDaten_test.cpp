@@ -72,6 +72,53 @@ TEST(QOVDatenTest, IteratesInIdentifierOrder) {
     EXPECT_EQ(druck->getIdentifier().getName(), "/FV/a");
 }
 
+// The key a block's iterator hands out answers its value without a search: only in the block
+// whose map holds it, and always the value stored now.
+TEST(QOVDatenTest, AKeyOfTheBlockAnswersOnlyInItsOwnBlock) {
+    const auto ersterSchluessel = [](const QOVDaten& block) -> const vindelrules_39_0::IIdentifier& {
+        const std::unique_ptr<vindelrules_39_0::IDatenIterator> iterator(block.createIterator());
+        return iterator->getIdentifier();
+    };
+    QOVErklDaten a;
+    a.addWert(fiskalvertreter, "1");
+    const vindelrules_39_0::IIdentifier& schluesselA = ersterSchluessel(a);
+    EXPECT_EQ(a.getWert(schluesselA), "1");
+    a.addWert(fiskalvertreter, "2");
+    EXPECT_EQ(a.getWert(schluesselA), "2");
+
+    QOVErklDaten b(a);
+    b.addWert(fiskalvertreter, "3");
+    const vindelrules_39_0::IIdentifier& schluesselB = ersterSchluessel(b);
+    EXPECT_EQ(a.getWert(schluesselB), "2");
+    EXPECT_EQ(b.getWert(schluesselA), "3");
+    const QOVIdentifier kopie(static_cast<const QOVIdentifier&>(schluesselA));
+    EXPECT_EQ(b.getWert(kopie), "3");
+    QOVIdentifier bewegt(static_cast<const QOVIdentifier&>(schluesselA));
+    const QOVIdentifier ziel(std::move(bewegt));
+    EXPECT_EQ(b.getWert(ziel), "3");
+
+    QOVErklDaten c;
+    EXPECT_EQ(c.getWert(schluesselA), "");
+    c.setWerte(a.getWerte());
+    const vindelrules_39_0::IIdentifier& schluesselC = ersterSchluessel(c);
+    a.addWert(fiskalvertreter, "5");
+    EXPECT_EQ(c.getWert(schluesselC), "2");
+    EXPECT_EQ(a.getWert(schluesselC), "5");
+    EXPECT_EQ(a.getWert(schluesselA), "5");
+
+    QOVErklDaten d;
+    EXPECT_TRUE(d.insertWert(QOVIdentifier(fiskalvertreter), "6"));
+    EXPECT_TRUE(d.insertWert(
+        static_cast<const vindelrules_39_0::IIdentifier&>(QOVIdentifier(fiskalvertreter.getName(), {2, 1})),
+        "7"));
+    std::vector<std::string> werte;
+    const std::unique_ptr<vindelrules_39_0::IDatenIterator> iterator(d.createIterator());
+    for (; iterator->hasNext(); iterator->next()) {
+        werte.push_back(d.getWert(iterator->getIdentifier()) + "/" + a.getWert(iterator->getIdentifier()));
+    }
+    EXPECT_EQ(werte, (std::vector<std::string>{"6/5", "7/"}));
+}
+
 TEST(QOVErklDatenTest, VorsatzItemsAreFieldsOfTheBlock) {
     QOVErklDaten daten;
     EXPECT_EQ(daten.getStNr(), "");
