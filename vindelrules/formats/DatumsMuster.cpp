@@ -1,5 +1,6 @@
 #include "vindelrules/formats/DatumsMuster.h"
 
+#include "vindelrules/common/EinmalCache.h"
 #include "vindelrules/common/PatternCache.h"
 #include "vindelrules/common/RuntimeClock.h"
 
@@ -7,10 +8,7 @@
 #include <boost/date_time/posix_time/posix_time.hpp>
 
 #include <algorithm>
-#include <memory>
-#include <mutex>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 
 namespace vindelrules_39_0 {
@@ -157,27 +155,19 @@ struct Zerlegung {
 };
 
 // Every date check splits its value with one of a module's few patterns (the same texts the
-// pattern cache holds): each text is taken apart once per process. An entry is complete before it
-// is inserted and never changed or removed afterwards, and the map holds it through a pointer, so
-// it is read outside the lock. A pattern whose expression does not compile throws and is not stored.
+// pattern cache holds): each text is taken apart once per process. A pattern whose expression does
+// not compile throws and is not stored.
 const Zerlegung& zerlegungFuer(const std::string& muster) {
-    static std::mutex sperre;
-    static std::unordered_map<std::string, std::unique_ptr<const Zerlegung>> eintraege;
-    {
-        const std::lock_guard<std::mutex> gesperrt(sperre);
-        const auto gefunden = eintraege.find(muster);
-        if (gefunden != eintraege.end())
-            return *gefunden->second;
-    }
-    auto neu = std::make_unique<Zerlegung>();
-    neu->buchstaben = musterBuchstaben(muster);
-    if (!neu->buchstaben.empty()) {
-        neu->regex = PatternCache::get(regexTextFuer(muster));
-        neu->trenner = musterTrenner(muster);
-    }
-    const std::lock_guard<std::mutex> gesperrt(sperre);
-    // A thread that built the same text meanwhile has stored it first; its entry stands.
-    return *eintraege.try_emplace(muster, std::move(neu)).first->second;
+    static EinmalCache<Zerlegung> zerlegungen;
+    return zerlegungen.hole(muster, [&] {
+        Zerlegung neu;
+        neu.buchstaben = musterBuchstaben(muster);
+        if (!neu.buchstaben.empty()) {
+            neu.regex = PatternCache::get(regexTextFuer(muster));
+            neu.trenner = musterTrenner(muster);
+        }
+        return neu;
+    });
 }
 
 } // namespace

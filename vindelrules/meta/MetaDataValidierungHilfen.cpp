@@ -57,17 +57,12 @@ bool istFeldName(const std::string& name, const IMetaDataValidierung& meta) {
     return meta.istFeld(name);
 }
 
-namespace {
-
-// The first segment of a path, without slashes: "/USt2A/Umsaetze/x" gives "USt2A".
 std::string ersterPfadTeil(const std::string& pfad) {
     if (pfad.size() < 2)
         return std::string();
     const std::size_t ende = pfad.find('/', 1);
     return pfad.substr(1, ende == std::string::npos ? std::string::npos : ende - 1);
 }
-
-} // namespace
 
 FeldFakten pruefFaktenAusSchluesseln(const std::string& name, const IMetaDataValidierung& meta) {
     FeldFakten fakten{};

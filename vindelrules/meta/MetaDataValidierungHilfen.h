@@ -18,6 +18,9 @@ long maxIndexAn(const std::string& uniqueName, std::size_t position, const IMeta
 // getMaxUSB of the name, a path first mapped to its unique name.
 int maxUSBFuerName(const std::string& name, const IMetaDataValidierung& meta);
 std::string uniqueNameVon(const std::string& name, const IMetaDataValidierung& meta);
+// The top container of a path: its first segment without slashes ("/USt2A/Umsaetze/x" gives
+// "USt2A"); empty for a path of fewer than two characters.
+std::string ersterPfadTeil(const std::string& pfad);
 // The tax year when the module is tax-year based, else the application version.
 std::string versionsText(const IMetaDataValidierung& meta);
 // Throws ValidatorException with the module's application, version and data kind.

@@ -1,5 +1,6 @@
 #include "vindelrules/run/MainValidatorController.h"
 
+#include "vindelrules/common/EinmalCache.h"
 #include "vindelrules/common/Pattern.h"
 #include "vindelrules/common/RuntimeText.h"
 #include "vindelrules/common/VindelRulesExceptions.h"
@@ -24,10 +25,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
-#include <mutex>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace vindelrules_39_0 {
@@ -85,22 +83,10 @@ RtIdentifierTemplate parseReferenz(const std::string& token, const std::string& 
 
 // The template a placeholder's field reference names. The references stand in the module's
 // message texts, and a finding resolves the same ones again and again: each text is parsed once
-// per process. An entry is complete before it is inserted and never changed or removed, and the
-// map holds it through a pointer, so it is read outside the lock. A reference that does not
-// parse throws and is not stored.
+// per process. A reference that does not parse throws and is not stored.
 const RtIdentifierTemplate& leseReferenz(const std::string& token, const std::string& referenz) {
-    static std::mutex sperre;
-    static std::unordered_map<std::string, std::unique_ptr<const RtIdentifierTemplate>> vorlagen;
-    {
-        const std::lock_guard<std::mutex> gesperrt(sperre);
-        const auto gefunden = vorlagen.find(referenz);
-        if (gefunden != vorlagen.end())
-            return *gefunden->second;
-    }
-    auto neu = std::make_unique<const RtIdentifierTemplate>(parseReferenz(token, referenz));
-    const std::lock_guard<std::mutex> gesperrt(sperre);
-    // A thread that parsed the same text meanwhile has stored it first; its entry stands.
-    return *vorlagen.try_emplace(referenz, std::move(neu)).first->second;
+    static EinmalCache<RtIdentifierTemplate> vorlagen;
+    return vorlagen.hole(referenz, [&] { return parseReferenz(token, referenz); });
 }
 
 // A template bound that takes the state's value at a position the state lacks.

@@ -8,6 +8,7 @@
 #include "vindelrules/interfaces/IMetaDataValidierung.h"
 #include "vindelrules/interfaces/IMetaFeld.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"
+#include "vindelrules/meta/MetaDataValidierungHilfen.h"
 
 #include <boost/any.hpp>
 
@@ -16,14 +17,6 @@
 namespace vindelrules_39_0 {
 
 namespace {
-
-// The first segment of a path, without slashes: "/USt2A/Umsaetze/x" gives "USt2A".
-std::string ersterPfadTeil(const std::string& pfad) {
-    if (pfad.size() < 2)
-        return std::string();
-    const std::size_t ende = pfad.find('/', 1);
-    return pfad.substr(1, ende == std::string::npos ? std::string::npos : ende - 1);
-}
 
 std::size_t erstePosition(const std::vector<int>& indizes, int wert) {
     return static_cast<std::size_t>(std::find(indizes.begin(), indizes.end(), wert) - indizes.begin());

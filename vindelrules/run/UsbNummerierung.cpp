@@ -4,6 +4,7 @@
 #include "vindelrules/common/VindelRulesExceptions.h"
 #include "vindelrules/interfaces/IMetaDataValidierung.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"
+#include "vindelrules/meta/MetaDataValidierungHilfen.h"
 
 #include <boost/lexical_cast/bad_lexical_cast.hpp>
 
@@ -12,14 +13,6 @@
 namespace vindelrules_39_0 {
 
 namespace {
-
-// The top container of a path: the text from the second character up to the next "/".
-std::string topContainer(const std::string& pfad) {
-    if (pfad.size() < 2)
-        return std::string();
-    const std::size_t ende = pfad.find('/', 1);
-    return pfad.substr(1, ende == std::string::npos ? std::string::npos : ende - 1);
-}
 
 bool istNeutral(int usb) {
     return usb == ReservierterIndex::NICHT_ANGEGEBEN || usb == ReservierterIndex::KEIN_USB;
@@ -37,7 +30,7 @@ bool UsbNummerierung::liegtInUsb(const std::string& name) const {
 
 std::string UsbNummerierung::schluessel(const RtInternalIdentifier& vorkommen,
                                         bool ersterIndexMindestensEins) const {
-    std::string text = topContainer(metaDaten_->getPfadName(vorkommen.getName()));
+    std::string text = ersterPfadTeil(metaDaten_->getPfadName(vorkommen.getName()));
     if (mitUsbIndexFeldern_) {
         int ersterIndex = vorkommen.getIndizes().empty() ? 0 : vorkommen.getIndizes().front();
         if (ersterIndexMindestensEins && ersterIndex == 0)
