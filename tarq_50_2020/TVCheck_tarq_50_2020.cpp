@@ -30,24 +30,22 @@ void pruefeAusloeser(R_tarq_50_2020* owner, MainValidatorController& controller,
     }
 }
 
+template <typename Checker>
+std::unique_ptr<vindelrules_39_0::ITeilValidierungChecker> gebunden(R_tarq_50_2020* owner) {
+    auto checker = std::make_unique<Checker>();
+    checker->setOwner(owner);
+    return checker;
+}
+
 // The checker of the rule kind, bound to the rule set.
 std::unique_ptr<vindelrules_39_0::ITeilValidierungChecker> checkerFuer(int regelart, R_tarq_50_2020* owner) {
     switch (regelart) {
-    case FEHLER: {
-        auto checker = std::make_unique<TVCheckFehler_tarq_50_2020>();
-        checker->setOwner(owner);
-        return checker;
-    }
-    case HINWEIS: {
-        auto checker = std::make_unique<TVCheckHinweis_tarq_50_2020>();
-        checker->setOwner(owner);
-        return checker;
-    }
-    case ALLE: {
-        auto checker = std::make_unique<TVCheckAlle_tarq_50_2020>();
-        checker->setOwner(owner);
-        return checker;
-    }
+    case FEHLER:
+        return gebunden<TVCheckFehler_tarq_50_2020>(owner);
+    case HINWEIS:
+        return gebunden<TVCheckHinweis_tarq_50_2020>(owner);
+    case ALLE:
+        return gebunden<TVCheckAlle_tarq_50_2020>(owner);
     default:
         regelartNichtUnterstuetzt(regelart);
     }
@@ -59,15 +57,14 @@ std::vector<long> formIndexVon(const vindelrules_39_0::RtInternalIdentifier& vor
 
 } // namespace
 
-void TVCheckFehler_tarq_50_2020::check(MainValidatorController& controller, int interneNummer,
-                                       const std::vector<long>& formIndex) {
-    pruefeAusloeser(owner_, controller, interneNummer, FEHLER, formIndex);
+template <int Art>
+void TVCheckArt_tarq_50_2020<Art>::check(MainValidatorController& controller, int interneNummer,
+                                         const std::vector<long>& formIndex) {
+    pruefeAusloeser(owner_, controller, interneNummer, Art, formIndex);
 }
 
-void TVCheckHinweis_tarq_50_2020::check(MainValidatorController& controller, int interneNummer,
-                                        const std::vector<long>& formIndex) {
-    pruefeAusloeser(owner_, controller, interneNummer, HINWEIS, formIndex);
-}
+template class TVCheckArt_tarq_50_2020<FEHLER>;
+template class TVCheckArt_tarq_50_2020<HINWEIS>;
 
 void TVCheckAlle_tarq_50_2020::setOwner(R_tarq_50_2020* owner) {
     fehler_.setOwner(owner);

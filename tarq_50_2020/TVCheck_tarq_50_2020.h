@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vindelrules/interfaces/ITeilValidierungChecker.h"
+#include "vindelrules/interfaces/Regelart.h"
 
 #include <vector>
 
@@ -14,27 +15,21 @@ class R_tarq_50_2020;
 // index; a number without rules of the kind does nothing. The owner is borrowed; a checker that
 // is not bound throws std::logic_error when it has a rule to run.
 
+// The rules of one kind (Regelart) of the field.
+template <int Art> class TVCheckArt_tarq_50_2020 : public vindelrules_39_0::ITeilValidierungChecker {
+public:
+    void setOwner(R_tarq_50_2020* owner) { owner_ = owner; }
+    void check(vindelrules_39_0::MainValidatorController& controller, int interneNummer,
+               const std::vector<long>& formIndex) override;
+
+private:
+    R_tarq_50_2020* owner_ = nullptr;
+};
+
 // The error rules of the field.
-class TVCheckFehler_tarq_50_2020 : public vindelrules_39_0::ITeilValidierungChecker {
-public:
-    void setOwner(R_tarq_50_2020* owner) { owner_ = owner; }
-    void check(vindelrules_39_0::MainValidatorController& controller, int interneNummer,
-               const std::vector<long>& formIndex) override;
-
-private:
-    R_tarq_50_2020* owner_ = nullptr;
-};
-
+using TVCheckFehler_tarq_50_2020 = TVCheckArt_tarq_50_2020<vindelrules_39_0::Regelart::FEHLER>;
 // The hint rules of the field.
-class TVCheckHinweis_tarq_50_2020 : public vindelrules_39_0::ITeilValidierungChecker {
-public:
-    void setOwner(R_tarq_50_2020* owner) { owner_ = owner; }
-    void check(vindelrules_39_0::MainValidatorController& controller, int interneNummer,
-               const std::vector<long>& formIndex) override;
-
-private:
-    R_tarq_50_2020* owner_ = nullptr;
-};
+using TVCheckHinweis_tarq_50_2020 = TVCheckArt_tarq_50_2020<vindelrules_39_0::Regelart::HINWEIS>;
 
 // The error rules of the field, then its hint rules.
 class TVCheckAlle_tarq_50_2020 : public vindelrules_39_0::ITeilValidierungChecker {

@@ -45,6 +45,34 @@ void pruefeArgumente(const vindelrules_39_0::IDaten* daten, const vindelrules_39
         throw std::invalid_argument("Validator_tarq_50_2020: Daten und Ergebnis sind erforderlich.");
 }
 
+// What a check hands on to the command and, with debug output on, to the record of the run.
+struct Lauf {
+    const char* operation;
+    vindelrules_39_0::IDaten* daten;
+    const vindelrules_39_0::IdentifierMenge& geaenderteFelder;
+    const vindelrules_39_0::ApplikationsBedingungen& bedingungen;
+    const vindelrules_39_0::ValidierungsModus& modus;
+    ILogger* logger;
+    const vindelrules_39_0::IMetaDataValidierung* metaDaten;
+    bool vollpruefung;
+};
+
+// Runs the command step on the result. With debug output on it runs on a wrapper that the run's
+// record watches; destroyed in reverse order, the recorder writes its record first, then the
+// wrapper goes, also while an exception passes.
+template <typename Schritt>
+void laufe(const Lauf& lauf, vindelrules_39_0::IErgebnis* ergebnis, Schritt&& schritt) {
+    if (lauf.logger != nullptr && lauf.logger->isDebugEnabled()) {
+        vindelrules_39_0::ErgebnisWrapper wrapper(ergebnis);
+        const vindelrules_39_0::TestfallAusgabe testfall(&wrapper, lauf.daten, lauf.geaenderteFelder,
+                                                         lauf.bedingungen, &lauf.modus, lauf.logger,
+                                                         lauf.metaDaten, lauf.vollpruefung);
+        fuehreAus(lauf.operation, lauf.logger, [&] { schritt(&wrapper); });
+    } else {
+        fuehreAus(lauf.operation, lauf.logger, [&] { schritt(ergebnis); });
+    }
+}
+
 } // namespace
 
 VRValidator_tarq_50_2020::VRValidator_tarq_50_2020() : VRValidator_tarq_50_2020(getMeta_tarq_50_2020) {}
@@ -73,23 +101,12 @@ void VRValidator_tarq_50_2020::checkAll(vindelrules_39_0::IDaten* daten,
                                         const vindelrules_39_0::ValidierungsModus& modus, ILogger* logger) {
     pruefeArgumente(daten, ergebnis);
     initialisiere();
-    const auto lauf = [&](vindelrules_39_0::IErgebnis* senke) {
-        fuehreAus("checkAll", logger, [&] {
-            vindelrules_39_0::ValidationCommand command(regeln_.get(), modus, metaDaten_, logger);
-            command.checkAll(daten, bedingungen, senke);
-        });
-    };
-    if (logger != nullptr && logger->isDebugEnabled()) {
-        // Destroyed in reverse order: the recorder writes its record first, then the set and the
-        // wrapper go, also while an exception passes.
-        vindelrules_39_0::ErgebnisWrapper wrapper(ergebnis);
-        const vindelrules_39_0::IdentifierMenge keineAenderungen;
-        const vindelrules_39_0::TestfallAusgabe testfall(&wrapper, daten, keineAenderungen, bedingungen,
-                                                         &modus, logger, metaDaten_, true);
-        lauf(&wrapper);
-    } else {
-        lauf(ergebnis);
-    }
+    const vindelrules_39_0::IdentifierMenge keineAenderungen;
+    laufe({"checkAll", daten, keineAenderungen, bedingungen, modus, logger, metaDaten_, true}, ergebnis,
+          [&](vindelrules_39_0::IErgebnis* senke) {
+              vindelrules_39_0::ValidationCommand command(regeln_.get(), modus, metaDaten_, logger);
+              command.checkAll(daten, bedingungen, senke);
+          });
 }
 
 void VRValidator_tarq_50_2020::check(vindelrules_39_0::IDaten* daten,
@@ -99,20 +116,11 @@ void VRValidator_tarq_50_2020::check(vindelrules_39_0::IDaten* daten,
                                      const vindelrules_39_0::ValidierungsModus& modus, ILogger* logger) {
     pruefeArgumente(daten, ergebnis);
     initialisiere();
-    const auto lauf = [&](vindelrules_39_0::IErgebnis* senke) {
-        fuehreAus("check", logger, [&] {
-            vindelrules_39_0::ValidationCommand command(regeln_.get(), modus, metaDaten_, logger);
-            command.check(daten, geaenderteFelder, bedingungen, senke);
-        });
-    };
-    if (logger != nullptr && logger->isDebugEnabled()) {
-        vindelrules_39_0::ErgebnisWrapper wrapper(ergebnis);
-        const vindelrules_39_0::TestfallAusgabe testfall(&wrapper, daten, geaenderteFelder, bedingungen,
-                                                         &modus, logger, metaDaten_, false);
-        lauf(&wrapper);
-    } else {
-        lauf(ergebnis);
-    }
+    laufe({"check", daten, geaenderteFelder, bedingungen, modus, logger, metaDaten_, false}, ergebnis,
+          [&](vindelrules_39_0::IErgebnis* senke) {
+              vindelrules_39_0::ValidationCommand command(regeln_.get(), modus, metaDaten_, logger);
+              command.check(daten, geaenderteFelder, bedingungen, senke);
+          });
 }
 
 const vindelrules_39_0::IMetaDatenartVZApp& VRValidator_tarq_50_2020::getMeta() {
