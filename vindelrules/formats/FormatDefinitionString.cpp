@@ -50,8 +50,14 @@ FormatDefinitionString::FormatDefinitionString(const FormatDatenString& daten)
       muster(text(daten.muster)), fehlertext(text(daten.fehlertext)), zeilenumbruch(daten.zeilenumbruch),
       zeilenumbruchWert(daten.zeilenumbruch), noValueValidation(daten.noValueValidation),
       noValueValidationWert(daten.noValueValidation), sWertWert(std::string()) {
-    if (!muster.empty())
+    if (!muster.empty()) {
         musterWert = muster;
+        try {
+            kompiliert = PatternCache::get(muster);
+        } catch (const std::runtime_error&) {
+            // Reported by the check that needs the pattern.
+        }
+    }
     if (!fehlertext.empty())
         fehlertextWert = fehlertext;
 }
@@ -90,7 +96,8 @@ FormatDefinitionString::FormatDefinitionString(const FormatDatenOffeneEnumeratio
 int FormatDefinitionString::pruefe(const FormatPruefKontext& kontext, const IMetaDataValidierung*) const {
     const std::string& v = kontext.wert;
     if (!muster.empty()) {
-        if (!PatternCache::get(muster)->fullMatch(v))
+        const Pattern* pattern = kompiliert != nullptr ? kompiliert : PatternCache::get(muster);
+        if (!pattern->fullMatch(v))
             return meldeFormatFehler(IFormaleFehlerConstants::stringFalschesMuster,
                                      ersetzeFeldPlatzhalter(fehlertext, kontext), kontext);
     } else if (enumeration) {
@@ -104,7 +111,7 @@ int FormatDefinitionString::pruefe(const FormatPruefKontext& kontext, const IMet
                                      ersetzeFeldPlatzhalter(meldung, kontext), kontext);
         }
     }
-    if (!zeilenumbruch && v.find_first_of("\n\r") != std::string::npos)
+    if (!zeilenumbruch && std::any_of(v.begin(), v.end(), [](char c) { return c == '\n' || c == '\r'; }))
         return meldeFormatFehler(IFormaleFehlerConstants::stringMitNewline,
                                  formalerFehlertext(TEXT_MIT_ZEILENUMBRUCH, kontext.alternativeTexte),
                                  kontext);
