@@ -68,10 +68,33 @@ const ZahlForm& plusForm(std::size_t index) {
     return formen[index];
 }
 
-// Equal to RationalNumber(text) == 0 for a text of the sign shape with at most MAX_ZIFFERN digits:
-// such a text is always a valid number, and it is zero exactly when all its digits are.
-bool nurNullen(std::string_view text) {
-    return text.find_first_of("123456789") == std::string_view::npos;
+// What the check reads from a value of the sign shape, in one walk.
+struct ZahlZeichen {
+    // Characters that are neither a minus nor the check's separator.
+    std::size_t ziffern = 0;
+    bool mitMinus = false;
+    std::size_t trennerPosition = std::string_view::npos;
+    // Equal to RationalNumber(text) == 0 for a text of the sign shape with at most MAX_ZIFFERN
+    // digits: such a text is always a valid number, and it is zero exactly when all its digits are.
+    bool istNull = true;
+};
+
+ZahlZeichen leseZeichen(std::string_view text, char trenner) {
+    ZahlZeichen ergebnis;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char zeichen = text[i];
+        const bool minus = zeichen == '-';
+        const bool istTrenner = zeichen == trenner;
+        if (minus)
+            ergebnis.mitMinus = true;
+        if (istTrenner && ergebnis.trennerPosition == std::string_view::npos)
+            ergebnis.trennerPosition = i;
+        if (!minus && !istTrenner)
+            ++ergebnis.ziffern;
+        if (zeichen >= '1' && zeichen <= '9')
+            ergebnis.istNull = false;
+    }
+    return ergebnis;
 }
 
 std::string dezimalText(int zahl) {
@@ -164,20 +187,17 @@ int FormatDefinitionZahl::pruefe(const FormatPruefKontext& kontext, const IMetaD
     if (!vorzeichenForm(index).passt(v))
         return melde(UNGUELTIGE_ZEICHEN, kontext, s);
 
-    std::size_t ziffern = 0;
-    for (const char zeichen : v)
-        if (zeichen != '-' && zeichen != s)
-            ++ziffern;
-    if (ziffern > MAX_ZIFFERN) {
+    const ZahlZeichen zeichen = leseZeichen(v, s);
+    if (zeichen.ziffern > MAX_ZIFFERN) {
         std::string text = formalFehlerText(STELLIGKEIT_TEXT, kontext.alternativeTexte);
         text = replaceAllCopy(text, "<maxLength>", std::to_string(MAX_ZIFFERN));
         return meldeFormalFehlerImKontext(IFormaleFehlerConstants::stelligkeitZuLang,
                                           ersetzePlatzhalter(std::move(text), s), kontext);
     }
 
-    const bool istNull = nurNullen(v);
-    const bool mitMinus = v.find('-') != std::string::npos;
-    const std::size_t trennerPosition = v.find(s);
+    const bool istNull = zeichen.istNull;
+    const bool mitMinus = zeichen.mitMinus;
+    const std::size_t trennerPosition = zeichen.trennerPosition;
     const bool mitTrenner = trennerPosition != std::string::npos;
     const int n = nachkommastellen;
     const int m = maxNachkommastellen;
