@@ -32,6 +32,13 @@ std::vector<std::string> liste(const char* const* eintraege) {
     return ergebnis;
 }
 
+// lengthInChars, read off the size for a text of ASCII characters alone (one character a byte).
+std::size_t zeichenAnzahl(const std::string& wert) {
+    const bool nurAscii =
+        std::all_of(wert.begin(), wert.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return nurAscii ? wert.size() : lengthInChars(wert);
+}
+
 bool enthaelt(const std::vector<std::string>& liste, const std::string& wert) {
     return std::find(liste.begin(), liste.end(), wert) != liste.end();
 }
@@ -115,7 +122,7 @@ int FormatDefinitionString::pruefe(const FormatPruefKontext& kontext, const IMet
         return meldeFormatFehler(IFormaleFehlerConstants::stringMitNewline,
                                  formalerFehlertext(TEXT_MIT_ZEILENUMBRUCH, kontext.alternativeTexte),
                                  kontext);
-    const std::size_t zeichen = lengthInChars(v);
+    const std::size_t zeichen = zeichenAnzahl(v);
     if (minLaenge > 0 && zeichen < static_cast<std::size_t>(minLaenge))
         return meldeFormatFehler(IFormaleFehlerConstants::stringZuKurz,
                                  replaceAllCopy(formalerFehlertext(TEXT_ZU_KURZ, kontext.alternativeTexte),
