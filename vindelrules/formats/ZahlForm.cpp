@@ -35,7 +35,8 @@ ZahlForm ZahlForm::mitPlus(char trenner) {
 }
 
 ZahlForm ZahlForm::genau(char trenner, int n) {
-    return ZahlForm(Vorzeichen::MINUS_OPTIONAL, trenner, OHNE_GRENZE, Nachkomma::PFLICHT, anzahl(n), anzahl(n));
+    return ZahlForm(Vorzeichen::MINUS_OPTIONAL, trenner, OHNE_GRENZE, Nachkomma::PFLICHT, anzahl(n),
+                    anzahl(n));
 }
 
 ZahlForm ZahlForm::bisZu(char trenner, int m) {
@@ -43,7 +44,8 @@ ZahlForm ZahlForm::bisZu(char trenner, int m) {
 }
 
 ZahlForm ZahlForm::bereich(char trenner, int n, int m) {
-    return ZahlForm(Vorzeichen::MINUS_OPTIONAL, trenner, OHNE_GRENZE, Nachkomma::PFLICHT, anzahl(n), anzahl(m));
+    return ZahlForm(Vorzeichen::MINUS_OPTIONAL, trenner, OHNE_GRENZE, Nachkomma::PFLICHT, anzahl(n),
+                    anzahl(m));
 }
 
 ZahlForm ZahlForm::vorkomma(int k) {
@@ -84,8 +86,8 @@ std::string ZahlForm::regex() const {
         return anfang + "[0-9]+(" + t + "[0-9]{0," + std::to_string(maxNachkomma) + "})?";
     if (minNachkomma == maxNachkomma)
         return anfang + "[0-9]+" + t + "[0-9]{" + std::to_string(minNachkomma) + "}";
-    return anfang + "[0-9]+" + t + "[0-9]{" + std::to_string(minNachkomma) + "," + std::to_string(maxNachkomma) +
-           "}";
+    return anfang + "[0-9]+" + t + "[0-9]{" + std::to_string(minNachkomma) + "," +
+           std::to_string(maxNachkomma) + "}";
 }
 
 } // namespace vindelrules_39_0

@@ -34,7 +34,8 @@ std::vector<ZahlForm> alleFormen() {
 // space, a letter, a two-byte character, a byte that is no UTF-8 and a line break; and longer
 // texts around digit limits, leading zeros and overlong runs.
 std::vector<std::string> alleTexte() {
-    const std::vector<std::string> zeichen = {"-", "+", "0", "7", ".", ",", " ", "a", "\xC3\xA4", "\xFF", "\n"};
+    const std::vector<std::string> zeichen = {"-", "+", "0",        "7",    ".", ",",
+                                              " ", "a", "\xC3\xA4", "\xFF", "\n"};
     std::vector<std::string> texte = {""};
     std::vector<std::string> letzte = {""};
     for (int laenge = 1; laenge <= 5; ++laenge) {
@@ -49,7 +50,8 @@ std::vector<std::string> alleTexte() {
         for (std::size_t vor = 0; vor <= 17; ++vor)
             for (const std::string trenner : {"", ".", ","})
                 for (std::size_t nach = 0; nach <= 6; ++nach) {
-                    const std::string text = anfang + std::string(vor, '1') + trenner + std::string(nach, '0');
+                    const std::string text =
+                        anfang + std::string(vor, '1') + trenner + std::string(nach, '0');
                     texte.push_back(text);
                     texte.push_back("0" + text);
                     texte.push_back(text + " ");
@@ -57,7 +59,8 @@ std::vector<std::string> alleTexte() {
                 }
     texte.push_back(std::string(100000, '9'));
     texte.push_back("-" + std::string(50000, '0') + "," + std::string(50000, '0'));
-    texte.push_back(std::string("12\0" "3", 4));
+    // A NUL byte inside the digits.
+    texte.push_back(std::string("12\0003", 4));
     return texte;
 }
 
