@@ -17,7 +17,7 @@ namespace {
 // part.
 class FullMatchDaten {
 public:
-    FullMatchDaten() : daten(pcre2_match_data_create(1, nullptr)) {}
+    explicit FullMatchDaten(std::uint32_t paare) : daten(pcre2_match_data_create(paare, nullptr)) {}
     ~FullMatchDaten() { pcre2_match_data_free(daten); }
     FullMatchDaten(const FullMatchDaten&) = delete;
     FullMatchDaten& operator=(const FullMatchDaten&) = delete;
@@ -34,9 +34,24 @@ private:
 };
 
 pcre2_match_data* fullMatchDaten() {
-    thread_local const FullMatchDaten daten;
+    thread_local const FullMatchDaten daten(1);
     return daten.get();
 }
+
+// The per-thread match data of fullMatch with groups: the whole match and up to 31 groups.
+constexpr std::uint32_t GRUPPEN_PAARE = 32;
+
+pcre2_match_data* gruppenDaten() {
+    thread_local const FullMatchDaten daten(GRUPPEN_PAARE);
+    return daten.get();
+}
+
+// Owns a match data made for one call, for a pattern with more groups than the per-thread one
+// holds.
+struct EigeneDaten {
+    pcre2_match_data* daten = nullptr;
+    ~EigeneDaten() { pcre2_match_data_free(daten); }
+};
 
 } // namespace
 
@@ -105,6 +120,54 @@ bool Pattern::fullMatch(std::string_view subject) const {
     }
     const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(daten);
     return ovector[0] == 0 && ovector[1] == subject.size();
+}
+
+bool Pattern::fullMatch(std::string_view subject, std::span<PatternGruppe> gruppen) const {
+    if (code == nullptr) {
+        return false;
+    }
+    EigeneDaten eigene;
+    pcre2_match_data* daten = gruppenDaten();
+    if (gruppen.size() >= GRUPPEN_PAARE) {
+        eigene.daten = pcre2_match_data_create_from_pattern(code, nullptr);
+        if (eigene.daten == nullptr) {
+            throw std::bad_alloc();
+        }
+        daten = eigene.daten;
+    }
+    const int rc =
+        pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), 0, 0, daten, nullptr);
+    // 0: more groups took part than the data holds; the pairs it holds are filled.
+    if (rc < 0) {
+        return false;
+    }
+    const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(daten);
+    if (ovector[0] != 0 || ovector[1] != subject.size()) {
+        return false;
+    }
+    const std::size_t paare = pcre2_get_ovector_count(daten);
+    const std::size_t belegt = static_cast<std::size_t>(gruppenAnzahl());
+    for (std::size_t i = 0; i < gruppen.size(); ++i) {
+        PatternGruppe gruppe;
+        if (i < belegt && i + 1 < paare) {
+            const PCRE2_SIZE anfang = ovector[2 * (i + 1)];
+            const PCRE2_SIZE ende = ovector[2 * (i + 1) + 1];
+            if (anfang != PCRE2_UNSET && ende != PCRE2_UNSET && ende >= anfang) {
+                gruppe.anfang = anfang;
+                gruppe.ende = ende;
+            }
+        }
+        gruppen[i] = gruppe;
+    }
+    return true;
+}
+
+int Pattern::gruppenAnzahl() const {
+    std::uint32_t anzahl = 0;
+    if (code == nullptr || pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &anzahl) != 0) {
+        return 0;
+    }
+    return static_cast<int>(anzahl);
 }
 
 PatternMatcher::PatternMatcher(const Pattern& pattern, const std::string& subject)

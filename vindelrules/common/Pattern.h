@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,6 +12,14 @@ struct pcre2_real_code_8;
 struct pcre2_real_match_data_8;
 
 namespace vindelrules_39_0 {
+
+// Where one capture group of a match lies in the subject: bytes anfang up to ende. Both are
+// KEINE_POSITION when the group took no part.
+struct PatternGruppe {
+    static constexpr std::size_t KEINE_POSITION = std::numeric_limits<std::size_t>::max();
+    std::size_t anfang = KEINE_POSITION;
+    std::size_t ende = KEINE_POSITION;
+};
 
 // A compiled regular expression (PCRE2, 8-bit code units, UTF mode) that is
 // anchored at both ends: every match covers the whole subject. A subject that is
@@ -29,6 +39,12 @@ public:
 
     // Whether subject matches as a whole.
     bool fullMatch(std::string_view subject) const;
+    // The same answer; on a match gruppen[i] is where capture group i + 1 lies (groups beyond the
+    // pattern's stay without position). Without a match gruppen is left as it was. Needs no
+    // allocation for up to 31 groups.
+    bool fullMatch(std::string_view subject, std::span<PatternGruppe> gruppen) const;
+    // The pattern's number of capture groups; 0 after the pattern was moved from.
+    int gruppenAnzahl() const;
     // Compiles the pattern to machine code as well, for a pattern matched very often; the
     // answers stay the same (without machine code support the pattern stays interpreted).
     // Only before the pattern is shared: not while another thread matches it. A copy holds

@@ -8,7 +8,10 @@
 #include <boost/date_time/posix_time/posix_time.hpp>
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace vindelrules_39_0 {
@@ -35,7 +38,7 @@ bool istMusterBuchstabe(char c) {
     return c == 'y' || c == 'd' || c == 'M' || c == 'H' || c == 'm' || c == 's';
 }
 
-bool nurZiffern(const std::string& text) {
+bool nurZiffern(std::string_view text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -44,14 +47,62 @@ bool endetMit(const std::string& text, const std::string& ende) {
     return text.size() >= ende.size() && text.compare(text.size() - ende.size(), ende.size(), ende) == 0;
 }
 
-int teil(const datumPartsList& teile, char buchstabe, int vorgabe) {
-    auto it = teile.find(buchstabe);
-    return it == teile.end() ? vorgabe : it->second;
+const std::uint16_t* finde(const datumPartsList& teile, char buchstabe) {
+    const auto it = teile.find(buchstabe);
+    return it == teile.end() ? nullptr : &it->second;
 }
 
-// The time point of a parts list; absent parts are 1 January 1970 at 00:00:00. The calendar's
+int teil(const datumPartsList& teile, char buchstabe, int vorgabe) {
+    const std::uint16_t* wert = finde(teile, buchstabe);
+    return wert == nullptr ? vorgabe : *wert;
+}
+
+// The numbers of a date text by pattern letter, held without allocation: the parts list of
+// zerlegeDatum in another form. Each letter stands in a pattern at most once.
+class DatumsTeile {
+public:
+    bool leer() const { return anzahl == 0; }
+    void setze(char buchstabe, std::uint16_t wert) {
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            if (eintraege[i].first == buchstabe) {
+                eintraege[i].second = wert;
+                return;
+            }
+        }
+        eintraege[anzahl++] = {buchstabe, wert};
+    }
+    const std::uint16_t* finde(char buchstabe) const {
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            if (eintraege[i].first == buchstabe)
+                return &eintraege[i].second;
+        }
+        return nullptr;
+    }
+    datumPartsList alsListe() const {
+        datumPartsList liste;
+        for (std::size_t i = 0; i < anzahl; ++i)
+            liste[eintraege[i].first] = eintraege[i].second;
+        return liste;
+    }
+
+private:
+    // The six pattern letters.
+    std::array<std::pair<char, std::uint16_t>, 6> eintraege{};
+    std::size_t anzahl = 0;
+};
+
+const std::uint16_t* finde(const DatumsTeile& teile, char buchstabe) {
+    return teile.finde(buchstabe);
+}
+
+int teil(const DatumsTeile& teile, char buchstabe, int vorgabe) {
+    const std::uint16_t* wert = teile.finde(buchstabe);
+    return wert == nullptr ? vorgabe : *wert;
+}
+
+// The time point of the parts; absent parts are 1 January 1970 at 00:00:00. The calendar's
 // rejection of an impossible date becomes the runtime error of the parser.
-pt::ptime zeitpunktAusTeilen(const datumPartsList& teile) {
+pt::ptime zeitpunktAusTeilen(const DatumsTeile& teile) {
     try {
         greg::date datum(static_cast<unsigned short>(teil(teile, 'y', 1970)),
                          static_cast<unsigned short>(teil(teile, 'M', 1)),
@@ -147,11 +198,12 @@ std::string regexTextFuer(const std::string& muster) {
 }
 
 // What zerlegeDatum derives from a pattern text: its letters and, for a pattern with letters, its
-// separators and compiled expression.
+// separators, compiled expression and number of groups.
 struct Zerlegung {
     std::vector<char> buchstaben;
     std::vector<char> trenner;
     const Pattern* regex = nullptr;
+    std::size_t gruppen = 0;
 };
 
 // Every date check splits its value with one of a module's few patterns (the same texts the
@@ -165,9 +217,90 @@ const Zerlegung& zerlegungFuer(const std::string& muster) {
         if (!neu.buchstaben.empty()) {
             neu.regex = PatternCache::get(regexTextFuer(muster));
             neu.trenner = musterTrenner(muster);
+            neu.gruppen = static_cast<std::size_t>(neu.regex->gruppenAnzahl());
         }
         return neu;
     });
+}
+
+// The groups a date expression has at most: six numbers and the separators between and around
+// them stay far below; a longer pattern is taken apart with a list of its own.
+constexpr std::size_t FESTE_GRUPPEN = 24;
+
+// The digits of a number group, at most four (every number group of the expression is that
+// short, and a separator group is one character).
+std::uint16_t zahlAus(std::string_view ziffern) {
+    unsigned wert = 0;
+    for (const char c : ziffern)
+        wert = wert * 10 + static_cast<unsigned>(c - '0');
+    return static_cast<std::uint16_t>(wert);
+}
+
+DatumsTeile zerlegeInTeile(const DatumMitFormat& d) {
+    const Zerlegung& zerlegung = zerlegungFuer(d.format);
+    const std::vector<char>& buchstaben = zerlegung.buchstaben;
+    if (buchstaben.empty())
+        return {};
+    std::array<PatternGruppe, FESTE_GRUPPEN> fest;
+    std::vector<PatternGruppe> lang;
+    std::span<PatternGruppe> gruppen(fest.data(), zerlegung.gruppen);
+    if (zerlegung.gruppen > fest.size()) {
+        lang.resize(zerlegung.gruppen);
+        gruppen = lang;
+    }
+    if (!zerlegung.regex->fullMatch(d.wert, gruppen))
+        return {};
+    const std::vector<char>& trenner = zerlegung.trenner;
+    std::size_t naechsterTrenner = 0;
+    std::array<std::uint16_t, 6> zahlen{};
+    std::size_t anzahlZahlen = 0;
+    const std::string_view wert(d.wert);
+    for (const PatternGruppe& g : gruppen) {
+        const std::string_view gruppe = g.anfang == PatternGruppe::KEINE_POSITION
+                                            ? std::string_view()
+                                            : wert.substr(g.anfang, g.ende - g.anfang);
+        if (nurZiffern(gruppe)) {
+            // More numbers than letters never make a date.
+            if (anzahlZahlen == zahlen.size() || anzahlZahlen == buchstaben.size())
+                return {};
+            zahlen[anzahlZahlen++] = zahlAus(gruppe);
+        } else if (naechsterTrenner < trenner.size() && gruppe.size() == 1 &&
+                   gruppe[0] == trenner[naechsterTrenner]) {
+            ++naechsterTrenner;
+        } else {
+            return {};
+        }
+    }
+    if (anzahlZahlen != buchstaben.size())
+        return {};
+    DatumsTeile teile;
+    for (std::size_t i = 0; i < buchstaben.size(); ++i)
+        teile.setze(buchstaben[i], zahlen[i]);
+    return teile;
+}
+
+// The range test of pruefeDatumsteile on either form of the parts.
+template <typename Teile> bool teileImBereich(const Teile& teile) {
+    const auto* monat = finde(teile, 'M');
+    if (monat != nullptr && (*monat < 1 || *monat > 12))
+        return false;
+    const auto* tag = finde(teile, 'd');
+    if (tag != nullptr) {
+        int laenge = 31;
+        if (monat != nullptr) {
+            const auto* jahr = finde(teile, 'y');
+            // Without a year February counts 28 days.
+            laenge = tageImMonat(*monat, jahr != nullptr ? *jahr : 1);
+        }
+        if (*tag < 1 || *tag > laenge)
+            return false;
+    }
+    const auto* jahr = finde(teile, 'y');
+    if (jahr != nullptr && (*jahr < 1400 || *jahr > 9999))
+        return false;
+    if (teil(teile, 'H', 0) >= 24 || teil(teile, 'm', 0) >= 60 || teil(teile, 's', 0) >= 60)
+        return false;
+    return true;
 }
 
 } // namespace
@@ -177,78 +310,31 @@ Pattern musterAlsRegex(const std::string& muster) {
 }
 
 datumPartsList zerlegeDatum(const DatumMitFormat& d) {
-    const Zerlegung& zerlegung = zerlegungFuer(d.format);
-    const std::vector<char>& buchstaben = zerlegung.buchstaben;
-    if (buchstaben.empty())
-        return {};
-    PatternMatcher matcher(*zerlegung.regex, d.wert);
-    if (!matcher.fullMatch())
-        return {};
-    const std::vector<char>& trenner = zerlegung.trenner;
-    std::size_t naechsterTrenner = 0;
-    std::vector<std::uint16_t> zahlen;
-    const int gruppen = static_cast<int>(matcher.groupCount());
-    for (int i = 1; i < gruppen; ++i) {
-        const std::string gruppe = matcher.group(i);
-        if (nurZiffern(gruppe)) {
-            // At most four digits: every number group of the expression is that short.
-            zahlen.push_back(static_cast<std::uint16_t>(std::stoul(gruppe)));
-        } else if (naechsterTrenner < trenner.size() && gruppe.size() == 1 &&
-                   gruppe[0] == trenner[naechsterTrenner]) {
-            ++naechsterTrenner;
-        } else {
-            return {};
-        }
-    }
-    if (zahlen.size() != buchstaben.size())
-        return {};
-    datumPartsList teile;
-    for (std::size_t i = 0; i < buchstaben.size(); ++i)
-        teile[buchstaben[i]] = zahlen[i];
-    return teile;
+    return zerlegeInTeile(d).alsListe();
 }
 
 bool istZerlegbar(const DatumMitFormat& d) {
-    return !zerlegeDatum(d).empty();
+    return !zerlegeInTeile(d).leer();
 }
 
 bool pruefeDatumsteile(const datumPartsList& teile) {
-    const auto monat = teile.find('M');
-    if (monat != teile.end() && (monat->second < 1 || monat->second > 12))
-        return false;
-    const auto tag = teile.find('d');
-    if (tag != teile.end()) {
-        int laenge = 31;
-        if (monat != teile.end()) {
-            const auto jahr = teile.find('y');
-            // Without a year February counts 28 days.
-            laenge = tageImMonat(monat->second, jahr != teile.end() ? jahr->second : 1);
-        }
-        if (tag->second < 1 || tag->second > laenge)
-            return false;
-    }
-    const auto jahr = teile.find('y');
-    if (jahr != teile.end() && (jahr->second < 1400 || jahr->second > 9999))
-        return false;
-    if (teil(teile, 'H', 0) >= 24 || teil(teile, 'm', 0) >= 60 || teil(teile, 's', 0) >= 60)
-        return false;
-    return true;
+    return teileImBereich(teile);
 }
 
 pt::ptime parseDatum(const DatumMitFormat& d) {
-    const datumPartsList teile = zerlegeDatum(d);
-    if (teile.empty())
+    const DatumsTeile teile = zerlegeInTeile(d);
+    if (teile.leer())
         throw std::runtime_error(PARSER_FEHLER_ZERLEGUNG);
-    if (!pruefeDatumsteile(teile))
+    if (!teileImBereich(teile))
         throw std::runtime_error(PARSER_FEHLER_WERTE);
     return zeitpunktAusTeilen(teile);
 }
 
 pt::ptime parseDatumUngeprueft(const DatumMitFormat& d) {
-    const datumPartsList teile = zerlegeDatum(d);
+    const DatumsTeile teile = zerlegeInTeile(d);
     // A text that does not fit its pattern has no date; reading it as 1 January 1970 would hand
     // a made-up date to the caller.
-    if (teile.empty())
+    if (teile.leer())
         throw std::runtime_error(PARSER_FEHLER_ZERLEGUNG);
     return zeitpunktAusTeilen(teile);
 }

@@ -81,13 +81,13 @@ int FormatDefinitionDatum::pruefe(const FormatPruefKontext& kontext, const IMeta
         kontext.logger->debug("Validiere Datum <###> .");
     const DarstellungsInformation* dar = kontext.darstellung;
     const std::string anzeige = dar != nullptr ? dar->anzeigeMuster(muster) : muster;
-    const std::string angezeigt = angezeigtesMuster(anzeige);
 
+    // The pattern as shown (angezeigtesMuster) is only written for a finding.
     DatumMitFormat d{kontext.wert, anzeige};
     bereiteVor(d, muster, dar != nullptr && dar->tagMonatMitPunkt(muster), bezugsjahr(kontext, meta));
     if (teilbekanntArt != Bekannt) {
         if (!istZerlegbar(d))
-            return meldeDatumsfehler(kontext, angezeigt, DATUM_UNGUELTIG,
+            return meldeDatumsfehler(kontext, angezeigtesMuster(anzeige), DATUM_UNGUELTIG,
                                      IFormaleFehlerConstants::datumFormatFalsch);
         const int id = teilbekanntFehler(d, teilbekanntArt);
         if (id != 0)
@@ -100,11 +100,12 @@ int FormatDefinitionDatum::pruefe(const FormatPruefKontext& kontext, const IMeta
     try {
         zeitpunkt = parseDatum(d);
     } catch (const std::runtime_error&) {
-        return meldeDatumsfehler(kontext, angezeigt, DATUM_UNGUELTIG,
+        return meldeDatumsfehler(kontext, angezeigtesMuster(anzeige), DATUM_UNGUELTIG,
                                  IFormaleFehlerConstants::datumFormatFalsch);
     }
     if (ab1900 && zeitpunkt.date().year() <= 1899)
-        return meldeDatumsfehler(kontext, angezeigt, DATUM_VOR_1900, IFormaleFehlerConstants::datumFalsch);
+        return meldeDatumsfehler(kontext, angezeigtesMuster(anzeige), DATUM_VOR_1900,
+                                 IFormaleFehlerConstants::datumFalsch);
     return 0;
 }
 

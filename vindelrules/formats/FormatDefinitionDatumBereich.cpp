@@ -40,15 +40,16 @@ int FormatDefinitionDatumBereich::pruefe(const FormatPruefKontext& kontext,
     const DarstellungsInformation* dar = kontext.darstellung;
     const std::string anzeige = dar != nullptr ? dar->anzeigeMuster(muster) : muster;
     const std::string anzeigeTrenner = dar != nullptr ? dar->anzeigeBereichsTrenner(trenner) : trenner;
-    const std::string angezeigt = angezeigtesMuster(anzeige + anzeigeTrenner + anzeige);
+    // The pattern as shown in a finding is only written when there is one.
+    const auto angezeigt = [&] { return angezeigtesMuster(anzeige + anzeigeTrenner + anzeige); };
     const std::string& v = kontext.wert;
 
     if (v.find(anzeigeTrenner) == std::string::npos)
-        return meldeDatumsfehler(kontext, angezeigt, BEREICH_UNGUELTIG,
+        return meldeDatumsfehler(kontext, angezeigt(), BEREICH_UNGUELTIG,
                                  IFormaleFehlerConstants::datumBereichTrennerFehlt);
     const auto teile = teileBereich(v, anzeigeTrenner);
     if (teile.first.empty() || teile.second.empty())
-        return meldeDatumsfehler(kontext, angezeigt, BEREICH_UNGUELTIG,
+        return meldeDatumsfehler(kontext, angezeigt(), BEREICH_UNGUELTIG,
                                  IFormaleFehlerConstants::datumBereichFormatFalsch);
     const auto daten =
         zerlegeBereich(v, anzeigeTrenner, anzeige, dar != nullptr && dar->tagMonatMitPunkt(muster),
@@ -59,14 +60,14 @@ int FormatDefinitionDatumBereich::pruefe(const FormatPruefKontext& kontext,
         beginn = parseDatum(daten.first);
         ende = parseDatum(daten.second);
     } catch (const std::runtime_error&) {
-        return meldeDatumsfehler(kontext, angezeigt, BEREICH_UNGUELTIG,
+        return meldeDatumsfehler(kontext, angezeigt(), BEREICH_UNGUELTIG,
                                  IFormaleFehlerConstants::datumBereichFormatFalsch);
     }
     if (ende < beginn)
-        return meldeDatumsfehler(kontext, angezeigt, BEREICH_RUECKWAERTS,
+        return meldeDatumsfehler(kontext, angezeigt(), BEREICH_RUECKWAERTS,
                                  IFormaleFehlerConstants::datumBereichNichtGueltig);
     if (ab1900 && beginn.date().year() < 1900)
-        return meldeDatumsfehler(kontext, angezeigt, BEREICH_VOR_1900,
+        return meldeDatumsfehler(kontext, angezeigt(), BEREICH_VOR_1900,
                                  IFormaleFehlerConstants::datumBereichDatumFalsch);
     return 0;
 }

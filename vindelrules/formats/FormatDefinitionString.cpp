@@ -32,6 +32,13 @@ std::vector<std::string> liste(const char* const* eintraege) {
     return ergebnis;
 }
 
+// lengthInChars, read off the size for a text of ASCII characters alone (one character a byte).
+std::size_t zeichenAnzahl(const std::string& wert) {
+    const bool nurAscii =
+        std::all_of(wert.begin(), wert.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return nurAscii ? wert.size() : lengthInChars(wert);
+}
+
 bool enthaelt(const std::vector<std::string>& liste, const std::string& wert) {
     return std::find(liste.begin(), liste.end(), wert) != liste.end();
 }
@@ -50,8 +57,14 @@ FormatDefinitionString::FormatDefinitionString(const FormatDatenString& daten)
       muster(text(daten.muster)), fehlertext(text(daten.fehlertext)), zeilenumbruch(daten.zeilenumbruch),
       zeilenumbruchWert(daten.zeilenumbruch), noValueValidation(daten.noValueValidation),
       noValueValidationWert(daten.noValueValidation), sWertWert(std::string()) {
-    if (!muster.empty())
+    if (!muster.empty()) {
         musterWert = muster;
+        try {
+            kompiliert = PatternCache::get(muster);
+        } catch (const std::runtime_error&) {
+            // Reported by the check that needs the pattern.
+        }
+    }
     if (!fehlertext.empty())
         fehlertextWert = fehlertext;
 }
@@ -90,7 +103,8 @@ FormatDefinitionString::FormatDefinitionString(const FormatDatenOffeneEnumeratio
 int FormatDefinitionString::pruefe(const FormatPruefKontext& kontext, const IMetaDataValidierung*) const {
     const std::string& v = kontext.wert;
     if (!muster.empty()) {
-        if (!PatternCache::get(muster)->fullMatch(v))
+        const Pattern* pattern = kompiliert != nullptr ? kompiliert : PatternCache::get(muster);
+        if (!pattern->fullMatch(v))
             return meldeFormatFehler(IFormaleFehlerConstants::stringFalschesMuster,
                                      ersetzeFeldPlatzhalter(fehlertext, kontext), kontext);
     } else if (enumeration) {
@@ -104,11 +118,11 @@ int FormatDefinitionString::pruefe(const FormatPruefKontext& kontext, const IMet
                                      ersetzeFeldPlatzhalter(meldung, kontext), kontext);
         }
     }
-    if (!zeilenumbruch && v.find_first_of("\n\r") != std::string::npos)
+    if (!zeilenumbruch && std::any_of(v.begin(), v.end(), [](char c) { return c == '\n' || c == '\r'; }))
         return meldeFormatFehler(IFormaleFehlerConstants::stringMitNewline,
                                  formalerFehlertext(TEXT_MIT_ZEILENUMBRUCH, kontext.alternativeTexte),
                                  kontext);
-    const std::size_t zeichen = lengthInChars(v);
+    const std::size_t zeichen = zeichenAnzahl(v);
     if (minLaenge > 0 && zeichen < static_cast<std::size_t>(minLaenge))
         return meldeFormatFehler(IFormaleFehlerConstants::stringZuKurz,
                                  replaceAllCopy(formalerFehlertext(TEXT_ZU_KURZ, kontext.alternativeTexte),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vindelrules/common/Pattern.h"
 #include "vindelrules/formats/FormatDefinitionDaten.h"
 #include "vindelrules/interfaces/IFormatDefinition.h"
 
@@ -69,6 +70,9 @@ private:
     int metaMinLaenge = -1;
     int metaMaxLaenge = -1;
     std::string muster;
+    // The pattern of the process-wide cache, found once; null without a pattern or when its text
+    // does not compile (the check then asks the cache again, which throws).
+    const Pattern* kompiliert = nullptr;
     boost::any musterWert;
     std::string fehlertext;
     boost::any fehlertextWert;

@@ -4,6 +4,7 @@
 #include "vindelrules/common/RuntimeText.h"
 #include "vindelrules/formats/DarstellungsInformation.h"
 #include "vindelrules/formats/FormalFehlerMeldung.h"
+#include "vindelrules/formats/ZahlForm.h"
 #include "vindelrules/interfaces/IMetaDataValidierung.h"
 #include "vindelrules/messages/IFormaleFehlerConstants.h"
 
@@ -56,34 +57,44 @@ const Fehlergrund& fehlergrund(int grund) {
     return fehlergruende.at(static_cast<std::size_t>(grund - 1));
 }
 
-// The whole-value patterns of the check, by decimal separator index (0 the point).
-struct ZahlMuster {
-    std::string_view punkt;
-    std::string_view komma;
-};
-#define ZAHL_MUSTER(name, punktText, kommaText) constexpr ZahlMuster name{punktText, kommaText};
-#include "vindelrules/formats/ZahlMuster.def"
-#undef ZAHL_MUSTER
-
-// Compiled once, on the first check; to machine code too, as they test every number value.
-struct KompilierteZahlMuster {
-    std::array<Pattern, 2> vorzeichen;
-    std::array<Pattern, 2> plus;
-};
-
-KompilierteZahlMuster kompiliereZahlMuster() {
-    KompilierteZahlMuster muster{
-        {Pattern(std::string(vorzeichenMuster.punkt)), Pattern(std::string(vorzeichenMuster.komma))},
-        {Pattern(std::string(plusMuster.punkt)), Pattern(std::string(plusMuster.komma))}};
-    for (std::array<Pattern, 2>* paar : {&muster.vorzeichen, &muster.plus})
-        for (Pattern& einzeln : *paar)
-            einzeln.beschleunige();
-    return muster;
+// The whole-value shapes of the check, by decimal separator index (0 the point).
+const ZahlForm& vorzeichenForm(std::size_t index) {
+    static const ZahlForm formen[2] = {ZahlForm::mitVorzeichen('.'), ZahlForm::mitVorzeichen(',')};
+    return formen[index];
 }
 
-const KompilierteZahlMuster& zahlMuster() {
-    static const KompilierteZahlMuster muster = kompiliereZahlMuster();
-    return muster;
+const ZahlForm& plusForm(std::size_t index) {
+    static const ZahlForm formen[2] = {ZahlForm::mitPlus('.'), ZahlForm::mitPlus(',')};
+    return formen[index];
+}
+
+// What the check reads from a value of the sign shape, in one walk.
+struct ZahlZeichen {
+    // Characters that are neither a minus nor the check's separator.
+    std::size_t ziffern = 0;
+    bool mitMinus = false;
+    std::size_t trennerPosition = std::string_view::npos;
+    // Equal to RationalNumber(text) == 0 for a text of the sign shape with at most MAX_ZIFFERN
+    // digits: such a text is always a valid number, and it is zero exactly when all its digits are.
+    bool istNull = true;
+};
+
+ZahlZeichen leseZeichen(std::string_view text, char trenner) {
+    ZahlZeichen ergebnis;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char zeichen = text[i];
+        const bool minus = zeichen == '-';
+        const bool istTrenner = zeichen == trenner;
+        if (minus)
+            ergebnis.mitMinus = true;
+        if (istTrenner && ergebnis.trennerPosition == std::string_view::npos)
+            ergebnis.trennerPosition = i;
+        if (!minus && !istTrenner)
+            ++ergebnis.ziffern;
+        if (zeichen >= '1' && zeichen <= '9')
+            ergebnis.istNull = false;
+    }
+    return ergebnis;
 }
 
 std::string dezimalText(int zahl) {
@@ -99,6 +110,14 @@ char trennerDerPruefung(const FormatPruefKontext& kontext, const IMetaDataValidi
 } // namespace
 
 FormatDefinitionZahl::Muster::Muster(std::string muster) : text(std::move(muster)) {
+    kompiliere();
+}
+
+FormatDefinitionZahl::Muster::Muster(const ZahlForm& zahlForm) : text(zahlForm.regex()), form(zahlForm) {
+    kompiliere();
+}
+
+void FormatDefinitionZahl::Muster::kompiliere() {
     try {
         kompiliert = PatternCache::get(text);
     } catch (const std::runtime_error&) {
@@ -107,9 +126,10 @@ FormatDefinitionZahl::Muster::Muster(std::string muster) : text(std::move(muster
 }
 
 bool FormatDefinitionZahl::Muster::passt(std::string_view wert) const {
-    if (kompiliert != nullptr)
-        return kompiliert->fullMatch(wert);
-    return Pattern(text).fullMatch(wert);
+    if (kompiliert == nullptr)
+        return Pattern(text).fullMatch(wert);
+    // The shape answers as its pattern does, without running it.
+    return form ? form->passt(wert) : kompiliert->fullMatch(wert);
 }
 
 FormatDefinitionZahl::FormatDefinitionZahl(const FormatDatenZahl& daten)
@@ -135,21 +155,21 @@ FormatDefinitionZahl::FormatDefinitionZahl(const FormatDatenZahl& daten)
     const int m = maxNachkommastellen;
     for (int index = 0; index < 2; ++index) {
         TrennerMuster& muster = index == 0 ? punkt : komma;
-        const std::string trenner = dezimalTrennerRegex(index);
+        const char trenner = index == 0 ? '.' : ',';
         if (n > 0 && (m == n || m == -1))
-            muster.genau = Muster("[-]?[0-9]+" + trenner + "[0-9]{" + dezimalText(n) + "}");
+            muster.genau = Muster(ZahlForm::genau(trenner, n));
         if (m > 0 && (n == 0 || n == -1))
-            muster.optional = Muster("[-]?[0-9]+(" + trenner + "[0-9]{0," + dezimalText(m) + "})?");
+            muster.optional = Muster(ZahlForm::bisZu(trenner, m));
         if (m > 0 && n > 0)
-            muster.bereich =
-                Muster("[-]?[0-9]+" + trenner + "[0-9]{" + dezimalText(n) + "," + dezimalText(m) + "}");
+            muster.bereich = Muster(ZahlForm::bereich(trenner, n, m));
     }
     if (n > 0 && (m == n || m == -1))
         nullen.assign(static_cast<std::size_t>(n), '0');
     if (m > 0 && n == -1)
         nachkommastellen = 0;
     // Without digits before the separator only the empty integer part would fit.
-    vorkommaMuster = Muster(vorkommastellen > 0 ? "[-]?[0-9]{1," + dezimalText(vorkommastellen) + "}" : "");
+    vorkommaMuster =
+        vorkommastellen > 0 ? Muster(ZahlForm::vorkomma(vorkommastellen)) : Muster(std::string());
     if (!minWertText.empty())
         minWert.emplace(minWertText);
     if (!maxWertText.empty())
@@ -162,26 +182,22 @@ int FormatDefinitionZahl::pruefe(const FormatPruefKontext& kontext, const IMetaD
     const std::size_t index = s == '.' ? 0 : 1;
 
     // The plus pattern begins with its "+": no other value can match it.
-    if (!v.empty() && v.front() == '+' && zahlMuster().plus[index].fullMatch(v))
+    if (!v.empty() && v.front() == '+' && plusForm(index).passt(v))
         return melde(ZAHL_MIT_PLUS, kontext, s);
-    if (!zahlMuster().vorzeichen[index].fullMatch(v))
+    if (!vorzeichenForm(index).passt(v))
         return melde(UNGUELTIGE_ZEICHEN, kontext, s);
 
-    std::size_t ziffern = 0;
-    for (const char zeichen : v)
-        if (zeichen != '-' && zeichen != s)
-            ++ziffern;
-    if (ziffern > MAX_ZIFFERN) {
+    const ZahlZeichen zeichen = leseZeichen(v, s);
+    if (zeichen.ziffern > MAX_ZIFFERN) {
         std::string text = formalFehlerText(STELLIGKEIT_TEXT, kontext.alternativeTexte);
         text = replaceAllCopy(text, "<maxLength>", std::to_string(MAX_ZIFFERN));
         return meldeFormalFehlerImKontext(IFormaleFehlerConstants::stelligkeitZuLang,
                                           ersetzePlatzhalter(std::move(text), s), kontext);
     }
 
-    const RationalNumber x(v);
-    const bool istNull = x == RationalNumber(0);
-    const bool mitMinus = v.find('-') != std::string::npos;
-    const std::size_t trennerPosition = v.find(s);
+    const bool istNull = zeichen.istNull;
+    const bool mitMinus = zeichen.mitMinus;
+    const std::size_t trennerPosition = zeichen.trennerPosition;
     const bool mitTrenner = trennerPosition != std::string::npos;
     const int n = nachkommastellen;
     const int m = maxNachkommastellen;
@@ -211,6 +227,9 @@ int FormatDefinitionZahl::pruefe(const FormatPruefKontext& kontext, const IMetaD
         return melde(ZU_KURZ, kontext, s);
     if (maxLaengePruefung != -1 && v.size() > static_cast<std::size_t>(maxLaengePruefung))
         return melde(ZU_LANG, kontext, s);
+    if (!minWert && !maxWert)
+        return 0;
+    const RationalNumber x(v);
     if (minWert && *minWert > x)
         return melde(ZU_KLEIN, kontext, s);
     if (maxWert && *maxWert < x)

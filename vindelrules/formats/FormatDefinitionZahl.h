@@ -2,6 +2,7 @@
 
 #include "vindelrules/common/Pattern.h"
 #include "vindelrules/formats/FormatDefinitionDaten.h"
+#include "vindelrules/formats/ZahlForm.h"
 #include "vindelrules/interfaces/IFormatDefinition.h"
 #include "vindelrules/values/RationalNumber.h"
 
@@ -58,15 +59,20 @@ public:
 private:
     // A pattern of the process-wide cache, shared by every format of the same text (every field
     // has a format of its own, the fields share a handful of texts); a text that does not
-    // compile is compiled again, and so fails, only when a check needs it.
+    // compile is compiled again, and so fails, only when a check needs it. A pattern made from a
+    // number shape is answered by the shape once it compiles.
     class Muster {
     public:
         Muster() = default;
         explicit Muster(std::string text);
+        explicit Muster(const ZahlForm& form);
         bool passt(std::string_view wert) const;
 
     private:
+        void kompiliere();
+
         std::string text;
+        std::optional<ZahlForm> form;
         const Pattern* kompiliert = nullptr;
     };
 

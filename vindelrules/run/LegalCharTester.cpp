@@ -18,13 +18,20 @@ bool LegalCharTester::pruefeZeichen(const std::string& wert) const {
     if (wert.size() >= POSITION_ENDE)
         return false;
     std::uint32_t position = 0;
-    while (position < wert.size()) {
-        const auto byte = static_cast<unsigned char>(wert[position]);
-        if (ascii != nullptr && byte < ascii->size()) {
-            if (!(*ascii)[byte])
-                return false;
-            ++position;
-            continue;
+    const auto ende = static_cast<std::uint32_t>(wert.size());
+    while (position < ende) {
+        if (ascii != nullptr) {
+            // The run of ASCII characters is read in the table alone.
+            while (position < ende) {
+                const auto byte = static_cast<unsigned char>(wert[position]);
+                if (byte >= ascii->size())
+                    break;
+                if (!(*ascii)[byte])
+                    return false;
+                ++position;
+            }
+            if (position == ende)
+                return true;
         }
         const std::uint16_t zeichen = nextCodePoint(position, wert);
         // An undecodable sequence leaves the position where it is, so it must end the walk even

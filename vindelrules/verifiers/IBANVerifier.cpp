@@ -1,6 +1,7 @@
 #include "vindelrules/verifiers/IBANVerifier.h"
 
 #include "vindelrules/common/Pattern.h"
+#include "vindelrules/common/PatternCache.h"
 #include "vindelrules/messages/IFeldtypVordefiniertFehlerIds.h"
 
 #include <algorithm>
@@ -74,9 +75,8 @@ int IBANVerifier::verify(const std::string& wert, const IDefdatenSteuernummer*) 
     if (land == nullptr) {
         return Ids::IBAN_LAND_UNGUELTIG;
     }
-    // The national layouts are compiled per call.
-    const Pattern laenderMuster(land->muster, 0);
-    if (!PatternMatcher(laenderMuster, wert).fullMatch()) {
+    // Each national layout is compiled once per process (the table names a bounded set).
+    if (!PatternCache::get(land->muster)->fullMatch(wert)) {
         return Ids::IBAN_LAENDERFORMAT_UNGUELTIG;
     }
     // A German account number of zeros does not exist.

@@ -89,6 +89,56 @@ TEST(Pattern, GroupsOfTheLastMatch) {
     EXPECT_EQ(fehlschlag.group(1), "");
 }
 
+// fullMatch with groups answers what a matcher answers, for patterns with a group that takes no
+// part, with more groups than the per-thread match data holds, and for lists shorter or longer
+// than the pattern's groups.
+TEST(Pattern, FullMatchWithGroupsAnswersAsTheMatcher) {
+    std::string vierzigMal;
+    for (int i = 0; i < 40; ++i)
+        vierzigMal += "([a-z])";
+    const struct {
+        std::string pattern;
+        std::string subject;
+    } faelle[] = {
+        {"(a)|(b)", "b"},
+        {"(a)|(b)", "c"},
+        {"([0-9]{2})(.)([0-9]{2})(.)([0-9]{4})", "31.12.2020"},
+        {"([0-9]{2})(.)([0-9]{2})(.)([0-9]{4})", "31.12.20"},
+        {"([0-9]{2})(.)([0-9]{2})", "31\xC3\xA4"
+                                    "12"},
+        {"(.)(.)", "a\xFF"},
+        {vierzigMal, std::string(40, 'q')},
+        {vierzigMal, std::string(39, 'q')},
+    };
+    for (const auto& fall : faelle) {
+        const Pattern pattern(fall.pattern);
+        PatternMatcher matcher(pattern, fall.subject);
+        const bool soll = matcher.fullMatch();
+        ASSERT_EQ(pattern.gruppenAnzahl(), matcher.groupCount() - 1) << fall.pattern;
+        for (const std::size_t laenge : {std::size_t{1}, static_cast<std::size_t>(pattern.gruppenAnzahl()),
+                                         static_cast<std::size_t>(pattern.gruppenAnzahl()) + 3}) {
+            std::vector<PatternGruppe> gruppen(laenge, PatternGruppe{7, 7});
+            ASSERT_EQ(pattern.fullMatch(fall.subject, gruppen), soll)
+                << fall.pattern << " / " << fall.subject;
+            for (std::size_t i = 0; i < laenge; ++i) {
+                const PatternGruppe& g = gruppen[i];
+                if (!soll) {
+                    // Without a match the list stays as it was.
+                    EXPECT_EQ(g.anfang, 7u);
+                    continue;
+                }
+                const std::string text = g.anfang == PatternGruppe::KEINE_POSITION
+                                             ? std::string()
+                                             : fall.subject.substr(g.anfang, g.ende - g.anfang);
+                EXPECT_EQ(text, matcher.group(static_cast<int>(i) + 1)) << fall.pattern << " group " << i + 1;
+                if (i >= static_cast<std::size_t>(pattern.gruppenAnzahl())) {
+                    EXPECT_EQ(g.anfang, PatternGruppe::KEINE_POSITION);
+                }
+            }
+        }
+    }
+}
+
 TEST(Pattern, CopiesAreIndependentAndMovedFromPatternsMatchNothing) {
     auto original = std::make_unique<Pattern>("[a-z]+");
     const Pattern kopie(*original);

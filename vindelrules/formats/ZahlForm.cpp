@@ -1,0 +1,93 @@
+#include "vindelrules/formats/ZahlForm.h"
+
+namespace vindelrules_39_0 {
+
+namespace {
+
+bool istZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::size_t anzahl(int wert) {
+    return wert < 0 ? 0 : static_cast<std::size_t>(wert);
+}
+
+std::size_t ziffernAb(std::string_view text, std::size_t position) {
+    std::size_t ende = position;
+    while (ende < text.size() && istZiffer(text[ende]))
+        ++ende;
+    return ende - position;
+}
+
+} // namespace
+
+ZahlForm::ZahlForm(Vorzeichen vorzeichen_, char trenner_, std::size_t maxVorkomma_, Nachkomma nachkomma_,
+                   std::size_t minNachkomma_, std::size_t maxNachkomma_)
+    : vorzeichen(vorzeichen_), trenner(trenner_), maxVorkomma(maxVorkomma_), nachkomma(nachkomma_),
+      minNachkomma(minNachkomma_), maxNachkomma(maxNachkomma_) {}
+
+ZahlForm ZahlForm::mitVorzeichen(char trenner) {
+    return ZahlForm(Vorzeichen::MINUS_OPTIONAL, trenner, OHNE_GRENZE, Nachkomma::OPTIONAL, 1, OHNE_GRENZE);
+}
+
+ZahlForm ZahlForm::mitPlus(char trenner) {
+    return ZahlForm(Vorzeichen::PLUS, trenner, OHNE_GRENZE, Nachkomma::OPTIONAL, 1, OHNE_GRENZE);
+}
+
+ZahlForm ZahlForm::genau(char trenner, int n) {
+    return ZahlForm(Vorzeichen::MINUS_OPTIONAL, trenner, OHNE_GRENZE, Nachkomma::PFLICHT, anzahl(n),
+                    anzahl(n));
+}
+
+ZahlForm ZahlForm::bisZu(char trenner, int m) {
+    return ZahlForm(Vorzeichen::MINUS_OPTIONAL, trenner, OHNE_GRENZE, Nachkomma::OPTIONAL, 0, anzahl(m));
+}
+
+ZahlForm ZahlForm::bereich(char trenner, int n, int m) {
+    return ZahlForm(Vorzeichen::MINUS_OPTIONAL, trenner, OHNE_GRENZE, Nachkomma::PFLICHT, anzahl(n),
+                    anzahl(m));
+}
+
+ZahlForm ZahlForm::vorkomma(int k) {
+    return ZahlForm(Vorzeichen::MINUS_OPTIONAL, ',', anzahl(k), Nachkomma::KEINE, 0, 0);
+}
+
+bool ZahlForm::passt(std::string_view text) const {
+    std::size_t position = 0;
+    if (vorzeichen == Vorzeichen::PLUS) {
+        if (text.empty() || text.front() != '+')
+            return false;
+        position = 1;
+    } else if (!text.empty() && text.front() == '-') {
+        position = 1;
+    }
+    const std::size_t vorkommaZiffern = ziffernAb(text, position);
+    if (vorkommaZiffern == 0 || vorkommaZiffern > maxVorkomma)
+        return false;
+    position += vorkommaZiffern;
+    if (position == text.size())
+        return nachkomma != Nachkomma::PFLICHT;
+    if (nachkomma == Nachkomma::KEINE || text[position] != trenner)
+        return false;
+    ++position;
+    const std::size_t nachkommaZiffern = ziffernAb(text, position);
+    return position + nachkommaZiffern == text.size() && nachkommaZiffern >= minNachkomma &&
+           nachkommaZiffern <= maxNachkomma;
+}
+
+std::string ZahlForm::regex() const {
+    const std::string t = trenner == '.' ? "\\." : std::string(1, trenner);
+    const std::string anfang = vorzeichen == Vorzeichen::PLUS ? "[+]" : "[-]?";
+    if (nachkomma == Nachkomma::KEINE)
+        return anfang + "[0-9]{1," + std::to_string(maxVorkomma) + "}";
+    if (maxNachkomma == OHNE_GRENZE)
+        return anfang + "[0-9]+(" + t + "[0-9]+)?";
+    if (nachkomma == Nachkomma::OPTIONAL)
+        return anfang + "[0-9]+(" + t + "[0-9]{0," + std::to_string(maxNachkomma) + "})?";
+    if (minNachkomma == maxNachkomma)
+        return anfang + "[0-9]+" + t + "[0-9]{" + std::to_string(minNachkomma) + "}";
+    return anfang + "[0-9]+" + t + "[0-9]{" + std::to_string(minNachkomma) + "," +
+           std::to_string(maxNachkomma) + "}";
+}
+
+} // namespace vindelrules_39_0
