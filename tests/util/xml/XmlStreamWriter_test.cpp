@@ -181,6 +181,36 @@ TEST(XmlStreamWriter, EscapesASpecialCharacterAtEveryPositionOfALongText) {
     }
 }
 
+// Several special characters in one stretch of sixteen and in stretches after it, each replaced
+// in its place; the expected texts are put together character by character.
+TEST(XmlStreamWriter, EscapesEverySpecialCharacterOfATextWithMany) {
+    // The first four are replaced everywhere, the last three in attribute values only.
+    const std::string specials = "&<>\r\"\t\n";
+    const char* const ersatz[] = {"&amp;", "&lt;", "&gt;", "&#13;", "&quot;", "&#9;", "&#10;"};
+    const auto escaped = [&](const std::string& text, bool attribute) {
+        std::string out;
+        for (const char c : text) {
+            const std::size_t i = specials.find(c);
+            out += i == std::string::npos || (i > 3 && !attribute) ? std::string(1, c) : ersatz[i];
+        }
+        return out;
+    };
+    for (std::size_t abstand = 1; abstand <= 17; ++abstand) {
+        std::string wert;
+        for (std::size_t i = 0; i < 70; ++i) {
+            wert += i % abstand == abstand - 1 ? specials[i % specials.size()] : i % 11 == 0 ? '\xC3' : 'x';
+        }
+        std::string out;
+        XmlStreamWriter w(&out, "UTF-8", false);
+        w.writeStartElement("a");
+        w.writeAttribute("v", wert);
+        w.writeTextElement("t", wert);
+        w.writeEndElement();
+        EXPECT_EQ(out, "<a v=\"" + escaped(wert, true) + "\"><t>" + escaped(wert, false) + "</t></a>")
+            << "every " << abstand << " characters";
+    }
+}
+
 TEST(XmlStreamWriter, LineBreaksAndTabsSurviveAReadingParser) {
     std::string out;
     XmlStreamWriter w(&out, "UTF-8", false);
