@@ -5,6 +5,7 @@
 #include "util/Convert.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace tarq::qov2 {
 
@@ -23,8 +24,16 @@ void Bearbeitungsergebnis::addFehler(const RegelpruefungsEintrag& eintrag) {
     fehler.push_back(eintrag);
 }
 
+void Bearbeitungsergebnis::addFehler(RegelpruefungsEintrag&& eintrag) {
+    fehler.push_back(std::move(eintrag));
+}
+
 void Bearbeitungsergebnis::addHinweis(const RegelpruefungsEintrag& eintrag) {
     hinweise.push_back(eintrag);
+}
+
+void Bearbeitungsergebnis::addHinweis(RegelpruefungsEintrag&& eintrag) {
+    hinweise.push_back(std::move(eintrag));
 }
 
 void Bearbeitungsergebnis::addFehler(const std::string& ticket, int code, const std::string& text) {
