@@ -14,7 +14,8 @@
 #include "util/Random.h"
 #include "util/StringUtil.h"
 
-#include <mutex>
+#include <atomic>
+#include <cstdint>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -32,13 +33,12 @@ QOVIdentifier feldIdentifier(const char* feldname, const vindelrules_39_0::IMeta
     return QOVIdentifier(getFeldPfadName(feldname, *meta), false);
 }
 
-// Every job draws from one generator of the process, seeded on first use: seeding costs more
-// than the drawing, and generators seeded afresh at the same moment would draw the same texts.
-// Jobs on several threads take turns.
+// Every thread draws from a generator of its own, seeded on its first job: seeding costs more
+// than the drawing. The seeds of a process's threads differ by a count, so that threads started
+// in the same moment do not draw the same texts, and no thread waits for another.
 std::string neueTelenummer(const std::set<std::string>& sperrliste) {
-    static std::mutex zugriff;
-    static util::Random random;
-    const std::lock_guard<std::mutex> sperre(zugriff);
+    static std::atomic<std::uint32_t> faeden{0};
+    thread_local util::Random random(static_cast<std::uint32_t>(util::Random().nextInt()) + faeden++);
     return random.randomString(LAENGE_TELENUMMER, sperrliste);
 }
 
