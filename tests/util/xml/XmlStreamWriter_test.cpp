@@ -114,6 +114,22 @@ TEST(XmlStreamWriter, NestedEndTagsStandOnTheirOwnLines) {
                    "text</f>\r\n</a>");
 }
 
+// Tags are put together in a buffer of their own; a name too long for it takes another way to
+// the same bytes.
+TEST(XmlStreamWriter, LongNamesAreWrittenAsShortOnes) {
+    const std::string lang(200, 'n');
+    std::string out;
+    XmlStreamWriter w(&out, "UTF-8", true);
+    w.writeStartElement("a");
+    w.writeStartElement(lang);
+    w.writeTextElement(lang, "t");
+    w.writeEmptyElement(lang);
+    w.writeEndElement();
+    w.writeEndElement();
+    EXPECT_EQ(out, "<a>\r\n\t<" + lang + ">\r\n\t\t<" + lang + ">t</" + lang + ">\r\n\t\t<" + lang +
+                       "/>\r\n\t</" + lang + ">\r\n</a>");
+}
+
 TEST(XmlStreamWriter, AppendsToWhatTheTargetHolds) {
     std::string out = "kept";
     XmlStreamWriter w(&out, "ISO-8859-15", true);
