@@ -66,20 +66,32 @@ bool isPlainIntegerText(const std::string& text) {
     return true;
 }
 
-template <typename T> T readInteger(const std::string& text) {
+// False when the text is no integer within T.
+template <typename T> bool parseInteger(const std::string& text, T& value) {
     if (!isPlainIntegerText(text)) {
-        failReading<T>();
+        return false;
     }
     // A sign and digits only: from_chars reads them without a locale, and a value outside T is
     // refused as a lexical cast refuses it. It does not take a leading '+'.
     const char* const first = text.data() + (text[0] == '+' ? 1 : 0);
     const char* const last = text.data() + text.size();
-    T value{};
     const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || ptr != last) {
+    return ec == std::errc() && ptr == last;
+}
+
+template <typename T> T readInteger(const std::string& text) {
+    T value{};
+    if (!parseInteger(text, value)) {
         failReading<T>();
     }
     return value;
+}
+
+// The signed readings with a default answer without an exception: callers ask them on texts
+// that are often empty.
+template <typename T> T integerOr(const std::string& text, T defaultValue) {
+    T value{};
+    return parseInteger(text, value) ? value : defaultValue;
 }
 
 // An unsigned conversion would wrap a negative text round to a large value.
@@ -181,21 +193,21 @@ int toInt(const std::string& text) {
     return readInteger<int>(text);
 }
 int toInt(const std::string& text, int defaultValue) {
-    return withDefault<int>(readInteger<int>, text, defaultValue);
+    return integerOr<int>(text, defaultValue);
 }
 
 std::int32_t toLong(const std::string& text) {
     return readInteger<std::int32_t>(text);
 }
 std::int32_t toLong(const std::string& text, std::int32_t defaultValue) {
-    return withDefault<std::int32_t>(readInteger<std::int32_t>, text, defaultValue);
+    return integerOr<std::int32_t>(text, defaultValue);
 }
 
 std::int64_t toInt64(const std::string& text) {
     return readInteger<std::int64_t>(text);
 }
 std::int64_t toInt64(const std::string& text, std::int64_t defaultValue) {
-    return withDefault<std::int64_t>(readInteger<std::int64_t>, text, defaultValue);
+    return integerOr<std::int64_t>(text, defaultValue);
 }
 
 unsigned int toUInt(const std::string& text) {

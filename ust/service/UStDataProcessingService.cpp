@@ -15,6 +15,9 @@
 #include "hostprint/ObjectFactory.h"
 #include "ust/steps/UStProcessingSteps.h"
 
+#include <cstddef>
+#include <string>
+
 namespace tarq::ust {
 
 namespace iface = plugin2::iface;
@@ -46,6 +49,26 @@ int UStDataProcessingService::writeNds(iface::IProcessingRequest& request, int, 
     return qov2::writeNdsXml(getHostContext(), &request, &validator->getMeta(), ohneVorsatz);
 }
 
+namespace {
+
+// A buffer of this size or more is given back after the document, not kept for the next one.
+constexpr std::size_t PUFFER_HOECHSTENS = 1 << 20;
+
+// The result document is written into a buffer of the thread, kept from job to job so that the
+// document's storage is not allocated anew each time, and then copied into the caller's text,
+// which keeps its content when writing fails.
+void schreibeErgebnisXml(iface::HostContext* hostContext, const iface::ISteuerfall& steuerfall,
+                         const qov2::Bearbeitungsergebnis& ergebnis, std::string& ergebnisXml) {
+    thread_local std::string puffer;
+    qov2::writeBearbeitungsergebnis(hostContext, steuerfall, ergebnis, puffer);
+    ergebnisXml.assign(puffer);
+    if (puffer.capacity() >= PUFFER_HOECHSTENS) {
+        std::string().swap(puffer);
+    }
+}
+
+} // namespace
+
 // An unreadable incoming result document raises XmlError before the chain runs and leaves the
 // caller's texts as they are. The document is written anew only when the chain ends with a
 // continue code.
@@ -58,7 +81,7 @@ int UStDataProcessingService::process(iface::IProcessingRequest& request, iface:
     qov2::Bearbeitungsergebnis ergebnis = qov2::readBearbeitungsergebnis(ergebnisXml);
     const int code = schritte.process(&request, context, ergebnis);
     if (qov2::isContinueCode(code)) {
-        ergebnisXml = qov2::writeBearbeitungsergebnis(getHostContext(), steuerfall, ergebnis);
+        schreibeErgebnisXml(getHostContext(), steuerfall, ergebnis, ergebnisXml);
     }
     freitext = ergebnis.getFreitext();
     return code;

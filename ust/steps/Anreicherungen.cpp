@@ -14,7 +14,11 @@
 #include "util/Random.h"
 #include "util/StringUtil.h"
 
+#include <atomic>
+#include <cstdint>
+#include <set>
 #include <stdexcept>
+#include <string>
 
 namespace tarq::qov2 {
 
@@ -27,6 +31,15 @@ constexpr std::size_t LAENGE_SCHLUESSELTEIL = 999;
 
 QOVIdentifier feldIdentifier(const char* feldname, const vindelrules_39_0::IMetaDatenartVZApp* meta) {
     return QOVIdentifier(getFeldPfadName(feldname, *meta), false);
+}
+
+// Every thread draws from a generator of its own, seeded on its first job: seeding costs more
+// than the drawing. The seeds of a process's threads differ by a count, so that threads started
+// in the same moment do not draw the same texts, and no thread waits for another.
+std::string neueTelenummer(const std::set<std::string>& sperrliste) {
+    static std::atomic<std::uint32_t> faeden{0};
+    thread_local util::Random random(static_cast<std::uint32_t>(util::Random().nextInt()) + faeden++);
+    return random.randomString(LAENGE_TELENUMMER, sperrliste);
 }
 
 } // namespace
@@ -45,8 +58,7 @@ int AnreichernTeleNummer::process(plugin2::iface::ISteuerfall*, QOVErklDaten* da
     logZeile(1, "Telenummer wird generiert");
     std::string telenummer;
     try {
-        util::Random random;
-        telenummer = random.randomString(LAENGE_TELENUMMER, context.getDefdaten()->getTelenummerSperrliste());
+        telenummer = neueTelenummer(context.getDefdaten()->getTelenummerSperrliste());
     } catch (const std::runtime_error& e) {
         // The host's exclusions let no Telenummer through; the generator has given up.
         logZeile(4, std::string("Telenummer kann nicht generiert werden: ") + e.what());
@@ -80,39 +92,34 @@ int AnreichernOrdnungsbegriff::process(plugin2::iface::ISteuerfall* steuerfall, 
     return Ergebniscode::OK;
 }
 
+// Each field's path is looked up only when a value goes into it: most filings carry no
+// return-transmission data.
 int AnreichernESt1A::process(plugin2::iface::ISteuerfall*, QOVErklDaten* daten, ProcessingContext&,
                              Bearbeitungsergebnis&) {
     logZeile(1, "Anreichern der Telenummer und der Rueckuebermittlungsdaten bei einer Erklaerungssteuer");
-    const QOVIdentifier telenummer = feldIdentifier("0100070", meta_);
-    const QOVIdentifier art = feldIdentifier("0100071", meta_);
-    const QOVIdentifier adresse = feldIdentifier("0100072", meta_);
-    const QOVIdentifier schluessel1 = feldIdentifier("0100073", meta_);
-    const QOVIdentifier schluessel2 = feldIdentifier("0100074", meta_);
-    const QOVIdentifier schluessel3 = feldIdentifier("0100075", meta_);
-    const QOVIdentifier bescheid = feldIdentifier("0100076", meta_);
-
-    daten->addWert(telenummer, daten->getTeleNummer());
+    daten->addWert(feldIdentifier("0100070", meta_), daten->getTeleNummer());
     if (!daten->getArtRueckuebermittlung().empty()) {
-        daten->addWert(art, daten->getArtRueckuebermittlung());
+        daten->addWert(feldIdentifier("0100071", meta_), daten->getArtRueckuebermittlung());
     }
     if (!daten->getAdresseRueckuebermittlung().empty()) {
-        daten->addWert(adresse, daten->getAdresseRueckuebermittlung());
+        daten->addWert(feldIdentifier("0100072", meta_), daten->getAdresseRueckuebermittlung());
     }
     const std::string& schluessel = daten->getSchluesselRueckuebermittlung();
     if (!schluessel.empty()) {
-        daten->addWert(schluessel1, schluessel.substr(0, LAENGE_SCHLUESSELTEIL));
+        daten->addWert(feldIdentifier("0100073", meta_), schluessel.substr(0, LAENGE_SCHLUESSELTEIL));
     }
     if (schluessel.size() > LAENGE_SCHLUESSELTEIL) {
-        daten->addWert(schluessel2, schluessel.substr(LAENGE_SCHLUESSELTEIL, LAENGE_SCHLUESSELTEIL));
+        daten->addWert(feldIdentifier("0100074", meta_),
+                       schluessel.substr(LAENGE_SCHLUESSELTEIL, LAENGE_SCHLUESSELTEIL));
     }
     if (schluessel.size() > 2 * LAENGE_SCHLUESSELTEIL) {
-        daten->addWert(schluessel3, schluessel.substr(2 * LAENGE_SCHLUESSELTEIL));
+        daten->addWert(feldIdentifier("0100075", meta_), schluessel.substr(2 * LAENGE_SCHLUESSELTEIL));
     }
     if (daten->getVersionsnummerDatensatz() == "2") {
         if (daten->getBescheid() == "ja") {
-            daten->addWert(bescheid, "1");
+            daten->addWert(feldIdentifier("0100076", meta_), "1");
         } else if (daten->getBescheid() == "nein") {
-            daten->addWert(bescheid, "2");
+            daten->addWert(feldIdentifier("0100076", meta_), "2");
         }
     }
     return Ergebniscode::OK;

@@ -6,8 +6,14 @@
 
 namespace tarq::qov2 {
 
+// The four characters are ASCII, and no byte of a longer UTF-8 character (nor of a malformed
+// one) is below 0x80: cutting bytes cuts exactly what trimming the characters would.
 std::string getrimmt(const std::string& wert) {
-    return util::trim(wert, util::whitespaceChars);
+    const std::size_t anfang = wert.find_first_not_of(util::whitespaceChars);
+    if (anfang == std::string::npos) {
+        return std::string();
+    }
+    return wert.substr(anfang, wert.find_last_not_of(util::whitespaceChars) + 1 - anfang);
 }
 
 std::string zitiert(const std::string& name) {

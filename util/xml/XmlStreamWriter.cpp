@@ -7,6 +7,10 @@
 #include <stdexcept>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tarq::util::xml {
 namespace {
 
@@ -15,6 +19,7 @@ namespace {
 // values the same holds for tab and line feed, which a parser would turn into blanks.
 struct Specials {
     bool replaced[256] = {};
+    char characters[8] = {};
     // Each special character repeated in all eight bytes of a word.
     std::uint64_t repeated[8] = {};
     std::size_t count = 0;
@@ -27,6 +32,7 @@ constexpr Specials specialsOf(std::string_view characters) {
     Specials specials;
     for (const char c : characters) {
         specials.replaced[static_cast<unsigned char>(c)] = true;
+        specials.characters[specials.count] = c;
         specials.repeated[specials.count++] = ONES * static_cast<unsigned char>(c);
     }
     return specials;
@@ -45,6 +51,38 @@ template <const Specials& specials> bool holdsSpecial(std::uint64_t word) {
 
 constexpr Specials TEXT_SPECIALS = specialsOf("&<>\r");
 constexpr Specials ATTRIBUTE_SPECIALS = specialsOf("&<>\"\t\n\r");
+
+// The length of the stretch from text on that holds no special character: sixteen characters
+// at a time where the processor compares them at once, else eight at a time, then one by one.
+template <const Specials& specials> std::size_t plainStretch(const char* text, std::size_t length) {
+    std::size_t pos = 0;
+#if defined(__SSE2__)
+    while (length - pos >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + pos));
+        __m128i found = _mm_cmpeq_epi8(block, _mm_set1_epi8(specials.characters[0]));
+        for (std::size_t i = 1; i < specials.count; ++i) {
+            found = _mm_or_si128(found, _mm_cmpeq_epi8(block, _mm_set1_epi8(specials.characters[i])));
+        }
+        const unsigned int mask = static_cast<unsigned int>(_mm_movemask_epi8(found));
+        if (mask != 0) {
+            return pos + static_cast<std::size_t>(__builtin_ctz(mask));
+        }
+        pos += 16;
+    }
+#endif
+    while (length - pos >= sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, text + pos, sizeof word);
+        if (holdsSpecial<specials>(word)) {
+            break;
+        }
+        pos += sizeof word;
+    }
+    while (pos < length && !specials.replaced[static_cast<unsigned char>(text[pos])]) {
+        ++pos;
+    }
+    return pos;
+}
 
 const char* replacementOf(char c) {
     switch (c) {
@@ -71,26 +109,15 @@ const char* replacementOf(char c) {
 template <const Specials& specials>
 void appendEscaped(std::string& out, const char* text, std::size_t length) {
     std::size_t start = 0;
-    std::size_t pos = 0;
-    while (pos < length) {
-        // Eight characters at a time pass while none of them is special.
-        if (length - pos >= sizeof(std::uint64_t)) {
-            std::uint64_t word;
-            std::memcpy(&word, text + pos, sizeof word);
-            if (!holdsSpecial<specials>(word)) {
-                pos += sizeof word;
-                continue;
-            }
+    while (start < length) {
+        const std::size_t special = start + plainStretch<specials>(text + start, length - start);
+        out.append(text + start, special - start);
+        if (special == length) {
+            break;
         }
-        const char c = text[pos];
-        if (specials.replaced[static_cast<unsigned char>(c)]) {
-            out.append(text + start, pos - start);
-            out.append(replacementOf(c));
-            start = pos + 1;
-        }
-        ++pos;
+        out.append(replacementOf(text[special]));
+        start = special + 1;
     }
-    out.append(text + start, length - start);
 }
 
 // A comment may hold neither "--" nor end with "-": a blank goes between two hyphens and after
@@ -140,7 +167,37 @@ void XmlStreamWriter::append(const char* text, std::size_t length) {
     anythingWritten = true;
 }
 
-void XmlStreamWriter::closePendingTag() {
+void XmlStreamWriter::appendTag(bool newLine, TagKind kind, std::string_view name, bool complete) {
+    const bool lineBreak = newLine && indent && anythingWritten;
+    const std::size_t depth = lineBreak ? openStarts.size() : 0;
+    char tag[128];
+    if ((lineBreak ? 2 + depth : 0) + 3 + name.size() > sizeof tag) {
+        if (lineBreak)
+            lineStart();
+        append(kind == TagKind::End ? "</" : "<", kind == TagKind::End ? 2 : 1);
+        append(name.data(), name.size());
+        if (complete)
+            append(">", 1);
+        return;
+    }
+    char* end = tag;
+    if (lineBreak) {
+        *end++ = '\r';
+        *end++ = '\n';
+        std::memset(end, '\t', depth);
+        end += depth;
+    }
+    *end++ = '<';
+    if (kind == TagKind::End)
+        *end++ = '/';
+    std::memcpy(end, name.data(), name.size());
+    end += name.size();
+    if (complete)
+        *end++ = '>';
+    append(tag, static_cast<std::size_t>(end - tag));
+}
+
+void XmlStreamWriter::closeOpenTag() {
     if (pendingTag == PendingTag::StartTag)
         append(">", 1);
     else if (pendingTag == PendingTag::EmptyElementTag)
@@ -152,7 +209,7 @@ void XmlStreamWriter::lineStart() {
     if (!indent || !anythingWritten)
         return;
     append("\r\n", 2);
-    target->append(openElements.size(), '\t');
+    target->append(openStarts.size(), '\t');
 }
 
 void XmlStreamWriter::declareDefaultNamespaceIfDue() {
@@ -187,11 +244,10 @@ void XmlStreamWriter::writeStartDocument(const std::string& version) {
 
 void XmlStreamWriter::writeStartElement(const std::string& name) {
     closePendingTag();
-    lineStart();
-    append("<", 1);
-    append(name);
+    appendTag(true, TagKind::Start, name, false);
     pendingTag = PendingTag::StartTag;
-    openElements.push_back(name);
+    openStarts.push_back(openNames.size());
+    openNames.append(name);
     declareDefaultNamespaceIfDue();
     childElementWritten = false;
 }
@@ -211,9 +267,7 @@ void XmlStreamWriter::writeStartElement(const std::string& prefix, const std::st
 
 void XmlStreamWriter::writeEmptyElementNamed(const std::string& qualifiedName) {
     closePendingTag();
-    lineStart();
-    append("<", 1);
-    append(qualifiedName);
+    appendTag(true, TagKind::Start, qualifiedName, false);
     // The tag is open for the namespace declaration as for any attribute.
     pendingTag = PendingTag::EmptyElementTag;
     declareDefaultNamespaceIfDue();
@@ -288,16 +342,16 @@ void XmlStreamWriter::writeTextElement(const std::string& name, const std::strin
     // What writeStartElement, writeCharacters and writeEndElement write, without keeping the
     // name among the open elements in between.
     closePendingTag();
-    lineStart();
-    append("<", 1);
-    append(name);
-    pendingTag = PendingTag::StartTag;
-    declareDefaultNamespaceIfDue();
-    closePendingTag();
+    if (defaultNamespaceWritten) {
+        appendTag(true, TagKind::Start, name, true);
+    } else {
+        appendTag(true, TagKind::Start, name, false);
+        pendingTag = PendingTag::StartTag;
+        declareDefaultNamespaceIfDue();
+        closePendingTag();
+    }
     appendEscaped<TEXT_SPECIALS>(*target, text.data(), text.size());
-    append("</", 2);
-    append(name);
-    append(">", 1);
+    appendTag(false, TagKind::End, name, true);
     childElementWritten = true;
 }
 
@@ -325,21 +379,18 @@ void XmlStreamWriter::writeTextElementIfNotEmpty(const std::string& namespaceUri
 
 void XmlStreamWriter::writeEndElement() {
     closePendingTag();
-    if (openElements.empty())
+    if (openStarts.empty())
         throw XmlStreamWriterException(XmlStreamWriterException::NO_OPEN_ELEMENT);
-    const std::string name = std::move(openElements.back());
-    openElements.pop_back();
-    if (childElementWritten)
-        lineStart();
-    append("</", 2);
-    append(name);
-    append(">", 1);
+    const std::size_t start = openStarts.back();
+    openStarts.pop_back();
+    appendTag(childElementWritten, TagKind::End, std::string_view(openNames).substr(start), true);
+    openNames.resize(start);
     childElementWritten = true;
 }
 
 void XmlStreamWriter::writeEndDocument() {
     closePendingTag();
-    while (!openElements.empty())
+    while (!openStarts.empty())
         writeEndElement();
 }
 

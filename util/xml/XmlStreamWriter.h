@@ -3,9 +3,10 @@
 #include "util/xml/XmlStreamWriterException.h"
 
 #include <cstddef>
-#include <deque>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tarq::util::xml {
 
@@ -82,7 +83,16 @@ private:
 
     void append(const char* text, std::size_t length);
     void append(const std::string& text) { append(text.data(), text.size()); }
-    void closePendingTag();
+    enum class TagKind { Start, End };
+    // "<name" or "</name", with ">" when complete, after a line start when newLine is set and
+    // one is due: put together on the stack and appended at once, since tags are most of what
+    // the writer appends.
+    void appendTag(bool newLine, TagKind kind, std::string_view name, bool complete);
+    void closePendingTag() {
+        if (pendingTag != PendingTag::None)
+            closeOpenTag();
+    }
+    void closeOpenTag();
     void lineStart();
     void declareDefaultNamespaceIfDue();
     void requireOpenTag() const;
@@ -93,7 +103,10 @@ private:
 
     std::string encoding;
     std::string* target;
-    std::deque<std::string> openElements;
+    // The names of the open elements one after the other, and where each begins: a start tag
+    // costs no allocation of its own.
+    std::string openNames;
+    std::vector<std::size_t> openStarts;
     std::map<std::string, std::string> prefixes;
     std::string defaultNamespace;
     bool defaultNamespaceWritten = false;

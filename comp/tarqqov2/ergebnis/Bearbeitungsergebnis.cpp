@@ -5,6 +5,7 @@
 #include "util/Convert.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace tarq::qov2 {
 
@@ -17,14 +18,33 @@ const RegelpruefungsEintrag& eintragAn(const std::vector<RegelpruefungsEintrag>&
     return eintraege[i];
 }
 
+// A list starts with room for this many records: a record is nine texts, and moving all of them
+// at each doubling of a small list costs more than the room does.
+constexpr std::size_t ANFANGSPLATZ = 32;
+
+template <class Eintrag> void anhaengen(std::vector<RegelpruefungsEintrag>& liste, Eintrag&& eintrag) {
+    if (liste.capacity() == 0) {
+        liste.reserve(ANFANGSPLATZ);
+    }
+    liste.push_back(std::forward<Eintrag>(eintrag));
+}
+
 } // namespace
 
 void Bearbeitungsergebnis::addFehler(const RegelpruefungsEintrag& eintrag) {
-    fehler.push_back(eintrag);
+    anhaengen(fehler, eintrag);
+}
+
+void Bearbeitungsergebnis::addFehler(RegelpruefungsEintrag&& eintrag) {
+    anhaengen(fehler, std::move(eintrag));
 }
 
 void Bearbeitungsergebnis::addHinweis(const RegelpruefungsEintrag& eintrag) {
-    hinweise.push_back(eintrag);
+    anhaengen(hinweise, eintrag);
+}
+
+void Bearbeitungsergebnis::addHinweis(RegelpruefungsEintrag&& eintrag) {
+    anhaengen(hinweise, std::move(eintrag));
 }
 
 void Bearbeitungsergebnis::addFehler(const std::string& ticket, int code, const std::string& text) {
@@ -32,7 +52,7 @@ void Bearbeitungsergebnis::addFehler(const std::string& ticket, int code, const 
     eintrag.nutzdatenticket = ticket;
     eintrag.fachlicheFehlerId = util::toString(code);
     eintrag.text = text;
-    fehler.push_back(std::move(eintrag));
+    anhaengen(fehler, std::move(eintrag));
 }
 
 void Bearbeitungsergebnis::addFehlerByCode(const std::string& ticket, int code, ProcessingContext& context) {

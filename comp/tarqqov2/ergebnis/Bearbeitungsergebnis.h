@@ -20,7 +20,9 @@ public:
     Bearbeitungsergebnis& operator=(Bearbeitungsergebnis&&) = default;
 
     void addFehler(const RegelpruefungsEintrag& eintrag);
+    void addFehler(RegelpruefungsEintrag&& eintrag);
     void addHinweis(const RegelpruefungsEintrag& eintrag);
+    void addHinweis(RegelpruefungsEintrag&& eintrag);
     // A record with only the ticket, the code as FachlicheFehlerId and the text.
     void addFehler(const std::string& ticket, int code, const std::string& text);
     // The same with the host's message text of the code.

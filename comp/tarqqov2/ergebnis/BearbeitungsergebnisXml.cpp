@@ -153,6 +153,13 @@ Bearbeitungsergebnis readBearbeitungsergebnis(const std::string& dokument) {
 }
 
 std::string writeBearbeitungsergebnis(const ErgebnisAusgabe& ausgabe, const Bearbeitungsergebnis& ergebnis) {
+    std::string dokument;
+    writeBearbeitungsergebnis(ausgabe, ergebnis, dokument);
+    return dokument;
+}
+
+void writeBearbeitungsergebnis(const ErgebnisAusgabe& ausgabe, const Bearbeitungsergebnis& ergebnis,
+                               std::string& dokument) {
     static const EintragsNamen fehlerNamen("FehlerRegelpruefung", FEHLER_SPALTEN);
     static const EintragsNamen hinweisNamen("Hinweis", HINWEIS_SPALTEN);
     constexpr std::size_t RAHMEN = 256;
@@ -167,7 +174,7 @@ std::string writeBearbeitungsergebnis(const ErgebnisAusgabe& ausgabe, const Bear
             geschaetzt += umfang(hinweisNamen, ergebnis.getHinweis(i));
         }
     }
-    std::string dokument;
+    dokument.clear();
     dokument.reserve(geschaetzt);
     util::xml::XmlStreamWriter writer(&dokument, "UTF-8", true);
     writer.setDefaultNamespace(BEARBEITUNGSERGEBNIS_NAMESPACE);
@@ -201,7 +208,6 @@ std::string writeBearbeitungsergebnis(const ErgebnisAusgabe& ausgabe, const Bear
     }
     writer.writeEndElement();
     writer.writeEndDocument();
-    return dokument;
 }
 
 } // namespace tarq::qov2
@@ -220,11 +226,8 @@ int grenzeAusEinstellung(const plugin2::iface::IEinstellungen* einstellungen, co
     return wert < 0 ? STANDARD_MAX_EINTRAEGE : wert;
 }
 
-} // namespace
-
-std::string writeBearbeitungsergebnis(plugin2::iface::HostContext* hostContext,
-                                      const plugin2::iface::ISteuerfall& steuerfall,
-                                      const Bearbeitungsergebnis& ergebnis) {
+ErgebnisAusgabe ausgabeFuer(plugin2::iface::HostContext* hostContext,
+                            const plugin2::iface::ISteuerfall& steuerfall) {
     const plugin2::iface::IEinstellungen* einstellungen = nullptr;
     if (const auto factory = plugin2::iface::hostFactory<plugin2::iface::FACTORY_EINSTELLUNGEN>()) {
         einstellungen = factory(hostContext);
@@ -235,7 +238,21 @@ std::string writeBearbeitungsergebnis(plugin2::iface::HostContext* hostContext,
     ausgabe.erfolgsangaben = steuerfall.liefereErfolgsangabenA() || steuerfall.liefereErfolgsangabenB();
     ausgabe.maxFehler = grenzeAusEinstellung(einstellungen, plugin2::iface::EINSTELLUNG_MAX_FEHLER);
     ausgabe.maxHinweise = grenzeAusEinstellung(einstellungen, plugin2::iface::EINSTELLUNG_MAX_HINWEISE);
-    return writeBearbeitungsergebnis(ausgabe, ergebnis);
+    return ausgabe;
+}
+
+} // namespace
+
+std::string writeBearbeitungsergebnis(plugin2::iface::HostContext* hostContext,
+                                      const plugin2::iface::ISteuerfall& steuerfall,
+                                      const Bearbeitungsergebnis& ergebnis) {
+    return writeBearbeitungsergebnis(ausgabeFuer(hostContext, steuerfall), ergebnis);
+}
+
+void writeBearbeitungsergebnis(plugin2::iface::HostContext* hostContext,
+                               const plugin2::iface::ISteuerfall& steuerfall,
+                               const Bearbeitungsergebnis& ergebnis, std::string& dokument) {
+    writeBearbeitungsergebnis(ausgabeFuer(hostContext, steuerfall), ergebnis, dokument);
 }
 
 } // namespace tarq::qov2

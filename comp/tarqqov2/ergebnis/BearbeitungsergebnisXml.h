@@ -34,10 +34,16 @@ struct ErgebnisAusgabe {
 };
 
 std::string writeBearbeitungsergebnis(const ErgebnisAusgabe& ausgabe, const Bearbeitungsergebnis& ergebnis);
+// The same document in place of what dokument held, in its storage when that suffices.
+void writeBearbeitungsergebnis(const ErgebnisAusgabe& ausgabe, const Bearbeitungsergebnis& ergebnis,
+                               std::string& dokument);
 
 // The same with the tax case's flags and the host's limits (settings of factory 1).
 std::string writeBearbeitungsergebnis(plugin2::iface::HostContext* hostContext,
                                       const plugin2::iface::ISteuerfall& steuerfall,
                                       const Bearbeitungsergebnis& ergebnis);
+void writeBearbeitungsergebnis(plugin2::iface::HostContext* hostContext,
+                               const plugin2::iface::ISteuerfall& steuerfall,
+                               const Bearbeitungsergebnis& ergebnis, std::string& dokument);
 
 } // namespace tarq::qov2

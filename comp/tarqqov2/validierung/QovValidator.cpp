@@ -121,8 +121,7 @@ int pruefeLeereKontexte(const QOVDaten& daten, const vindelrules_39_0::IMetaDate
             continue;
         }
         const std::string pfad = daten.getPfadName(*identifier);
-        std::string text = "Der Kontext '%s' ist leer.";
-        text.replace(text.find("%s"), 2, pfad);
+        const std::string text = "Der Kontext '" + pfad + "' ist leer.";
         const std::vector<int>& indices = identifier->getIndices();
         ergebnis.addFehler(
             RegelpruefungsEintrag(daten.getNutzdatenTicket(), pfad, std::string(),

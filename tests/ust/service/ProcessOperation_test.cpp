@@ -42,6 +42,24 @@ TEST_F(ProcessOperation, ContinueCodeWritesTheDocumentWithTheIncomingRecordsFirs
     EXPECT_EQ(freitext, "");
 }
 
+// The documents of one thread are written in one buffer: a shorter one after a longer one ends
+// where it ends, with nothing of the earlier one behind it.
+TEST_F(ProcessOperation, ShorterDocumentAfterALongerOneHoldsNothingOfIt) {
+    QOVErklDaten& block = einBlock();
+    block.setCopyright("");
+    std::string lang = EINGANG;
+    std::string freitext;
+    EXPECT_EQ(process(lang, freitext), 610001002);
+    einBlock().setCopyright("");
+    std::string kurz;
+    EXPECT_EQ(process(kurz, freitext), 610001002);
+    const std::string ende = "</TarqBearbeiteVorgang>";
+    ASSERT_LT(kurz.size(), lang.size());
+    EXPECT_EQ(kurz.find(ende), kurz.size() - ende.size()) << kurz;
+    EXPECT_EQ(kurz.find("<Nutzdatenticket>T0</Nutzdatenticket>"), std::string::npos) << kurz;
+    EXPECT_EQ(lang.substr(lang.size() - ende.size()), ende);
+}
+
 TEST_F(ProcessOperation, StoppingCodeLeavesTheDocumentAsItCame) {
     std::vector<std::unique_ptr<QOVErklDaten>> liste;
     liste.push_back(gueltigerBlock("A"));

@@ -114,6 +114,22 @@ TEST(XmlStreamWriter, NestedEndTagsStandOnTheirOwnLines) {
                    "text</f>\r\n</a>");
 }
 
+// Tags are put together in a buffer of their own; a name too long for it takes another way to
+// the same bytes.
+TEST(XmlStreamWriter, LongNamesAreWrittenAsShortOnes) {
+    const std::string lang(200, 'n');
+    std::string out;
+    XmlStreamWriter w(&out, "UTF-8", true);
+    w.writeStartElement("a");
+    w.writeStartElement(lang);
+    w.writeTextElement(lang, "t");
+    w.writeEmptyElement(lang);
+    w.writeEndElement();
+    w.writeEndElement();
+    EXPECT_EQ(out, "<a>\r\n\t<" + lang + ">\r\n\t\t<" + lang + ">t</" + lang + ">\r\n\t\t<" + lang +
+                       "/>\r\n\t</" + lang + ">\r\n</a>");
+}
+
 TEST(XmlStreamWriter, AppendsToWhatTheTargetHolds) {
     std::string out = "kept";
     XmlStreamWriter w(&out, "ISO-8859-15", true);
@@ -178,6 +194,36 @@ TEST(XmlStreamWriter, EscapesASpecialCharacterAtEveryPositionOfALongText) {
             EXPECT_EQ(out, "<a v=\"" + ersetzt(fall.attribut) + "\">" + ersetzt(fall.text) + "</a>")
                 << static_cast<int>(fall.zeichen) << " at " << position;
         }
+    }
+}
+
+// Several special characters in one stretch of sixteen and in stretches after it, each replaced
+// in its place; the expected texts are put together character by character.
+TEST(XmlStreamWriter, EscapesEverySpecialCharacterOfATextWithMany) {
+    // The first four are replaced everywhere, the last three in attribute values only.
+    const std::string specials = "&<>\r\"\t\n";
+    const char* const ersatz[] = {"&amp;", "&lt;", "&gt;", "&#13;", "&quot;", "&#9;", "&#10;"};
+    const auto escaped = [&](const std::string& text, bool attribute) {
+        std::string out;
+        for (const char c : text) {
+            const std::size_t i = specials.find(c);
+            out += i == std::string::npos || (i > 3 && !attribute) ? std::string(1, c) : ersatz[i];
+        }
+        return out;
+    };
+    for (std::size_t abstand = 1; abstand <= 17; ++abstand) {
+        std::string wert;
+        for (std::size_t i = 0; i < 70; ++i) {
+            wert += i % abstand == abstand - 1 ? specials[i % specials.size()] : i % 11 == 0 ? '\xC3' : 'x';
+        }
+        std::string out;
+        XmlStreamWriter w(&out, "UTF-8", false);
+        w.writeStartElement("a");
+        w.writeAttribute("v", wert);
+        w.writeTextElement("t", wert);
+        w.writeEndElement();
+        EXPECT_EQ(out, "<a v=\"" + escaped(wert, true) + "\"><t>" + escaped(wert, false) + "</t></a>")
+            << "every " << abstand << " characters";
     }
 }
 
