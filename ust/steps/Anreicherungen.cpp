@@ -14,8 +14,6 @@
 #include "util/Random.h"
 #include "util/StringUtil.h"
 
-#include <atomic>
-#include <cstdint>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -31,15 +29,6 @@ constexpr std::size_t LAENGE_SCHLUESSELTEIL = 999;
 
 QOVIdentifier feldIdentifier(const char* feldname, const vindelrules_39_0::IMetaDatenartVZApp* meta) {
     return QOVIdentifier(getFeldPfadName(feldname, *meta), false);
-}
-
-// Every thread draws from a generator of its own, seeded on its first job: seeding costs more
-// than the drawing. The seeds of a process's threads differ by a count, so that threads started
-// in the same moment do not draw the same texts, and no thread waits for another.
-std::string neueTelenummer(const std::set<std::string>& sperrliste) {
-    static std::atomic<std::uint32_t> faeden{0};
-    thread_local util::Random random(static_cast<std::uint32_t>(util::Random().nextInt()) + faeden++);
-    return random.randomString(LAENGE_TELENUMMER, sperrliste);
 }
 
 } // namespace
@@ -58,7 +47,8 @@ int AnreichernTeleNummer::process(plugin2::iface::ISteuerfall*, QOVErklDaten* da
     logZeile(1, "Telenummer wird generiert");
     std::string telenummer;
     try {
-        telenummer = neueTelenummer(context.getDefdaten()->getTelenummerSperrliste());
+        util::Random random;
+        telenummer = random.randomString(LAENGE_TELENUMMER, context.getDefdaten()->getTelenummerSperrliste());
     } catch (const std::runtime_error& e) {
         // The host's exclusions let no Telenummer through; the generator has given up.
         logZeile(4, std::string("Telenummer kann nicht generiert werden: ") + e.what());
