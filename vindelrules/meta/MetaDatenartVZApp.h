@@ -97,6 +97,8 @@ public:
     const boost::any& getWert(const std::string& schluessel) const override;
     boost::any getWertParams(const std::string& schluessel, const MetaParameter& parameter) const override;
     bool istZusammengesetzt() const override { return false; }
+    // The record of the field getFeldZuName finds; null for a name that names no field.
+    const MetaFeldEintrag* getMetaFeldEintrag(const std::string& name) const override;
 
     IMetaDataValidierung& getMetaDataValidierung();
     const IMetaDataValidierung& getMetaDataValidierung() const;
