@@ -526,22 +526,29 @@ void ErklHandler::storeFeld() {
     }
 
     const vindelrules_39_0::IMetaFeld* feld = nullptr;
-    if (meta_ != nullptr) {
+    const std::string* pfad = nullptr;
+    // The record kept with the metadata answers what the keyed lookups below would.
+    const vindelrules_39_0::MetaFeldEintrag* eintrag =
+        meta_ == nullptr ? nullptr : meta_->getMetaFeldEintrag(nrText_);
+    if (eintrag != nullptr) {
+        feld = eintrag->feld;
+        pfad = eintrag->pfadName;
+    } else if (meta_ != nullptr) {
         // The one parameter keeps its text's storage from field to field.
         *boost::any_cast<std::string>(&feldParameter_.front()) = nrText_;
         feld = boost::any_cast<const vindelrules_39_0::IMetaFeld*>(meta_->getWertParams(
             vindelrules_39_0::MetaDatenartVZAppSchluessel::KEY_MetaFeld, feldParameter_));
+        if (feld != nullptr) {
+            pfad = boost::any_cast<std::string>(
+                &feld->getWert(vindelrules_39_0::MetaFeldSchluessel::KEY_PfadName));
+        }
     }
     if (feld == nullptr) {
         warnung("Feld " + nrText_ + " unbekannt");
+    } else if (pfad == nullptr) {
+        warnung("Feldwert-Typ vom Feld " + nrText_ + " unbekannt");
     } else {
-        const auto* pfad =
-            boost::any_cast<std::string>(&feld->getWert(vindelrules_39_0::MetaFeldSchluessel::KEY_PfadName));
-        if (pfad == nullptr) {
-            warnung("Feldwert-Typ vom Feld " + nrText_ + " unbekannt");
-        } else {
-            name = pfad;
-        }
+        name = pfad;
     }
 
     QOVIdentifier identifier(*name, std::move(indices), usb);
