@@ -56,8 +56,8 @@ TEST(MetaFeldEintrag2020, ContainerUndUnbekannteNamenHabenKeinen) {
         EXPECT_EQ(meta().getMetaFeldEintrag(zeile.pfad), nullptr) << zeile.pfad;
         EXPECT_EQ(feldNachSchluessel(zeile.pfad), nullptr) << zeile.pfad;
     }
-    for (const std::string name : {"", "/", "3011302", "/USt2A/Berech_USt/3011301", "USt2A/Berech_USt/Verbl_USt/3011301",
-                                   " 3011301", "3011301 "}) {
+    for (const std::string name : {"", "/", "3011302", "/USt2A/Berech_USt/3011301",
+                                   "USt2A/Berech_USt/Verbl_USt/3011301", " 3011301", "3011301 "}) {
         EXPECT_EQ(meta().getMetaFeldEintrag(name), nullptr) << name;
         EXPECT_EQ(feldNachSchluessel(name), nullptr) << name;
     }
