@@ -237,8 +237,8 @@ const MetaFeld* MetaDatenartVZApp::getFeldZuName(const std::string& name) const 
 }
 
 const MetaFeldEintrag* MetaDatenartVZApp::getMetaFeldEintrag(const std::string& name) const {
-    const MetaFeld* feld = getFeldZuName(name);
-    return feld == nullptr ? nullptr : &feld->getEintrag();
+    const auto eintrag = eintragZuName_.find(std::string_view(name));
+    return eintrag == eintragZuName_.end() ? nullptr : eintrag->second;
 }
 
 const MetaContainer* MetaDatenartVZApp::getContainer(const std::string& pfad) const {
