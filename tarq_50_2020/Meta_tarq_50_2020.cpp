@@ -51,6 +51,11 @@ boost::any Meta_tarq_50_2020::getWertParams(const std::string& schluessel,
     return meta_.getWertParams(schluessel, parameter);
 }
 
+const vindelrules_39_0::MetaFeldEintrag*
+Meta_tarq_50_2020::getMetaFeldEintrag(const std::string& name) const {
+    return meta_.getMetaFeldEintrag(name);
+}
+
 vindelrules_39_0::IMetaDataValidierung& Meta_tarq_50_2020::getMetaDataValidierung() {
     return meta_.getMetaDataValidierung();
 }

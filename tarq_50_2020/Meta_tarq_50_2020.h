@@ -24,6 +24,7 @@ public:
     boost::any getWertParams(const std::string& schluessel,
                              const vindelrules_39_0::MetaParameter& parameter) const override;
     bool istZusammengesetzt() const override { return false; }
+    const vindelrules_39_0::MetaFeldEintrag* getMetaFeldEintrag(const std::string& name) const override;
 
     // The validation provider of the embedded metadata (what a run queries for field numbers,
     // formats and allowed characters).

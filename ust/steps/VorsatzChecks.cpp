@@ -155,12 +155,22 @@ int CheckEingefuegtKennzeichen::process(plugin2::iface::ISteuerfall*, QOVDaten* 
             if (!nachgeschlagen || name != parameterName) {
                 nachgeschlagen = false;
                 parameterName = name;
-                feld = boost::any_cast<const vindelrules_39_0::IMetaFeld*>(
-                    meta_->getWertParams(metaFeld, parameter));
+                // The record kept with the metadata answers what the keyed lookups would.
+                const vindelrules_39_0::MetaFeldEintrag* eintrag = meta_->getMetaFeldEintrag(name);
+                const std::string* kennzeichen = nullptr;
+                if (eintrag != nullptr && eintrag->eingefuegtKennzeichen != nullptr) {
+                    feld = eintrag->feld;
+                    kennzeichen = eintrag->eingefuegtKennzeichen;
+                } else {
+                    feld = boost::any_cast<const vindelrules_39_0::IMetaFeld*>(
+                        meta_->getWertParams(metaFeld, parameter));
+                    if (feld != nullptr) {
+                        kennzeichen =
+                            &boost::any_cast<const std::string&>(feld->getWert(eingefuegtKennzeichen));
+                    }
+                }
                 if (feld != nullptr) {
-                    const std::string& kennzeichen =
-                        boost::any_cast<const std::string&>(feld->getWert(eingefuegtKennzeichen));
-                    eingefuegt = kennzeichen == "J" || kennzeichen == "P";
+                    eingefuegt = *kennzeichen == "J" || *kennzeichen == "P";
                 }
                 nachgeschlagen = true;
             }

@@ -6,6 +6,17 @@ namespace vindelrules_39_0 {
 
 class Darstellungseinstellungen;
 class IDefdatenSteuernummer;
+class IMetaFeld;
+
+// What the reader and the steps read of one field for every delivered value, gathered once with
+// the metadata from the keyed lookups: every member holds what the lookup named beside it
+// answers, so a reader of the record answers exactly what a reader of the lookups would.
+struct MetaFeldEintrag {
+    const IMetaFeld* feld;                    // getWertParams("MetaFeld", {name}) of the provider
+    const std::string* pfadName;              // the text feld->getWert("PfadName") holds, null for none
+    const std::string* eingefuegtKennzeichen; // the text feld->getWert("EingefuegtKennzeichen") holds,
+                                              // null for none
+};
 
 // The metadata of one field.
 class IMetaFeld : public IMetaEntity {

@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -97,6 +98,8 @@ public:
     const boost::any& getWert(const std::string& schluessel) const override;
     boost::any getWertParams(const std::string& schluessel, const MetaParameter& parameter) const override;
     bool istZusammengesetzt() const override { return false; }
+    // The record of the field getFeldZuName finds; null for a name that names no field.
+    const MetaFeldEintrag* getMetaFeldEintrag(const std::string& name) const override;
 
     IMetaDataValidierung& getMetaDataValidierung();
     const IMetaDataValidierung& getMetaDataValidierung() const;
@@ -151,6 +154,13 @@ private:
     std::set<std::string> applikationsBedingungen_;
     bool hatIndexFelder_ = false;
     std::vector<std::string> usbIndexFeldNamen_;
+    // getFeldZuName's records by every name it answers for (each field's path and unique name,
+    // viewed in the field's own texts). The reader and the steps ask it for every value; its hash
+    // reads a name's first and last bytes in two loads, which tell the names of the table apart.
+    struct FeldNamenHash {
+        std::size_t operator()(std::string_view name) const noexcept;
+    };
+    std::unordered_map<std::string_view, const MetaFeldEintrag*, FeldNamenHash> eintragZuName_;
     std::map<int, const MetaFeld*> felderZuNummer_;
     std::unordered_map<std::string, std::unique_ptr<MetaFeld>> felderZuPfad_;
     std::unordered_map<std::string, const MetaFeld*> felderZuUniqueName_;

@@ -236,6 +236,11 @@ const MetaFeld* MetaDatenartVZApp::getFeldZuName(const std::string& name) const 
     return !name.empty() && name[0] == '/' ? getFeldZuPfad(name) : getFeldZuUniqueName(name);
 }
 
+const MetaFeldEintrag* MetaDatenartVZApp::getMetaFeldEintrag(const std::string& name) const {
+    const auto eintrag = eintragZuName_.find(std::string_view(name));
+    return eintrag == eintragZuName_.end() ? nullptr : eintrag->second;
+}
+
 const MetaContainer* MetaDatenartVZApp::getContainer(const std::string& pfad) const {
     const auto it = containerZuPfad_.find(pfad);
     return it == containerZuPfad_.end() ? nullptr : it->second.get();

@@ -96,6 +96,9 @@ MetaFeld::MetaFeld(const MetaDatenartVZApp& modul, const MetaFeldDaten& daten)
                                           &KEY_MaxZeile, &KEY_GlobalesFeld, &KEY_TransientField})
         if (const boost::any* wert = eigenschaften_.platz(*schluessel))
             haeufig_.push_back({schluessel, wert});
+    // Both keys are set only above, so the texts their places hold stay where they are.
+    eintrag_ = {this, boost::any_cast<std::string>(eigenschaften_.platz(KEY_PfadName)),
+                boost::any_cast<std::string>(eigenschaften_.platz(KEY_EingefuegtKennzeichen))};
 }
 
 MetaFeld::~MetaFeld() = default;

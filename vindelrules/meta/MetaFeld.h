@@ -89,6 +89,8 @@ public:
     // The module's "VZ" as a number; 2000 when it has none.
     int getVZJahr() const;
 
+    // The record the module's getMetaFeldEintrag answers for this field.
+    const MetaFeldEintrag& getEintrag() const { return eintrag_; }
     const std::string& getPfadName() const { return pfad_; }
     const std::string& getUniqueName() const { return uniqueName_; }
     int getInterneNr() const { return interneNr_; }
@@ -129,6 +131,7 @@ private:
         const boost::any* wert;
     };
     std::vector<HaeufigerSchluessel> haeufig_;
+    MetaFeldEintrag eintrag_{};
     std::int32_t anzahlSbKz_;
     const SbKzDaten* sbKz_;
 

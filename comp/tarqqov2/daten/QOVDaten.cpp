@@ -1,5 +1,6 @@
 #include "comp/tarqqov2/daten/QOVDaten.h"
 
+#include <iterator>
 #include <typeinfo>
 
 #include "util/Convert.h"
@@ -63,14 +64,22 @@ bool QOVDaten::insertWert(const IIdentifier& identifier, const std::string& wert
 }
 
 bool QOVDaten::insertWert(QOVIdentifier&& identifier, const std::string& wert) {
-    const auto [eintrag, neu] = werte_.try_emplace(std::move(identifier), wert);
-    if (neu) {
-        binde(eintrag);
+    // The hint only saves compares: a key that does not belong there is placed by a search.
+    const QOVWerte::iterator hinweis =
+        letzteEinfuegestelle_.gesetzt ? std::next(letzteEinfuegestelle_.position) : werte_.end();
+    const std::size_t vorher = werte_.size();
+    const QOVWerte::iterator eintrag = werte_.try_emplace(hinweis, std::move(identifier), wert);
+    if (werte_.size() == vorher) {
+        return false;
     }
-    return neu;
+    binde(eintrag);
+    letzteEinfuegestelle_.position = eintrag;
+    letzteEinfuegestelle_.gesetzt = true;
+    return true;
 }
 
 void QOVDaten::setWerte(QOVWerte werte) {
+    letzteEinfuegestelle_.gesetzt = false;
     werte_ = std::move(werte);
     for (auto eintrag = werte_.begin(); eintrag != werte_.end(); ++eintrag) {
         binde(eintrag);

@@ -80,6 +80,20 @@ private:
     void binde(QOVWerte::iterator eintrag) const;
 
     QOVWerte werte_;
+    // Where the last value of insertWert(QOVIdentifier&&) went: a declaration lists most of its
+    // fields in key order, so the next one mostly belongs right behind it and is inserted there
+    // with two compares instead of a search. A copy of the block starts without it.
+    struct Einfuegestelle {
+        QOVWerte::iterator position{};
+        bool gesetzt = false;
+        Einfuegestelle() = default;
+        Einfuegestelle(const Einfuegestelle&) {}
+        Einfuegestelle& operator=(const Einfuegestelle&) {
+            gesetzt = false;
+            return *this;
+        }
+    };
+    Einfuegestelle letzteEinfuegestelle_;
 };
 
 // Walks the values of one block in identifier order, for the rules runtime and for printing.

@@ -126,6 +126,11 @@ std::string toPfadText(const IIdentifier& identifier) {
 std::string getFeldPfadName(const std::string& feldName, const vindelrules_39_0::IMetaDatenartVZApp& meta) {
     using Schluessel = vindelrules_39_0::MetaDatenartVZAppSchluessel;
     using FeldSchluessel = vindelrules_39_0::MetaFeldSchluessel;
+    // The record kept with the metadata answers what the keyed lookups below would.
+    const vindelrules_39_0::MetaFeldEintrag* eintrag = meta.getMetaFeldEintrag(feldName);
+    if (eintrag != nullptr && eintrag->pfadName != nullptr) {
+        return *eintrag->pfadName;
+    }
     const std::string zitiert = "\"" + feldName + "\"";
     boost::any antwort;
     try {

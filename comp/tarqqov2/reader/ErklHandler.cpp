@@ -46,8 +46,7 @@ bool istEines(const std::string& name, const char* const* namen) {
 
 ErklHandler::ErklHandler(QOVErklDaten* daten, int documentLength, tarq::plugin2::iface::IProgress* progress,
                          SAX2XMLReader* parser)
-    : daten_(daten), documentLength_(documentLength), progress_(progress), parser_(parser),
-      transcoder_(false) {}
+    : daten_(daten), documentLength_(documentLength), progress_(progress), parser_(parser) {}
 
 // --- Positions, warnings, faults --------------------------------------------------------------
 
@@ -96,7 +95,10 @@ void ErklHandler::appendTranscoded(std::string& target, const XMLCh* text, XMLSi
     }
     std::string meldung;
     try {
-        target += tarq::util::xml::transcodeToString(text, static_cast<int>(length), transcoder_,
+        if (!transcoder_) {
+            transcoder_.emplace(false);
+        }
+        target += tarq::util::xml::transcodeToString(text, static_cast<int>(length), *transcoder_,
                                                      tarq::util::xml::Throw);
         return;
     } catch (const std::runtime_error& e) {
@@ -117,7 +119,20 @@ std::string ErklHandler::transcode(const XMLCh* text) {
 
 void ErklHandler::transcodeInto(std::string& target, const XMLCh* text) {
     target.clear();
-    appendTranscoded(target, text, text == nullptr ? 0 : XMLString::stringLen(text));
+    if (text == nullptr) {
+        return;
+    }
+    // Names and most attribute values are short ASCII texts: they are copied in one pass, without
+    // measuring them first. Any other text, and one too long, goes the general way.
+    const XMLCh* zeichen = text;
+    for (; *zeichen - 1u < 0x7Fu; ++zeichen) {
+        target.push_back(static_cast<char>(*zeichen));
+    }
+    if (*zeichen == 0 && zeichen - text <= INT_MAX) {
+        return;
+    }
+    target.clear();
+    appendTranscoded(target, text, XMLString::stringLen(text));
 }
 
 bool ErklHandler::heisst(const XMLCh* name, std::string_view ascii) {
@@ -526,22 +541,29 @@ void ErklHandler::storeFeld() {
     }
 
     const vindelrules_39_0::IMetaFeld* feld = nullptr;
-    if (meta_ != nullptr) {
+    const std::string* pfad = nullptr;
+    // The record kept with the metadata answers what the keyed lookups below would.
+    const vindelrules_39_0::MetaFeldEintrag* eintrag =
+        meta_ == nullptr ? nullptr : meta_->getMetaFeldEintrag(nrText_);
+    if (eintrag != nullptr) {
+        feld = eintrag->feld;
+        pfad = eintrag->pfadName;
+    } else if (meta_ != nullptr) {
         // The one parameter keeps its text's storage from field to field.
         *boost::any_cast<std::string>(&feldParameter_.front()) = nrText_;
         feld = boost::any_cast<const vindelrules_39_0::IMetaFeld*>(meta_->getWertParams(
             vindelrules_39_0::MetaDatenartVZAppSchluessel::KEY_MetaFeld, feldParameter_));
+        if (feld != nullptr) {
+            pfad = boost::any_cast<std::string>(
+                &feld->getWert(vindelrules_39_0::MetaFeldSchluessel::KEY_PfadName));
+        }
     }
     if (feld == nullptr) {
         warnung("Feld " + nrText_ + " unbekannt");
+    } else if (pfad == nullptr) {
+        warnung("Feldwert-Typ vom Feld " + nrText_ + " unbekannt");
     } else {
-        const auto* pfad =
-            boost::any_cast<std::string>(&feld->getWert(vindelrules_39_0::MetaFeldSchluessel::KEY_PfadName));
-        if (pfad == nullptr) {
-            warnung("Feldwert-Typ vom Feld " + nrText_ + " unbekannt");
-        } else {
-            name = pfad;
-        }
+        name = pfad;
     }
 
     QOVIdentifier identifier(*name, std::move(indices), usb);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -126,7 +127,8 @@ protected:
     int documentLength_;
     tarq::plugin2::iface::IProgress* progress_;
     XERCES_CPP_NAMESPACE::SAX2XMLReader* parser_;
-    tarq::util::xml::SharedTranscoder transcoder_;
+    // Made on first use: only a text the direct way leaves to it needs one.
+    std::optional<tarq::util::xml::SharedTranscoder> transcoder_;
     const XERCES_CPP_NAMESPACE::Locator* locator_ = nullptr;
 
     std::uint64_t nutzdatenBegin_ = 0;

@@ -65,6 +65,12 @@ std::unique_ptr<IProgress> createProgress(tarq::plugin2::iface::HostContext* hos
     return factory == nullptr ? nullptr : factory(hostContext);
 }
 
+// The parser's message through a transcoder made only then: a read that succeeds needs none.
+std::string meldungstext(const XMLCh* meldung) {
+    const tarq::util::xml::SharedTranscoder transcoder(false);
+    return tarq::util::xml::transcodeToString(meldung, transcoder, tarq::util::xml::Replace);
+}
+
 std::uint32_t low32(std::uint64_t offset) {
     return static_cast<std::uint32_t>(offset);
 }
@@ -150,7 +156,6 @@ int ErklaerungssteuerReader::readErklXmlDaten(QOVErklDaten& daten, bool nds, con
 
     const MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(),
                                    "EDS (in memory)", false);
-    const tarq::util::xml::SharedTranscoder transcoder(false);
     try {
         parser->parse(source);
     } catch (const ReaderException& e) {
@@ -161,13 +166,11 @@ int ErklaerungssteuerReader::readErklXmlDaten(QOVErklDaten& daten, bool nds, con
         throw std::bad_alloc();
     } catch (const XMLException& e) {
         // For instance an encoding the parser does not know.
-        log(FEHLER, "XML Reader: " + tarq::util::xml::transcodeToString(e.getMessage(), transcoder,
-                                                                        tarq::util::xml::Replace));
+        log(FEHLER, "XML Reader: " + meldungstext(e.getMessage()));
         return READ_FEHLER;
     } catch (const SAXException& e) {
         // A refusal of the safety switches.
-        log(FEHLER, "XML Reader: " + tarq::util::xml::transcodeToString(e.getMessage(), transcoder,
-                                                                        tarq::util::xml::Replace));
+        log(FEHLER, "XML Reader: " + meldungstext(e.getMessage()));
         return READ_FEHLER;
     } catch (const std::exception& e) {
         log(FEHLER, std::string("XML Reader: ") + e.what());

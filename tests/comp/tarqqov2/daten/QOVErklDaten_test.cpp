@@ -119,6 +119,42 @@ TEST(QOVDatenTest, AKeyOfTheBlockAnswersOnlyInItsOwnBlock) {
     EXPECT_EQ(werte, (std::vector<std::string>{"6/5", "7/"}));
 }
 
+// The reader's insertWert places a key behind the one it placed before when it belongs there:
+// in any order of keys, after a copy of the block and after setWerte, a block holds and refuses
+// what a map filled by search would.
+TEST(QOVDatenTest, TakenKeysAreStoredAndRefusedAsBySearchInEveryOrder) {
+    const std::vector<QOVIdentifier> folge = {
+        QOVIdentifier("/USt2A/b", {1, 1}), QOVIdentifier("/USt2A/b", {1, 2}),
+        QOVIdentifier("/USt2A/c", {1, 1}), QOVIdentifier("/USt2A/a", {1, 1}),
+        QOVIdentifier("/USt2A/b", {1, 2}), QOVIdentifier("/USt2A/b", {1, 3}),
+        QOVIdentifier("/USt2A/c", {1, 1}), QOVIdentifier("/USt2A/d", {1, 1}, 2),
+        QOVIdentifier("/USt2A/d", {1, 1}), QOVIdentifier("/FV/a", {1, 1}),
+        QOVIdentifier("/USt2A/a", {1, 1}), QOVIdentifier("/Z/a", {1, 1})};
+    QOVWerte erwartet;
+    QOVErklDaten block;
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        const std::string wert = std::to_string(i);
+        EXPECT_EQ(block.insertWert(QOVIdentifier(folge[i]), wert), erwartet.emplace(folge[i], wert).second)
+            << i;
+    }
+    EXPECT_EQ(block.getWerte(), erwartet);
+
+    QOVErklDaten kopie(block);
+    EXPECT_TRUE(kopie.insertWert(QOVIdentifier("/USt2A/b", {1, 4}), "k"));
+    EXPECT_FALSE(kopie.insertWert(QOVIdentifier("/USt2A/b", {1, 1}), "x"));
+    EXPECT_EQ(block.getWerte(), erwartet);
+    block.setWerte(QOVWerte{{QOVIdentifier("/USt2A/m", {1, 1}), "m"}});
+    EXPECT_TRUE(block.insertWert(QOVIdentifier("/USt2A/n", {1, 1}), "n"));
+    EXPECT_FALSE(block.insertWert(QOVIdentifier("/USt2A/m", {1, 1}), "x"));
+    EXPECT_TRUE(block.insertWert(QOVIdentifier("/USt2A/l", {1, 1}), "l"));
+    EXPECT_EQ(block.getWerte(), (QOVWerte{{QOVIdentifier("/USt2A/l", {1, 1}), "l"},
+                                          {QOVIdentifier("/USt2A/m", {1, 1}), "m"},
+                                          {QOVIdentifier("/USt2A/n", {1, 1}), "n"}}));
+    for (const auto& [schluessel, wert] : kopie.getWerte()) {
+        EXPECT_EQ(kopie.getWert(schluessel), wert) << schluessel.getName();
+    }
+}
+
 TEST(QOVErklDatenTest, VorsatzItemsAreFieldsOfTheBlock) {
     QOVErklDaten daten;
     EXPECT_EQ(daten.getStNr(), "");

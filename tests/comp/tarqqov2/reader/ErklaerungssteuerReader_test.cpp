@@ -42,11 +42,12 @@ struct Lesung {
     }
 };
 
-std::unique_ptr<Lesung> lies(const std::string& text, bool nds = false) {
+std::unique_ptr<Lesung>
+lies(const std::string& text, bool nds = false,
+     const vindelrules_39_0::IMetaDatenartVZApp& meta = tarq_50_2020::getMeta_tarq_50_2020()) {
     auto lesung = std::make_unique<Lesung>();
     lesung->request = std::make_unique<TestRequest>(text);
     ErklaerungssteuerReader reader(nullptr, &lesung->logger);
-    const auto& meta = tarq_50_2020::getMeta_tarq_50_2020();
     lesung->code = nds ? reader.readNds(*lesung->request, meta) : reader.readEds(*lesung->request, meta);
     return lesung;
 }
@@ -481,6 +482,47 @@ TEST(ErklaerungssteuerReaderTest, NdsKzAndWarningsWithoutPosition) {
                 ElementsAre("Unbekanntes Attribut art in Vordruck wird ignoriert",
                             "Unbekanntes Feldattribut farbe wird ignoriert",
                             "Unbekanntes Attribut y in Kennzahl wird ignoriert"));
+}
+
+// The module's metadata through its keyed lookups alone: it keeps no field records, so the
+// reader takes the way it takes for every provider without them.
+class NurSchluesselMeta : public vindelrules_39_0::IMetaDatenartVZApp {
+public:
+    const std::set<std::string>& getSchluessel() const override { return modul().getSchluessel(); }
+    const std::string& getName() const override { return modul().getName(); }
+    const boost::any& getWert(const std::string& schluessel) const override {
+        return modul().getWert(schluessel);
+    }
+    boost::any getWertParams(const std::string& schluessel,
+                             const vindelrules_39_0::MetaParameter& parameter) const override {
+        return modul().getWertParams(schluessel, parameter);
+    }
+    bool istZusammengesetzt() const override { return false; }
+
+private:
+    static const vindelrules_39_0::IMetaDatenartVZApp& modul() {
+        return tarq_50_2020::getMeta_tarq_50_2020();
+    }
+};
+
+TEST(ErklaerungssteuerReaderTest, ReadsTheSameWithAndWithoutTheFieldRecordsOfTheMetadata) {
+    std::vector<Feld> felder = erklaerungstexte::vollstaendigeFelder();
+    // An unknown number and a field named by its path beside the numbers.
+    felder.push_back(Feld{"9999999", 1, 1, -2, "u", ""});
+    felder.push_back(Feld{"/USt2A/Allg/Unternehmen/3001001", 3, 1, -2, "p", ""});
+    const std::string text = erklaerungstexte::edsText(felder);
+    const auto mitEintraegen = lies(text);
+    const NurSchluesselMeta nurSchluessel;
+    ASSERT_EQ(nurSchluessel.getMetaFeldEintrag("3000901"), nullptr);
+    const auto ohneEintraege = lies(text, false, nurSchluessel);
+    ASSERT_EQ(mitEintraegen->code, 0) << ::testing::PrintToString(mitEintraegen->logger.zeilen);
+    EXPECT_EQ(ohneEintraege->code, 0);
+    EXPECT_EQ(mitEintraegen->request->block().getWerte(), ohneEintraege->request->block().getWerte());
+    EXPECT_EQ(mitEintraegen->logger.zeilen, ohneEintraege->logger.zeilen);
+    EXPECT_THAT(mitEintraegen->zeilen(WARNUNG), ElementsAre("Feld 9999999 unbekannt"));
+    EXPECT_EQ(
+        mitEintraegen->request->block().getWert(QOVIdentifier("/USt2A/Allg/Unternehmen/3001001", {3, 1})),
+        "p");
 }
 
 } // namespace
