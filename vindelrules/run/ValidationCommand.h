@@ -108,8 +108,8 @@ private:
     int pruefeWert(const std::string& wert, const IIdentifier& feld, const IFormatDefinition* format,
                    bool enumeration, IErgebnis* ergebnis);
     // gespeichert: the metadata's record of the field (null when there is none).
-    void trageEin(Ergebnisse& ergebnisse, RtInternalIdentifier vorkommen, std::string anzeige,
-                  std::string intern, const FeldFakten& fakten, const FeldFakten* gespeichert);
+    void trageEin(Ergebnisse& ergebnisse, RtInternalIdentifier&& vorkommen, std::string&& anzeige,
+                  std::string&& intern, const FeldFakten& fakten, const FeldFakten* gespeichert);
     void ergaenzeGruppen(ErgebnisKarte& ergebnisse,
                          const std::optional<RunDataStore::VorkommenKarte>& auswahl);
     // Stores one accepted value under its internal USB number.
