@@ -119,7 +119,7 @@ void RunDataStore::speichereWert(const RtInternalIdentifier& vorkommen, const st
     const bool eindeutig = !vorkommen.getIndizes().empty() && metaDaten_->istFeldEindeutig(name);
     const bool mitUsb = metaDaten_->getMaxUSB(name) != ReservierterIndex::KEIN_USB;
     bucheEin(vorkommen, eindeutig, mitUsb, topContainerVon(name));
-    werte_.fuegeEin(RtInternalIdentifier(vorkommen), WertPaar(anzeigeWert, internerWert));
+    werte_.fuegeEin(RtInternalIdentifier(vorkommen), std::string(anzeigeWert), std::string(internerWert));
 }
 
 void RunDataStore::speichereWert(RtInternalIdentifier&& vorkommen, std::string&& anzeigeWert,
@@ -128,7 +128,7 @@ void RunDataStore::speichereWert(RtInternalIdentifier&& vorkommen, std::string&&
     if (fakten.indexFeld)
         semantikRegister_.registriereIndexFeld(vorkommen);
     bucheEin(vorkommen, fakten.eindeutig, fakten.maxUsb != ReservierterIndex::KEIN_USB, fakten.topContainer);
-    werte_.fuegeEin(std::move(vorkommen), WertPaar(std::move(anzeigeWert), std::move(internerWert)));
+    werte_.fuegeEin(std::move(vorkommen), std::move(anzeigeWert), std::move(internerWert));
 }
 
 void RunDataStore::bucheEin(const RtInternalIdentifier& vorkommen, bool eindeutig, bool mitUsb,

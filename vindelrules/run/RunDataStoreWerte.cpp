@@ -1,7 +1,8 @@
 #include "vindelrules/run/RunDataStoreWerte.h"
 
+#include "vindelrules/identifiers/TextStreuwert.h"
+
 #include <algorithm>
-#include <cstring>
 
 namespace vindelrules_39_0 {
 
@@ -10,47 +11,6 @@ namespace {
 // The smallest block and index, so that a store of a few values allocates little.
 constexpr std::size_t KLEINSTER_BLOCK = 16;
 constexpr std::size_t KLEINSTER_INDEX = 32;
-
-constexpr std::uint64_t FAKTOR = 0x9e3779b97f4a7c15ULL;
-
-inline std::uint64_t mische(std::uint64_t stand, std::uint64_t wert) {
-    stand = (stand ^ wert) * FAKTOR;
-    return stand ^ (stand >> 29);
-}
-
-inline std::uint64_t lade64(const char* zeichen) {
-    std::uint64_t wort;
-    std::memcpy(&wort, zeichen, sizeof wort);
-    return wort;
-}
-
-inline std::uint64_t lade32(const char* zeichen) {
-    std::uint32_t wort;
-    std::memcpy(&wort, zeichen, sizeof wort);
-    return wort;
-}
-
-// The characters of a text of at most eight as one word, read in at most two loads (which
-// may overlap); two texts of the same length give the same word exactly when they are equal.
-inline std::uint64_t kurzwort(const char* zeichen, std::size_t laenge) {
-    if (laenge >= 4)
-        return (lade32(zeichen) << 32) | lade32(zeichen + laenge - 4);
-    if (laenge == 0)
-        return 0;
-    return (static_cast<std::uint64_t>(static_cast<unsigned char>(zeichen[0])) << 16) |
-           (static_cast<std::uint64_t>(static_cast<unsigned char>(zeichen[laenge / 2])) << 8) |
-           static_cast<unsigned char>(zeichen[laenge - 1]);
-}
-
-// Two texts of the given length are equal.
-inline bool gleicheZeichen(const char* a, const char* b, std::size_t laenge) {
-    if (laenge <= sizeof(std::uint64_t))
-        return kurzwort(a, laenge) == kurzwort(b, laenge);
-    for (std::size_t i = 0; i + sizeof(std::uint64_t) <= laenge; i += sizeof(std::uint64_t))
-        if (lade64(a + i) != lade64(b + i))
-            return false;
-    return lade64(a + laenge - sizeof(std::uint64_t)) == lade64(b + laenge - sizeof(std::uint64_t));
-}
 
 // RtInternalIdentifier's operator==, written out so that the comparison of short names needs no
 // call.
@@ -73,18 +33,10 @@ inline bool gleich(const RtInternalIdentifier& a, const RtInternalIdentifier& b)
 
 std::uint64_t RunDataStoreWerte::streuwert(const RtInternalIdentifier& vorkommen) {
     const std::string& name = vorkommen.getName();
-    const char* zeichen = name.data();
-    const std::size_t laenge = name.size();
-    std::uint64_t stand = mische(laenge, static_cast<std::uint32_t>(vorkommen.getUsb()));
-    if (laenge <= sizeof(std::uint64_t)) {
-        stand = mische(stand, kurzwort(zeichen, laenge));
-    } else {
-        for (std::size_t i = 0; i + sizeof(std::uint64_t) <= laenge; i += sizeof(std::uint64_t))
-            stand = mische(stand, lade64(zeichen + i));
-        stand = mische(stand, lade64(zeichen + laenge - sizeof(std::uint64_t)));
-    }
+    std::uint64_t stand =
+        textStreuwert(static_cast<std::uint32_t>(vorkommen.getUsb()), name.data(), name.size());
     for (int index : vorkommen.getIndizes())
-        stand = mische(stand, static_cast<std::uint32_t>(index));
+        stand = textstreuwert::mische(stand, static_cast<std::uint32_t>(index));
     return stand;
 }
 
@@ -129,7 +81,8 @@ void RunDataStoreWerte::vergroessereIndex(std::size_t mindestAnzahl) {
     }
 }
 
-bool RunDataStoreWerte::fuegeEin(RtInternalIdentifier&& vorkommen, WertPaar&& paar) {
+bool RunDataStoreWerte::fuegeEin(RtInternalIdentifier&& vorkommen, std::string&& anzeigeWert,
+                                 std::string&& internerWert) {
     if (2 * (anzahl_ + 1) > plaetze_.size())
         vergroessereIndex(anzahl_ + 1);
     const std::uint64_t wert = streuwert(vorkommen);
@@ -138,7 +91,8 @@ bool RunDataStoreWerte::fuegeEin(RtInternalIdentifier&& vorkommen, WertPaar&& pa
         return false;
     if (bloecke_.empty() || bloecke_.back().size() == bloecke_.back().capacity())
         bloecke_.emplace_back().reserve(std::max(KLEINSTER_BLOCK, anzahl_));
-    Eintrag& eintrag = bloecke_.back().emplace_back(std::move(vorkommen), std::move(paar));
+    Eintrag& eintrag =
+        bloecke_.back().emplace_back(std::move(vorkommen), std::move(anzeigeWert), std::move(internerWert));
     platz.eintrag = &eintrag;
     platz.streuwert = wert;
     ++anzahl_;

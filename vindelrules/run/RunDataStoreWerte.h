@@ -26,15 +26,17 @@ public:
 
     // Room for this many more entries without a new block or a larger index.
     void reserviere(std::size_t anzahl);
-    // False, changing nothing, when the occurrence already has an entry.
-    bool fuegeEin(RtInternalIdentifier&& vorkommen, WertPaar&& paar);
+    // False, changing nothing, when the occurrence already has an entry. The parts are moved into
+    // the entry.
+    bool fuegeEin(RtInternalIdentifier&& vorkommen, std::string&& anzeigeWert, std::string&& internerWert);
     // Null when the occurrence has no entry.
     const WertPaar* finde(const RtInternalIdentifier& vorkommen) const;
     std::size_t size() const { return anzahl_; }
 
 private:
     struct Eintrag {
-        Eintrag(RtInternalIdentifier&& v, WertPaar&& p) : vorkommen(std::move(v)), paar(std::move(p)) {}
+        Eintrag(RtInternalIdentifier&& v, std::string&& anzeige, std::string&& intern)
+            : vorkommen(std::move(v)), paar(std::move(anzeige), std::move(intern)) {}
         RtInternalIdentifier vorkommen;
         WertPaar paar;
     };

@@ -80,6 +80,9 @@ private:
     // An accepted value with the facts of its field when the metadata keeps them (null for
     // groups and for a provider without the record).
     struct Eintrag {
+        // The texts are moved into the pair where it is built.
+        Eintrag(std::string&& anzeige, std::string&& intern, const FeldFakten* f)
+            : paar(std::move(anzeige), std::move(intern)), fakten(f) {}
         RunDataStore::WertPaar paar;
         const FeldFakten* fakten;
     };

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace vindelrules_39_0 {
@@ -263,8 +264,8 @@ void CheckCommand::trageEin(Ergebnisse& ergebnisse, RtInternalIdentifier&& vorko
     if (fakten.maxUsb != ReservierterIndex::KEIN_USB && !ergebnisse.frueheVorkommen.insert(vorkommen).second)
         return;
     auto& eintrag = ergebnisse.eintraege.emplace_back(
-        std::move(vorkommen),
-        Eintrag{RunDataStore::WertPaar(std::move(anzeige), std::move(intern)), gespeichert});
+        std::piecewise_construct, std::forward_as_tuple(std::move(vorkommen)),
+        std::forward_as_tuple(std::move(anzeige), std::move(intern), gespeichert));
     if (fakten.maxUsb != ReservierterIndex::KEIN_USB)
         daten.merkeUsbIndexWert(eintrag.first, eintrag.second.paar.second);
 }
@@ -279,7 +280,7 @@ void CheckCommand::pruefeContainer(const IIdentifier& feld, Ergebnisse& ergebnis
     RtInternalIdentifier vorkommen(name, feld.getIndices(), feld.getUsb());
     ergebnisse.frueheVorkommen.insert(vorkommen);
     ergebnisse.eintraege.emplace_back(std::move(vorkommen),
-                                      Eintrag{RunDataStore::WertPaar(wert, wert), nullptr});
+                                      Eintrag(std::string(wert), std::string(wert), nullptr));
 }
 
 bool CheckCommand::pruefeIndizes(const IIdentifier& feld, const std::vector<long>& maxima,
@@ -397,7 +398,7 @@ void CheckCommand::ergaenzeGruppen(ErgebnisKarte& ergebnisse,
     for (const RtInternalIdentifier& vorkommen : ausgangspunkte) {
         std::optional<RtInternalIdentifier> gruppe = vorkommen;
         while ((gruppe = gruppe->elternIdentifier(metaDaten->getPfadName(gruppe->getName()))))
-            if (!ergebnisse.emplace(*gruppe, Eintrag{RunDataStore::WertPaar("X", "X"), nullptr}).second)
+            if (!ergebnisse.emplace(*gruppe, Eintrag(std::string("X"), std::string("X"), nullptr)).second)
                 break;
     }
 }

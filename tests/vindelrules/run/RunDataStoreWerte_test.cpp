@@ -41,7 +41,8 @@ TEST(RunDataStoreWerte, AnswersAsAnOrderedMapWithTheFirstValueKept) {
             RtInternalIdentifier vorkommen = zufaelligesVorkommen(zufall);
             const WertPaar paar(std::to_string(n), "i" + std::to_string(n));
             const bool neu = erwartet.emplace(vorkommen, paar).second;
-            EXPECT_EQ(werte.fuegeEin(std::move(vorkommen), WertPaar(paar)), neu);
+            EXPECT_EQ(werte.fuegeEin(std::move(vorkommen), std::string(paar.first), std::string(paar.second)),
+                      neu);
         }
         EXPECT_EQ(werte.size(), erwartet.size());
         for (const auto& [vorkommen, paar] : erwartet) {
@@ -58,12 +59,12 @@ TEST(RunDataStoreWerte, AnswersAsAnOrderedMapWithTheFirstValueKept) {
 
 TEST(RunDataStoreWerte, TextsStayWhereTheyAreWhileTheTableGrows) {
     RunDataStoreWerte werte;
-    werte.fuegeEin(RtInternalIdentifier("Erster", {1}, -2), WertPaar("anzeige", "intern"));
+    werte.fuegeEin(RtInternalIdentifier("Erster", {1}, -2), "anzeige", "intern");
     const WertPaar* erster = werte.finde(RtInternalIdentifier("Erster", {1}, -2));
     ASSERT_NE(erster, nullptr);
     const std::string* text = &erster->second;
     for (int n = 0; n < 3000; ++n)
-        werte.fuegeEin(RtInternalIdentifier("F", {n}, -2), WertPaar("x", "x"));
+        werte.fuegeEin(RtInternalIdentifier("F", {n}, -2), "x", "x");
     EXPECT_EQ(werte.finde(RtInternalIdentifier("Erster", {1}, -2)), erster);
     EXPECT_EQ(*text, "intern");
 }
@@ -71,15 +72,15 @@ TEST(RunDataStoreWerte, TextsStayWhereTheyAreWhileTheTableGrows) {
 TEST(RunDataStoreWerte, SemanticIndexAndAttributCountAsOperatorEqualSays) {
     RunDataStoreWerte werte;
     EXPECT_EQ(werte.finde(RtInternalIdentifier("F", {1}, -2)), nullptr);
-    werte.fuegeEin(RtInternalIdentifier("F", {1}, -2, "Attribut", SemanticIndexSpec()), WertPaar("a", "a"));
+    werte.fuegeEin(RtInternalIdentifier("F", {1}, -2, "Attribut", SemanticIndexSpec()), "a", "a");
     // The attribut takes no part in equality.
     ASSERT_NE(werte.finde(RtInternalIdentifier("F", {1}, -2)), nullptr);
-    EXPECT_FALSE(werte.fuegeEin(RtInternalIdentifier("F", {1}, -2), WertPaar("b", "b")));
+    EXPECT_FALSE(werte.fuegeEin(RtInternalIdentifier("F", {1}, -2), "b", "b"));
     // A semantic index does.
     EXPECT_EQ(werte.finde(RtInternalIdentifier("F", {1}, -2, std::string(), SemanticIndexSpec("k"))),
               nullptr);
-    EXPECT_TRUE(werte.fuegeEin(RtInternalIdentifier("F", {1}, -2, std::string(), SemanticIndexSpec("k")),
-                               WertPaar("c", "c")));
+    EXPECT_TRUE(
+        werte.fuegeEin(RtInternalIdentifier("F", {1}, -2, std::string(), SemanticIndexSpec("k")), "c", "c"));
     EXPECT_EQ(werte.finde(RtInternalIdentifier("F", {1}, -2, std::string(), SemanticIndexSpec("k")))->first,
               "c");
     EXPECT_EQ(werte.finde(RtInternalIdentifier("F", {1}, -2))->first, "a");
