@@ -10,22 +10,43 @@ namespace vindelrules_39_0 {
 RtInternalIdentifier::RtInternalIdentifier(std::string name, std::vector<int> indizes, int usb)
     : usb_(usb), indizes_(std::move(indizes)), name_(std::move(name)) {}
 
+std::unique_ptr<RtInternalIdentifier::Zusatz>
+RtInternalIdentifier::zusatzAus(std::string attribut, SemanticIndexSpec semanticIndex) {
+    if (attribut.empty() && semanticIndex.istKeiner())
+        return nullptr;
+    return std::unique_ptr<Zusatz>(new Zusatz{std::move(semanticIndex), std::move(attribut)});
+}
+
 RtInternalIdentifier::RtInternalIdentifier(std::string name, std::vector<int> indizes, int usb,
                                            std::string attribut, SemanticIndexSpec semanticIndex)
     : usb_(usb), indizes_(std::move(indizes)), name_(std::move(name)),
-      semanticIndex_(std::move(semanticIndex)), attribut_(std::move(attribut)) {}
+      zusatz_(zusatzAus(std::move(attribut), std::move(semanticIndex))) {}
 
 RtInternalIdentifier::RtInternalIdentifier(std::string name, const std::vector<long>& usbUndIndizes,
                                            std::string attribut, SemanticIndexSpec semanticIndex)
     : usb_(usbUndIndizes.empty() ? 0 : static_cast<int>(usbUndIndizes.front())), name_(std::move(name)),
-      semanticIndex_(std::move(semanticIndex)), attribut_(std::move(attribut)) {
+      zusatz_(zusatzAus(std::move(attribut), std::move(semanticIndex))) {
     if (!usbUndIndizes.empty())
         for (auto it = usbUndIndizes.begin() + 1; it != usbUndIndizes.end(); ++it)
             indizes_.push_back(static_cast<int>(*it));
 }
 
+RtInternalIdentifier::RtInternalIdentifier(const RtInternalIdentifier& anderer)
+    : usb_(anderer.usb_), indizes_(anderer.indizes_), name_(anderer.name_),
+      zusatz_(anderer.zusatz_ ? std::make_unique<Zusatz>(*anderer.zusatz_) : nullptr) {}
+
+RtInternalIdentifier& RtInternalIdentifier::operator=(const RtInternalIdentifier& anderer) {
+    if (this != &anderer) {
+        usb_ = anderer.usb_;
+        indizes_ = anderer.indizes_;
+        name_ = anderer.name_;
+        zusatz_ = anderer.zusatz_ ? std::make_unique<Zusatz>(*anderer.zusatz_) : nullptr;
+    }
+    return *this;
+}
+
 RtInternalIdentifier RtInternalIdentifier::mitIndex(std::size_t position, int wert) const {
-    RtInternalIdentifier kopie(name_, indizes_, usb_, attribut_, SemanticIndexSpec());
+    RtInternalIdentifier kopie(name_, indizes_, usb_, getAttribut(), SemanticIndexSpec());
     kopie.indizes_.at(position) = wert;
     return kopie;
 }
@@ -81,7 +102,7 @@ RtInternalIdentifier::ergaenzeAus(const RtInternalIdentifier& anderer) const {
     }
     if (!gefuellt)
         return *this;
-    return RtInternalIdentifier(name_, std::move(indizes), usb, attribut_, semanticIndex_);
+    return RtInternalIdentifier(name_, std::move(indizes), usb, getAttribut(), getSemanticIndex());
 }
 
 std::optional<RtInternalIdentifier> RtInternalIdentifier::elternIdentifier(const std::string& pfad) const {
@@ -106,8 +127,7 @@ bool operator==(const RtInternalIdentifier& a, const RtInternalIdentifier& b) {
             return false;
     if (a.name_ != b.name_)
         return false;
-    return (a.semanticIndex_.istKeiner() && b.semanticIndex_.istKeiner()) ||
-           a.semanticIndex_ == b.semanticIndex_;
+    return (a.ohneSemanticIndex() && b.ohneSemanticIndex()) || a.getSemanticIndex() == b.getSemanticIndex();
 }
 
 bool operator<(const RtInternalIdentifier& a, const RtInternalIdentifier& b) {
@@ -123,9 +143,9 @@ bool operator<(const RtInternalIdentifier& a, const RtInternalIdentifier& b) {
     const int namen = a.name_.compare(b.name_);
     if (namen != 0)
         return namen < 0;
-    if (a.semanticIndex_.istKeiner() && b.semanticIndex_.istKeiner())
+    if (a.ohneSemanticIndex() && b.ohneSemanticIndex())
         return false;
-    return a.semanticIndex_ < b.semanticIndex_;
+    return a.getSemanticIndex() < b.getSemanticIndex();
 }
 
 std::uint32_t RtInternalIdentifier::hash() const {
@@ -133,7 +153,7 @@ std::uint32_t RtInternalIdentifier::hash() const {
     hashCombine(seed, hashText(name_));
     hashCombine(seed, hashFolge(indizes_));
     hashCombine(seed, hashGanzzahl(usb_));
-    hashCombine(seed, semanticIndex_.istKeiner() ? 0 : semanticIndex_.hash());
+    hashCombine(seed, ohneSemanticIndex() ? 0 : getSemanticIndex().hash());
     return seed;
 }
 

@@ -25,17 +25,29 @@ public:
     // usbUndIndizes: the USB first, then the indices (the shape of an iteration tuple).
     RtInternalIdentifier(std::string name, const std::vector<long>& usbUndIndizes, std::string attribut,
                          SemanticIndexSpec semanticIndex);
-    RtInternalIdentifier(const RtInternalIdentifier&) = default;
+    RtInternalIdentifier(const RtInternalIdentifier& anderer);
     RtInternalIdentifier(RtInternalIdentifier&&) noexcept = default;
-    RtInternalIdentifier& operator=(const RtInternalIdentifier&) = default;
+    RtInternalIdentifier& operator=(const RtInternalIdentifier& anderer);
     RtInternalIdentifier& operator=(RtInternalIdentifier&&) noexcept = default;
     virtual ~RtInternalIdentifier() = default;
 
     const std::string& getName() const { return name_; }
     const std::vector<int>& getIndizes() const { return indizes_; }
     int getUsb() const { return usb_; }
-    const SemanticIndexSpec& getSemanticIndex() const { return semanticIndex_; }
-    const std::string& getAttribut() const { return attribut_; }
+    const SemanticIndexSpec& getSemanticIndex() const {
+        if (zusatz_)
+            return zusatz_->semanticIndex;
+        static const SemanticIndexSpec keiner;
+        return keiner;
+    }
+    // getSemanticIndex().istKeiner(), without reaching for the spec.
+    bool ohneSemanticIndex() const { return !zusatz_ || zusatz_->semanticIndex.istKeiner(); }
+    const std::string& getAttribut() const {
+        if (zusatz_)
+            return zusatz_->attribut;
+        static const std::string leer;
+        return leer;
+    }
     void setUsb(int usb) { usb_ = usb; }
     void setIndizes(std::vector<int> indizes) { indizes_ = std::move(indizes); }
     std::unique_ptr<RtInternalIdentifier> clone() const {
@@ -71,11 +83,19 @@ public:
     std::uint32_t hash() const;
 
 private:
+    // The parts most identifiers lack, held only when one of them is set: an identifier without
+    // them is built, moved and destroyed as name, indices and USB alone.
+    struct Zusatz {
+        SemanticIndexSpec semanticIndex;
+        std::string attribut;
+    };
+    // Null when the attribut is empty and the spec is none.
+    static std::unique_ptr<Zusatz> zusatzAus(std::string attribut, SemanticIndexSpec semanticIndex);
+
     int usb_;
     std::vector<int> indizes_;
     std::string name_;
-    SemanticIndexSpec semanticIndex_;
-    std::string attribut_;
+    std::unique_ptr<Zusatz> zusatz_;
 };
 
 // For boost::hash and boost::unordered containers.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vindelrules/identifiers/TextStreuwert.h"
 #include "vindelrules/interfaces/FeldFakten.h"
 #include "vindelrules/interfaces/IMetaDataValidierung.h"
 
@@ -102,7 +103,8 @@ private:
     // module is built.
     bool hatIndexFelder_;
     bool feldnamenEindeutig_;
-    std::unordered_map<std::string, FeldFakten> faktenZuName_;
+    // Asked once for every delivered value, with its path: a hash that reads words.
+    std::unordered_map<std::string, FeldFakten, TextStreuwertHash> faktenZuName_;
 };
 
 } // namespace vindelrules_39_0

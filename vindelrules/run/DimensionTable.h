@@ -2,9 +2,8 @@
 
 #include "vindelrules/identifiers/IDimensionTable.h"
 
-#include <boost/unordered_set.hpp>
-
 #include <cstddef>
+#include <cstdint>
 #include <set>
 #include <vector>
 
@@ -38,18 +37,43 @@ public:
     std::size_t anzahlEbenen() const { return ebenen_.size(); }
 
 private:
-    // Equal vectors hash alike on every platform and Boost version.
-    struct PraefixHash {
-        std::size_t operator()(const Praefix& praefix) const;
+    // The set of the prefixes of one length: their entries one after the other, found through
+    // an open-addressed index of prefix numbers, so that adding a prefix allocates nothing
+    // once the level has room.
+    class Ebene {
+    public:
+        explicit Ebene(std::size_t laenge) : laenge_(laenge) {}
+        // False when the level already held the prefix (of the level's length).
+        bool fuegeEin(const long* praefix);
+        bool enthaelt(const long* praefix) const;
+        std::size_t size() const { return anzahl_; }
+        // The n-th prefix added.
+        const long* praefix(std::size_t n) const { return werte_.data() + n * laenge_; }
+
+    private:
+        std::uint64_t streuwert(const long* praefix) const;
+        // The slot holding the prefix, or the free slot where it belongs.
+        std::size_t platzFuer(const long* praefix, std::uint64_t wert) const;
+        void vergroessere();
+
+        std::size_t laenge_;
+        std::vector<long> werte_;
+        // Prefix number + 1, 0 when free; a power of two, at most half of it taken.
+        std::vector<std::uint32_t> plaetze_;
+        std::size_t anzahl_ = 0;
     };
-    using Ebene = boost::unordered_set<Praefix, PraefixHash>;
 
     void baueWildcards(std::size_t position);
     // False when the level already held the prefix. The level must exist.
-    bool fuegeEin(std::size_t tiefe, const Praefix& praefix);
+    bool fuegeEin(std::size_t tiefe, const long* praefix);
 
     std::vector<Ebene> ebenen_;
     std::set<std::size_t> wildcardPositionen_;
+    // The tuple being added or asked for, kept so that neither allocates.
+    Praefix puffer_;
+    // The tuple added last: the store adds its values in key order, so that consecutive values
+    // often share their tuple, and adding a tuple again changes nothing.
+    Praefix letztes_;
 };
 
 } // namespace vindelrules_39_0

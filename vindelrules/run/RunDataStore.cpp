@@ -119,7 +119,7 @@ void RunDataStore::speichereWert(const RtInternalIdentifier& vorkommen, const st
     const bool eindeutig = !vorkommen.getIndizes().empty() && metaDaten_->istFeldEindeutig(name);
     const bool mitUsb = metaDaten_->getMaxUSB(name) != ReservierterIndex::KEIN_USB;
     bucheEin(vorkommen, eindeutig, mitUsb, topContainerVon(name));
-    werte_.emplace(vorkommen, WertPaar(anzeigeWert, internerWert));
+    werte_.fuegeEin(RtInternalIdentifier(vorkommen), std::string(anzeigeWert), std::string(internerWert));
 }
 
 void RunDataStore::speichereWert(RtInternalIdentifier&& vorkommen, std::string&& anzeigeWert,
@@ -128,7 +128,7 @@ void RunDataStore::speichereWert(RtInternalIdentifier&& vorkommen, std::string&&
     if (fakten.indexFeld)
         semantikRegister_.registriereIndexFeld(vorkommen);
     bucheEin(vorkommen, fakten.eindeutig, fakten.maxUsb != ReservierterIndex::KEIN_USB, fakten.topContainer);
-    werte_.emplace(std::move(vorkommen), WertPaar(std::move(anzeigeWert), std::move(internerWert)));
+    werte_.fuegeEin(std::move(vorkommen), std::move(anzeigeWert), std::move(internerWert));
 }
 
 void RunDataStore::bucheEin(const RtInternalIdentifier& vorkommen, bool eindeutig, bool mitUsb,
@@ -146,9 +146,18 @@ void RunDataStore::bucheEin(const RtInternalIdentifier& vorkommen, bool eindeuti
     maxUsb_ = std::max(maxUsb_, vorkommen.getUsb());
     if (mitUsb)
         hatUsbFelder_ = true;
-    std::set<int>& instanzen = containerRegister_[topContainer][vorkommen.getUsb()];
-    if (!indizes.empty())
-        instanzen.insert(indizes.front());
+    if (letzteInstanzen_ == nullptr || letzteUsb_ != vorkommen.getUsb() ||
+        letzterContainer_ != topContainer) {
+        letzteInstanzen_ = &containerRegister_[topContainer][vorkommen.getUsb()];
+        letzterContainer_ = topContainer;
+        letzteUsb_ = vorkommen.getUsb();
+        mitLetzterInstanz_ = false;
+    }
+    if (!indizes.empty() && !(mitLetzterInstanz_ && letzteInstanz_ == indizes.front())) {
+        letzteInstanzen_->insert(indizes.front());
+        mitLetzterInstanz_ = true;
+        letzteInstanz_ = indizes.front();
+    }
     dimensionen_.addIdentifier(vorkommen);
 }
 
@@ -219,9 +228,9 @@ bool RunDataStore::istAuswertbar(const RtInternalIdentifier& vorkommen, bool str
 }
 
 bool RunDataStore::istAuswertbarSemantisch(const RtInternalIdentifier& vorkommen, bool streng) const {
-    const SemanticIndexSpec& spec = vorkommen.getSemanticIndex();
-    if (spec.istKeiner())
+    if (vorkommen.ohneSemanticIndex())
         return istAuswertbar(vorkommen, streng);
+    const SemanticIndexSpec& spec = vorkommen.getSemanticIndex();
     if (spec.istIdentifier() && spec.getIdentifier() != nullptr &&
         !istAuswertbar(*spec.getIdentifier(), streng))
         return false;
@@ -243,9 +252,9 @@ bool RunDataStore::istAuswertbarSemantisch(const RtInternalIdentifier& vorkommen
 }
 
 const RunDataStore::WertPaar* RunDataStore::findeWert(const RtInternalIdentifier& vorkommen) const {
-    const auto it = vorkommen.getSemanticIndex().istKeiner() ? werte_.find(vorkommen)
-                                                             : werte_.find(loeseSemantischAuf(vorkommen));
-    return it == werte_.end() ? nullptr : &it->second;
+    if (vorkommen.ohneSemanticIndex())
+        return werte_.finde(vorkommen);
+    return werte_.finde(loeseSemantischAuf(vorkommen));
 }
 
 const std::string& RunDataStore::getWert(const RtInternalIdentifier& vorkommen) const {

@@ -8,9 +8,8 @@
 #include "vindelrules/interfaces/IIdentifier.h"
 #include "vindelrules/run/DimensionTable.h"
 #include "vindelrules/run/IndexFeldTabelle.h"
+#include "vindelrules/run/RunDataStoreWerte.h"
 #include "vindelrules/run/UsbNummerierung.h"
-
-#include <boost/unordered_map.hpp>
 
 #include <cstddef>
 #include <map>
@@ -36,7 +35,7 @@ class ValidierungsModus;
 class RunDataStore : public IIterationsDaten {
 public:
     // Display value (as delivered) and internal value (after the format's conversion).
-    using WertPaar = std::pair<std::string, std::string>;
+    using WertPaar = RunDataStoreWerte::WertPaar;
     // Internal USB number to the first indices (form instances) registered.
     using UsbInstanzen = std::map<int, std::set<int>>;
     using VorkommenMenge = std::set<RtInternalIdentifier>;
@@ -98,7 +97,7 @@ public:
     void speichereWert(RtInternalIdentifier&& vorkommen, std::string&& anzeigeWert,
                        std::string&& internerWert, const FeldFakten& fakten);
     // Room for this many more values, so that storing them does not rehash.
-    void reserviereWerte(std::size_t anzahl) { werte_.reserve(werte_.size() + anzahl); }
+    void reserviereWerte(std::size_t anzahl) { werte_.reserviere(anzahl); }
     // At the end of the formal check: group rows that hold data without their
     // index field get its standard value (in a partial check: marked without value).
     void ergaenzeIndexFelder();
@@ -189,12 +188,20 @@ private:
 
     std::map<std::string, bool> zeilenMarken_;
     std::string leererWert_;
-    boost::unordered_map<RtInternalIdentifier, WertPaar, RtInternalIdentifierHash> werte_;
+    RunDataStoreWerte werte_;
     std::set<RtInternalIdentifier> falschMarkiert_;
     std::set<RtExternalIdentifier> formalFalsche_;
     std::map<std::string, RtExternalIdentifier> unbekannteFelder_;
     int maxZeile_ = 0;
     std::map<std::string, UsbInstanzen> containerRegister_;
+    // The form instances of the top container and USB booked last (null before the first): the
+    // values come in key order, so that consecutive ones mostly share them.
+    std::set<int>* letzteInstanzen_ = nullptr;
+    std::string letzterContainer_;
+    int letzteUsb_ = 0;
+    // The first index added to those instances last, when one was.
+    bool mitLetzterInstanz_ = false;
+    int letzteInstanz_ = 0;
     const IDaten* daten_ = nullptr;
     ApplikationsBedingungen bedingungen_;
     IdentifierMenge geaenderteFelder_;

@@ -80,6 +80,9 @@ private:
     // An accepted value with the facts of its field when the metadata keeps them (null for
     // groups and for a provider without the record).
     struct Eintrag {
+        // The texts are moved into the pair where it is built.
+        Eintrag(std::string&& anzeige, std::string&& intern, const FeldFakten* f)
+            : paar(std::move(anzeige), std::move(intern)), fakten(f) {}
         RunDataStore::WertPaar paar;
         const FeldFakten* fakten;
     };
@@ -108,8 +111,8 @@ private:
     int pruefeWert(const std::string& wert, const IIdentifier& feld, const IFormatDefinition* format,
                    bool enumeration, IErgebnis* ergebnis);
     // gespeichert: the metadata's record of the field (null when there is none).
-    void trageEin(Ergebnisse& ergebnisse, RtInternalIdentifier vorkommen, std::string anzeige,
-                  std::string intern, const FeldFakten& fakten, const FeldFakten* gespeichert);
+    void trageEin(Ergebnisse& ergebnisse, RtInternalIdentifier&& vorkommen, std::string&& anzeige,
+                  std::string&& intern, const FeldFakten& fakten, const FeldFakten* gespeichert);
     void ergaenzeGruppen(ErgebnisKarte& ergebnisse,
                          const std::optional<RunDataStore::VorkommenKarte>& auswahl);
     // Stores one accepted value under its internal USB number.

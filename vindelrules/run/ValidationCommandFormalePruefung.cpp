@@ -5,6 +5,7 @@
 #include "vindelrules/common/RuntimeText.h"
 #include "vindelrules/common/RuntimeUtf8.h"
 #include "vindelrules/common/VindelRulesExceptions.h"
+#include "vindelrules/identifiers/SchluesselReihenfolge.h"
 #include "vindelrules/interfaces/FeldFakten.h"
 #include "vindelrules/interfaces/IDaten.h"
 #include "vindelrules/interfaces/IDatenIterator.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <utility>
 
 namespace vindelrules_39_0 {
@@ -152,15 +154,8 @@ void CheckCommand::formalePruefung(const RunDataStore::VorkommenMenge* relevant,
     // Key order, the first value of an occurrence kept: the order of arrival is sorted stably
     // once, by position, so the entries themselves do not move.
     std::vector<std::pair<RtInternalIdentifier, Eintrag>>& eintraege = ergebnisse.eintraege;
-    std::vector<std::size_t> reihenfolge(eintraege.size());
-    for (std::size_t i = 0; i < reihenfolge.size(); ++i)
-        reihenfolge[i] = i;
-    std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
-                     [&](std::size_t a, std::size_t b) { return eintraege[a].first < eintraege[b].first; });
-    reihenfolge.erase(
-        std::unique(reihenfolge.begin(), reihenfolge.end(),
-                    [&](std::size_t a, std::size_t b) { return !(eintraege[a].first < eintraege[b].first); }),
-        reihenfolge.end());
+    const std::vector<std::size_t> reihenfolge = schluesselReihenfolge(
+        eintraege.size(), [&](std::size_t i) -> const RtInternalIdentifier& { return eintraege[i].first; });
     daten.reserviereWerte(reihenfolge.size());
     // Stored only now, so that the USB renumbering knows every USB index value first. In key
     // order; the parts of each entry move into the store.
@@ -262,15 +257,15 @@ void CheckCommand::pruefeFeld(const IIdentifier& feld, const FeldFakten* fakten,
     trageEin(ergebnisse, std::move(vorkommen), std::move(wert), std::move(intern), *fakten, gespeichert);
 }
 
-void CheckCommand::trageEin(Ergebnisse& ergebnisse, RtInternalIdentifier vorkommen, std::string anzeige,
-                            std::string intern, const FeldFakten& fakten, const FeldFakten* gespeichert) {
+void CheckCommand::trageEin(Ergebnisse& ergebnisse, RtInternalIdentifier&& vorkommen, std::string&& anzeige,
+                            std::string&& intern, const FeldFakten& fakten, const FeldFakten* gespeichert) {
     // A later value of an occurrence is dropped when the entries are sorted; only a field in a
     // USB must know at once whether its value is the first.
     if (fakten.maxUsb != ReservierterIndex::KEIN_USB && !ergebnisse.frueheVorkommen.insert(vorkommen).second)
         return;
     auto& eintrag = ergebnisse.eintraege.emplace_back(
-        std::move(vorkommen),
-        Eintrag{RunDataStore::WertPaar(std::move(anzeige), std::move(intern)), gespeichert});
+        std::piecewise_construct, std::forward_as_tuple(std::move(vorkommen)),
+        std::forward_as_tuple(std::move(anzeige), std::move(intern), gespeichert));
     if (fakten.maxUsb != ReservierterIndex::KEIN_USB)
         daten.merkeUsbIndexWert(eintrag.first, eintrag.second.paar.second);
 }
@@ -285,7 +280,7 @@ void CheckCommand::pruefeContainer(const IIdentifier& feld, Ergebnisse& ergebnis
     RtInternalIdentifier vorkommen(name, feld.getIndices(), feld.getUsb());
     ergebnisse.frueheVorkommen.insert(vorkommen);
     ergebnisse.eintraege.emplace_back(std::move(vorkommen),
-                                      Eintrag{RunDataStore::WertPaar(wert, wert), nullptr});
+                                      Eintrag(std::string(wert), std::string(wert), nullptr));
 }
 
 bool CheckCommand::pruefeIndizes(const IIdentifier& feld, const std::vector<long>& maxima,
@@ -403,7 +398,7 @@ void CheckCommand::ergaenzeGruppen(ErgebnisKarte& ergebnisse,
     for (const RtInternalIdentifier& vorkommen : ausgangspunkte) {
         std::optional<RtInternalIdentifier> gruppe = vorkommen;
         while ((gruppe = gruppe->elternIdentifier(metaDaten->getPfadName(gruppe->getName()))))
-            if (!ergebnisse.emplace(*gruppe, Eintrag{RunDataStore::WertPaar("X", "X"), nullptr}).second)
+            if (!ergebnisse.emplace(*gruppe, Eintrag(std::string("X"), std::string("X"), nullptr)).second)
                 break;
     }
 }
