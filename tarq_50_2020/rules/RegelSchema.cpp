@@ -8,8 +8,11 @@
 #include "vindelrules/interfaces/ReservierteIndizes.h"
 #include "vindelrules/run/MainValidatorController.h"
 
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarq_50_2020 {
@@ -80,7 +83,9 @@ Regel Regel::zeilenweise(RuntimeController& ctx, RegelId id, const std::vector<l
     return Regel(ctx, id, &formIndex);
 }
 
-RtIdentifierTemplate Regel::feld(const std::string& name, Muster muster) {
+namespace {
+
+RtIdentifierTemplate baueFeld(const std::string& name, Muster muster) {
     vindelrules_39_0::RtIdentifierTemplateBuilder builder;
     builder.setName(name).setKind(RtIdentifierTemplate::FELD).setFirstIndex(KEIN_USB).addIndex(INSTANZ);
     switch (muster) {
@@ -95,6 +100,22 @@ RtIdentifierTemplate Regel::feld(const std::string& name, Muster muster) {
         break;
     }
     return builder.build();
+}
+
+} // namespace
+
+// Every template of a field and pattern is a copy of one built on first request, so all of them
+// share one fixed occurrence: the controller keeps what the store answers for it by its address,
+// and every rule asking for the field then finds it. Built while the bodies build their statics
+// (possibly concurrently), kept for the process.
+RtIdentifierTemplate Regel::feld(const std::string& name, Muster muster) {
+    static std::mutex sperre;
+    static std::map<std::pair<std::string, Muster>, RtIdentifierTemplate> vorlagen;
+    const std::lock_guard<std::mutex> gesperrt(sperre);
+    auto it = vorlagen.find({name, muster});
+    if (it == vorlagen.end())
+        it = vorlagen.emplace(std::make_pair(name, muster), baueFeld(name, muster)).first;
+    return it->second;
 }
 
 TemplateListe Regel::felder(std::initializer_list<std::string_view> namen, Muster muster) {

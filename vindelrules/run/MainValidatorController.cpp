@@ -385,6 +385,7 @@ void MainValidatorController::meldeFormalfehler(const std::string& feld, const I
     const RtExternalIdentifier identifier = daten->externerIdentifier(vorkommen);
     const std::string text = formalerFehlertext(nummer, metaDaten->istQuelldatenart());
     command->meldeFormalenFehler(ergebnis, identifier, schluessel, text, kategorie);
+    vergissVorkommen();
     daten->markiereOhneWert(vorkommen);
 }
 
