@@ -2,6 +2,7 @@
 
 #include "tarq_50_2020/rules/ControllerZugriff.h"
 
+#include "vindelrules/identifiers/InternalIdentifierErzeugung.h"
 #include "vindelrules/identifiers/IntervalIterator.h"
 #include "vindelrules/identifiers/RtIdentifierTemplateBuilder.h"
 #include "vindelrules/identifiers/VectorBuilder.h"
@@ -45,11 +46,13 @@ const IterationState& ueblicherZustand() {
     return zustand;
 }
 
-// The anchor, number and message of a rule's row as the controller takes them.
+// The anchor, number and message of a rule's row as the controller takes them, and the anchor's
+// occurrence at the usual state.
 struct Meldetexte {
     std::string anker;
     std::string nummer;
     std::string meldung;
+    vindelrules_39_0::RtInternalIdentifier ueblicherAnker;
 };
 
 // Built for every row at the first finding or evaluation error of any rule (most runs of a rule
@@ -58,9 +61,13 @@ const Meldetexte& meldetexte(RegelId id) {
     static const std::vector<Meldetexte> texte = [] {
         std::vector<Meldetexte> alle;
         alle.reserve(alleRegeln().size());
-        for (const RegelEintrag& eintrag : alleRegeln())
-            alle.push_back(
-                {std::string(eintrag.anker), std::string(eintrag.nummer), std::string(eintrag.meldung)});
+        for (const RegelEintrag& eintrag : alleRegeln()) {
+            std::string anker(eintrag.anker);
+            vindelrules_39_0::RtInternalIdentifier ueblicherAnker =
+                vindelrules_39_0::erzeugeInternalIdentifier(anker, ueblicherZustand());
+            alle.push_back({std::move(anker), std::string(eintrag.nummer), std::string(eintrag.meldung),
+                            std::move(ueblicherAnker)});
+        }
         return alle;
     }();
     return texte[static_cast<std::size_t>(id)];
@@ -140,7 +147,7 @@ void Regel::laufe(Pruefung pruefung, const void* bedingung) {
         try {
             if (pruefung(bedingung, zustand)) {
                 const Meldetexte& texte = meldetexte(id_);
-                haupt_.meldeFehler(texte.anker, zustand, texte.nummer, texte.meldung);
+                haupt_.meldeFehler(texte.anker, texte.ueblicherAnker, zustand, texte.nummer, texte.meldung);
             }
         } catch (const std::runtime_error& fehler) {
             const Meldetexte& texte = meldetexte(id_);
