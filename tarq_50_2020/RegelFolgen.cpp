@@ -62,6 +62,21 @@ std::vector<RegelGruppe> baueLauf(int regelart) {
     return lauf;
 }
 
+// The rules of a full check do not change the run's store: what it answers for a field is kept
+// for the whole sequence (RuntimeController::setzeVorkommenMerken), also when a body throws.
+class VorkommenMerken {
+public:
+    explicit VorkommenMerken(vindelrules_39_0::RuntimeController& controller) : controller_(controller) {
+        controller_.setzeVorkommenMerken(true);
+    }
+    VorkommenMerken(const VorkommenMerken&) = delete;
+    VorkommenMerken& operator=(const VorkommenMerken&) = delete;
+    ~VorkommenMerken() { controller_.setzeVorkommenMerken(false); }
+
+private:
+    vindelrules_39_0::RuntimeController& controller_;
+};
+
 // Only the first instance of a form is the subject of its group.
 constexpr int ERSTE_INSTANZ = 1;
 // As instance or Untersachbereich of a presence query: any.
@@ -83,7 +98,9 @@ const std::vector<RegelGruppe>& regelLauf(int regelart) {
 void R_tarq_50_2020::pruefeAlleRegeln(vindelrules_39_0::MainValidatorController& controller,
                                       const vindelrules_39_0::ValidierungsModus& modus) {
     using vindelrules_39_0::Bedingung::NICHT_ERFUELLT;
-    for (const RegelGruppe& gruppe : regelLauf(modus.regelart)) {
+    const std::vector<RegelGruppe>& lauf = regelLauf(modus.regelart);
+    const VorkommenMerken merken(controller);
+    for (const RegelGruppe& gruppe : lauf) {
         std::vector<long> formIndex{0};
         if (!gruppe.istDokumentebene()) {
             const std::string vordruck(gruppe.vordruck);

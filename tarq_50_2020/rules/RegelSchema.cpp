@@ -2,14 +2,18 @@
 
 #include "tarq_50_2020/rules/ControllerZugriff.h"
 
+#include "vindelrules/identifiers/InternalIdentifierErzeugung.h"
 #include "vindelrules/identifiers/IntervalIterator.h"
 #include "vindelrules/identifiers/RtIdentifierTemplateBuilder.h"
 #include "vindelrules/identifiers/VectorBuilder.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"
 #include "vindelrules/run/MainValidatorController.h"
 
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarq_50_2020 {
@@ -42,11 +46,13 @@ const IterationState& ueblicherZustand() {
     return zustand;
 }
 
-// The anchor, number and message of a rule's row as the controller takes them.
+// The anchor, number and message of a rule's row as the controller takes them, and the anchor's
+// occurrence at the usual state.
 struct Meldetexte {
     std::string anker;
     std::string nummer;
     std::string meldung;
+    vindelrules_39_0::RtInternalIdentifier ueblicherAnker;
 };
 
 // Built for every row at the first finding or evaluation error of any rule (most runs of a rule
@@ -55,9 +61,13 @@ const Meldetexte& meldetexte(RegelId id) {
     static const std::vector<Meldetexte> texte = [] {
         std::vector<Meldetexte> alle;
         alle.reserve(alleRegeln().size());
-        for (const RegelEintrag& eintrag : alleRegeln())
-            alle.push_back(
-                {std::string(eintrag.anker), std::string(eintrag.nummer), std::string(eintrag.meldung)});
+        for (const RegelEintrag& eintrag : alleRegeln()) {
+            std::string anker(eintrag.anker);
+            vindelrules_39_0::RtInternalIdentifier ueblicherAnker =
+                vindelrules_39_0::erzeugeInternalIdentifier(anker, ueblicherZustand());
+            alle.push_back({std::move(anker), std::string(eintrag.nummer), std::string(eintrag.meldung),
+                            std::move(ueblicherAnker)});
+        }
         return alle;
     }();
     return texte[static_cast<std::size_t>(id)];
@@ -80,7 +90,9 @@ Regel Regel::zeilenweise(RuntimeController& ctx, RegelId id, const std::vector<l
     return Regel(ctx, id, &formIndex);
 }
 
-RtIdentifierTemplate Regel::feld(const std::string& name, Muster muster) {
+namespace {
+
+RtIdentifierTemplate baueFeld(const std::string& name, Muster muster) {
     vindelrules_39_0::RtIdentifierTemplateBuilder builder;
     builder.setName(name).setKind(RtIdentifierTemplate::FELD).setFirstIndex(KEIN_USB).addIndex(INSTANZ);
     switch (muster) {
@@ -95,6 +107,22 @@ RtIdentifierTemplate Regel::feld(const std::string& name, Muster muster) {
         break;
     }
     return builder.build();
+}
+
+} // namespace
+
+// Every template of a field and pattern is a copy of one built on first request, so all of them
+// share one fixed occurrence: the controller keeps what the store answers for it by its address,
+// and every rule asking for the field then finds it. Built while the bodies build their statics
+// (possibly concurrently), kept for the process.
+RtIdentifierTemplate Regel::feld(const std::string& name, Muster muster) {
+    static std::mutex sperre;
+    static std::map<std::pair<std::string, Muster>, RtIdentifierTemplate> vorlagen;
+    const std::lock_guard<std::mutex> gesperrt(sperre);
+    auto it = vorlagen.find({name, muster});
+    if (it == vorlagen.end())
+        it = vorlagen.emplace(std::make_pair(name, muster), baueFeld(name, muster)).first;
+    return it->second;
 }
 
 TemplateListe Regel::felder(std::initializer_list<std::string_view> namen, Muster muster) {
@@ -119,7 +147,7 @@ void Regel::laufe(Pruefung pruefung, const void* bedingung) {
         try {
             if (pruefung(bedingung, zustand)) {
                 const Meldetexte& texte = meldetexte(id_);
-                haupt_.meldeFehler(texte.anker, zustand, texte.nummer, texte.meldung);
+                haupt_.meldeFehler(texte.anker, texte.ueblicherAnker, zustand, texte.nummer, texte.meldung);
             }
         } catch (const std::runtime_error& fehler) {
             const Meldetexte& texte = meldetexte(id_);

@@ -61,6 +61,10 @@ public:
     // semantic value) and whose semantic template, if any, resolves to no semantic index. Null
     // otherwise; erzeugeInternalIdentifier then builds the occurrence at each state.
     const RtInternalIdentifier* getFestesVorkommen() const { return festesVorkommen_.get(); }
+    // The same occurrence shared, for a holder that must keep it alive beyond the template.
+    const std::shared_ptr<const RtInternalIdentifier>& getFestesVorkommenGeteilt() const {
+        return festesVorkommen_;
+    }
     int getKind() const { return kind_; }
     bool istLeer() const { return kind_ == LEER; }
     bool istFeld() const { return kind_ == FELD; }

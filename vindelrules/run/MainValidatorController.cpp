@@ -133,18 +133,29 @@ void MainValidatorController::meldeFehler(const std::string& feld, const Iterati
     fuegeFehlerEin(feld, zustand, regelNummer, KATEGORIE_WERT_FEHLER, meldung);
 }
 
+void MainValidatorController::meldeFehler(const std::string& feld, const RtInternalIdentifier& anker,
+                                          const IterationState& zustand, const std::string& regelNummer,
+                                          const std::string& meldung) {
+    bool gemeldet = false;
+    if (meldung.find('$') == std::string::npos)
+        melde(feld, &anker, zustand, regelNummer, KATEGORIE_WERT_FEHLER, meldung, true, gemeldet);
+    else
+        melde(feld, &anker, zustand, regelNummer, KATEGORIE_WERT_FEHLER, ersetzePlatzhalter(zustand, meldung),
+              true, gemeldet);
+}
+
 void MainValidatorController::meldeAuswertungsfehler(const std::string& feld, const IterationState& zustand,
                                                      const std::string& regelNummer,
                                                      const std::exception& fehler) {
     const std::string text = AUSWERTUNGSFEHLER + std::string(fehler.what());
     bool gemeldet = false;
     try {
-        melde(feld, zustand, regelNummer, KATEGORIE_WERT_FEHLER, text, true, gemeldet);
+        melde(feld, nullptr, zustand, regelNummer, KATEGORIE_WERT_FEHLER, text, true, gemeldet);
     } catch (const std::runtime_error&) {
         // The anchor or a referenced field cannot be resolved either: report on the
         // occurrence as the state names it, without referenced fields.
         if (!gemeldet)
-            melde(feld, zustand, regelNummer, KATEGORIE_WERT_FEHLER, text, false, gemeldet);
+            melde(feld, nullptr, zustand, regelNummer, KATEGORIE_WERT_FEHLER, text, false, gemeldet);
     }
 }
 
@@ -152,17 +163,26 @@ void MainValidatorController::fuegeFehlerEin(const std::string& feld, const Iter
                                              const std::string& regelNummer, int kategorie,
                                              const std::string& meldung) {
     bool gemeldet = false;
-    melde(feld, zustand, regelNummer, kategorie, ersetzePlatzhalter(zustand, meldung), true, gemeldet);
+    // A message without placeholders is reported as it stands, without a copy.
+    if (meldung.find('$') == std::string::npos)
+        melde(feld, nullptr, zustand, regelNummer, kategorie, meldung, true, gemeldet);
+    else
+        melde(feld, nullptr, zustand, regelNummer, kategorie, ersetzePlatzhalter(zustand, meldung), true,
+              gemeldet);
 }
 
-void MainValidatorController::melde(const std::string& feld, const IterationState& zustand,
-                                    const std::string& regelNummer, int kategorie, const std::string& text,
-                                    bool mitReferenzen, bool& gemeldet) {
+void MainValidatorController::melde(const std::string& feld, const RtInternalIdentifier* gegeben,
+                                    const IterationState& zustand, const std::string& regelNummer,
+                                    int kategorie, const std::string& text, bool mitReferenzen,
+                                    bool& gemeldet) {
     // Without referenced fields (the fallback of an evaluation error) a state without indices
     // still names the anchor.
-    const RtInternalIdentifier anker = mitReferenzen || zustand.anzahl() > 0
-                                           ? vindelrules_39_0::erzeugeInternalIdentifier(feld, zustand)
-                                           : RtInternalIdentifier(feld, {}, ReservierterIndex::KEIN_USB);
+    std::optional<RtInternalIdentifier> gebaut;
+    if (gegeben == nullptr)
+        gebaut.emplace(mitReferenzen || zustand.anzahl() > 0
+                           ? vindelrules_39_0::erzeugeInternalIdentifier(feld, zustand)
+                           : RtInternalIdentifier(feld, {}, ReservierterIndex::KEIN_USB));
+    const RtInternalIdentifier& anker = gegeben != nullptr ? *gegeben : *gebaut;
     std::optional<RtExternalIdentifier> identifier;
     std::vector<RtExternalIdentifier> referenzen;
     if (mitReferenzen) {
@@ -229,11 +249,22 @@ std::string MainValidatorController::ersetzePlatzhalter(const IterationState& zu
                                                         const std::string& meldung) const {
     if (meldung.find('$') == std::string::npos)
         return meldung;
-    std::vector<std::string> teile;
-    splitByChar(meldung, '$', teile);
-    for (std::size_t i = 1; i < teile.size(); i += 2)
-        teile[i] = loeseAuf(zustand, teile[i]);
-    return joinWithText(teile, "");
+    // The parts between the "$" in turn: text, token, text, ...; each token resolved in order.
+    std::string ergebnis;
+    ergebnis.reserve(meldung.size());
+    bool token = false;
+    for (std::size_t start = 0;;) {
+        const std::size_t ende = meldung.find('$', start);
+        const std::size_t laenge = (ende == std::string::npos ? meldung.size() : ende) - start;
+        if (token)
+            ergebnis += loeseAuf(zustand, meldung.substr(start, laenge));
+        else
+            ergebnis.append(meldung, start, laenge);
+        if (ende == std::string::npos)
+            return ergebnis;
+        start = ende + 1;
+        token = !token;
+    }
 }
 
 std::string MainValidatorController::loeseAuf(const IterationState& zustand, const std::string& token) const {
@@ -385,6 +416,7 @@ void MainValidatorController::meldeFormalfehler(const std::string& feld, const I
     const RtExternalIdentifier identifier = daten->externerIdentifier(vorkommen);
     const std::string text = formalerFehlertext(nummer, metaDaten->istQuelldatenart());
     command->meldeFormalenFehler(ergebnis, identifier, schluessel, text, kategorie);
+    vergissVorkommen();
     daten->markiereOhneWert(vorkommen);
 }
 

@@ -35,6 +35,11 @@ public:
     // fuegeFehlerEin with category 1.
     void meldeFehler(const std::string& feld, const IterationState& zustand, const std::string& regelNummer,
                      const std::string& meldung);
+    // The same with the anchor field's occurrence at the state built before (erzeugeInternalIdentifier of
+    // feld and zustand), for a rule that reports at one state again and again.
+    void meldeFehler(const std::string& feld, const RtInternalIdentifier& anker,
+                     const IterationState& zustand, const std::string& regelNummer,
+                     const std::string& meldung);
     // Reports "Es trat ein Fehler beim Auswerten der Datenprüfung auf: " + what, category 1, with the
     // rule's kind. Never throws a runtime_error itself: it runs inside the handler of a rule body,
     // and a failure there would end the whole run. The error text is taken literally ("$" in it is
@@ -68,8 +73,10 @@ private:
                                  const std::string& feldname) const;
     std::string referenzPlatzhalter(const IterationState& zustand, const std::string& token,
                                     const std::string& referenz) const;
-    void melde(const std::string& feld, const IterationState& zustand, const std::string& regelNummer,
-               int kategorie, const std::string& text, bool mitReferenzen, bool& gemeldet);
+    // anker: the anchor's occurrence when the caller has built it, else null.
+    void melde(const std::string& feld, const RtInternalIdentifier* anker, const IterationState& zustand,
+               const std::string& regelNummer, int kategorie, const std::string& text, bool mitReferenzen,
+               bool& gemeldet);
 
     std::string regelPfad;
     bool ohneUsbIndex = false;

@@ -9,6 +9,8 @@
 #include "vindelrules/run/VorkommenFolge.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace vindelrules_39_0 {
 
@@ -22,6 +24,17 @@ bool mehrfachAn(const std::vector<long>& maxIndices, std::size_t p) {
     return p < maxIndices.size() && maxIndices[p] > 1;
 }
 
+// The slot of an address in a table of the mask + 1 slots (a power of two).
+std::size_t slotVon(const void* adresse, std::size_t maske) {
+    std::uint64_t x = reinterpret_cast<std::uintptr_t>(adresse);
+    x ^= x >> 17;
+    x *= 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(x >> 40) & maske;
+}
+
+// Room for the fields a module's rules name before the table grows.
+constexpr std::size_t ERSTE_TABELLENGROESSE = 512;
+
 } // namespace
 
 RuntimeController::RuntimeController(IErgebnis* ergebnis, RunDataStore* daten, ValidationLogger* logger,
@@ -32,7 +45,92 @@ RuntimeController::RuntimeController(IErgebnis* ergebnis, RunDataStore* daten, V
 RuntimeController::~RuntimeController() = default;
 
 bool RuntimeController::istAuswertbar(const RtInternalIdentifier& vorkommen, bool streng) const {
-    return daten->istAuswertbarSemantisch(vorkommen, streng && !feldnamenEindeutig());
+    GemerktesVorkommen* const eintrag = gemerkt(vorkommen);
+    if (eintrag == nullptr)
+        return daten->istAuswertbarSemantisch(vorkommen, streng && !feldnamenEindeutig());
+    return istAuswertbar(*eintrag, vorkommen, streng);
+}
+
+bool RuntimeController::frageAuswertbar(GemerktesVorkommen& eintrag, const RtInternalIdentifier& vorkommen,
+                                        bool mitGruppen) const {
+    const bool auswertbar = daten->istAuswertbarSemantisch(vorkommen, mitGruppen);
+    eintrag.auswertbar[mitGruppen ? 1 : 0] = auswertbar ? 1 : 0;
+    return auswertbar;
+}
+
+const std::string* RuntimeController::auswertbarerWert(const RtInternalIdentifier& vorkommen) const {
+    GemerktesVorkommen* const eintrag = gemerkt(vorkommen);
+    if (eintrag == nullptr)
+        return daten->istAuswertbarSemantisch(vorkommen, false) ? &daten->getWert(vorkommen) : nullptr;
+    if (!istAuswertbar(*eintrag, vorkommen, false))
+        return nullptr;
+    // The store's texts stay where they are while it does not change.
+    if (eintrag->wert == nullptr)
+        eintrag->wert = &daten->getWert(vorkommen);
+    return eintrag->wert;
+}
+
+void RuntimeController::setzeVorkommenMerken(bool an) {
+    vergissVorkommen();
+    vorkommenMerken_ = an;
+}
+
+void RuntimeController::vergissVorkommen() const {
+    if (anzahlGemerkt_ == 0)
+        return;
+    std::fill(gemerkt_.begin(), gemerkt_.end(), LEERER_EINTRAG);
+    gemerktHalter_.clear();
+    anzahlGemerkt_ = 0;
+    zuletztGemerkt_ = 0;
+}
+
+RuntimeController::GemerktesVorkommen*
+RuntimeController::sucheGemerkt(const RtInternalIdentifier& vorkommen) const {
+    const std::size_t maske = gemerkt_.size() - 1;
+    for (std::size_t i = slotVon(&vorkommen, maske);; i = (i + 1) & maske) {
+        GemerktesVorkommen& eintrag = gemerkt_[i];
+        if (eintrag.vorkommen == &vorkommen) {
+            zuletztGemerkt_ = i;
+            return &eintrag;
+        }
+        if (eintrag.vorkommen == nullptr)
+            return nullptr;
+    }
+}
+
+void RuntimeController::trageFestEin(const std::shared_ptr<const RtInternalIdentifier>& fest) const {
+    // Most fields have their entry from earlier rules: the search alone, without the insertion.
+    if (anzahlGemerkt_ != 0 && sucheGemerkt(*fest) != nullptr)
+        return;
+    fuegeFestHinzu(fest);
+}
+
+void RuntimeController::fuegeFestHinzu(const std::shared_ptr<const RtInternalIdentifier>& fest) const {
+    if (gemerkt_.empty()) {
+        gemerkt_.assign(ERSTE_TABELLENGROESSE, LEERER_EINTRAG);
+        gemerktHalter_.reserve(ERSTE_TABELLENGROESSE / 2);
+    }
+    if ((anzahlGemerkt_ + 1) * 2 > gemerkt_.size()) {
+        std::vector<GemerktesVorkommen> alt(gemerkt_.size() * 2, LEERER_EINTRAG);
+        alt.swap(gemerkt_);
+        const std::size_t maske = gemerkt_.size() - 1;
+        for (const GemerktesVorkommen& eintrag : alt) {
+            if (eintrag.vorkommen == nullptr)
+                continue;
+            std::size_t i = slotVon(eintrag.vorkommen, maske);
+            while (gemerkt_[i].vorkommen != nullptr)
+                i = (i + 1) & maske;
+            gemerkt_[i] = eintrag;
+        }
+    }
+    const std::size_t maske = gemerkt_.size() - 1;
+    std::size_t i = slotVon(fest.get(), maske);
+    while (gemerkt_[i].vorkommen != nullptr)
+        i = (i + 1) & maske;
+    gemerkt_[i].vorkommen = fest.get();
+    gemerktHalter_.push_back(fest);
+    ++anzahlGemerkt_;
+    zuletztGemerkt_ = i;
 }
 
 bool RuntimeController::feldnamenEindeutig() const {
@@ -44,9 +142,17 @@ bool RuntimeController::feldnamenEindeutig() const {
 
 BedingungsErgebnis RuntimeController::belegungsStatus(const RtInternalIdentifier& vorkommen,
                                                       bool streng) const {
-    if (!istAuswertbar(vorkommen, streng))
+    GemerktesVorkommen* const eintrag = gemerkt(vorkommen);
+    if (eintrag == nullptr) {
+        if (!daten->istAuswertbarSemantisch(vorkommen, streng && !feldnamenEindeutig()))
+            return NICHT_AUSWERTBAR;
+        return daten->hatWert(vorkommen) ? BELEGT : LEER;
+    }
+    if (!istAuswertbar(*eintrag, vorkommen, streng))
         return NICHT_AUSWERTBAR;
-    return daten->hatWert(vorkommen) ? BELEGT : LEER;
+    if (eintrag->belegt < 0)
+        eintrag->belegt = daten->hatWert(vorkommen) ? 1 : 0;
+    return eintrag->belegt == 1 ? BELEGT : LEER;
 }
 
 RtInternalIdentifier RuntimeController::erzeugeInternalIdentifier(const IterationState& zustand,
@@ -150,6 +256,7 @@ void RuntimeController::bereiteTeilpruefungVor() {
             maske[0] = false;
     }
     teilpruefungsMaske = std::move(maske);
+    vergissVorkommen();
     daten->setTeilpruefung();
 }
 

@@ -15,7 +15,10 @@
 #include <boost/functional/hash.hpp>
 #include <boost/unordered_set.hpp>
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -111,6 +114,11 @@ public:
     bool pruefeUsbIndexFelder();
     // Before a partial check: builds the dimension mask and switches the data store to partial mode.
     void bereiteTeilpruefungVor();
+    // While on, what the store answers for the fixed occurrence of a template (evaluability, presence,
+    // value) is kept and answered again without asking the store: the rule bodies of a run ask for
+    // the same fields many times. Only for a span in which the store does not change (the rules of
+    // a full check); switching off forgets, and so does every change the controller makes itself.
+    void setzeVorkommenMerken(bool an);
     const DimensionMaske& getTeilpruefungsMaske() const { return teilpruefungsMaske; }
     bool istTeilpruefung() const { return !teilpruefungsMaske.empty(); }
 
@@ -334,6 +342,9 @@ public:
     BedingungsErgebnis ersteVierZeichenUngleich(const IterationState& zustand, const TemplateListe& liste);
 
 protected:
+    // Forgets what setzeVorkommenMerken kept (the store is about to change).
+    void vergissVorkommen() const;
+
     IErgebnis* ergebnis;
     RunDataStore* daten;
     ValidationLogger* logger;
@@ -370,8 +381,52 @@ private:
     QOVRationalNumber anzahlWertIntern(const IterationState& zustand, const TemplateListe& liste,
                                        const std::string* text, const QOVRationalNumber* zahl);
 
+    // What the store answered for one fixed occurrence; -1: not asked yet.
+    struct GemerktesVorkommen {
+        const RtInternalIdentifier* vorkommen;
+        const std::string* wert;
+        std::int8_t auswertbar[2];
+        std::int8_t belegt;
+    };
+    static constexpr GemerktesVorkommen LEERER_EINTRAG{nullptr, nullptr, {-1, -1}, -1};
+    // The entry of the occurrence by its address; null when it has none (merging off, or no fixed
+    // occurrence of a template seen on).
+    GemerktesVorkommen* gemerkt(const RtInternalIdentifier& vorkommen) const {
+        if (anzahlGemerkt_ == 0)
+            return nullptr;
+        GemerktesVorkommen& zuletzt = gemerkt_[zuletztGemerkt_];
+        return zuletzt.vorkommen == &vorkommen ? &zuletzt : sucheGemerkt(vorkommen);
+    }
+    GemerktesVorkommen* sucheGemerkt(const RtInternalIdentifier& vorkommen) const;
+    // Gives the template's fixed occurrence an entry (nothing while merging is off or without one).
+    void merkeFest(const RtIdentifierTemplate& vorlage) const {
+        if (vorkommenMerken_ && vorlage.getFestesVorkommen() != nullptr)
+            trageFestEin(vorlage.getFestesVorkommenGeteilt());
+    }
+    void trageFestEin(const std::shared_ptr<const RtInternalIdentifier>& fest) const;
+    // The occurrence has no entry yet.
+    void fuegeFestHinzu(const std::shared_ptr<const RtInternalIdentifier>& fest) const;
+    bool istAuswertbar(GemerktesVorkommen& eintrag, const RtInternalIdentifier& vorkommen,
+                       bool streng) const {
+        const bool mitGruppen = streng && !feldnamenEindeutig();
+        const std::int8_t auswertbar = eintrag.auswertbar[mitGruppen ? 1 : 0];
+        return auswertbar < 0 ? frageAuswertbar(eintrag, vorkommen, mitGruppen) : auswertbar == 1;
+    }
+    bool frageAuswertbar(GemerktesVorkommen& eintrag, const RtInternalIdentifier& vorkommen,
+                         bool mitGruppen) const;
+    // RunDataStore::getWert of an occurrence that istAuswertbar (not strictly); null when it is not.
+    const std::string* auswertbarerWert(const RtInternalIdentifier& vorkommen) const;
+
     DimensionMaske teilpruefungsMaske;
     boost::posix_time::ptime aktuellesDatum;
+    bool vorkommenMerken_ = false;
+    // Open addressing by address, a power of two long (empty until first used), at most half full.
+    mutable std::vector<GemerktesVorkommen> gemerkt_;
+    mutable std::size_t anzahlGemerkt_ = 0;
+    // The slot found last: an operator asks for the occurrence it has just walked to.
+    mutable std::size_t zuletztGemerkt_ = 0;
+    // Keep the occurrences with an entry, and so their addresses, alive while they are keys.
+    mutable std::vector<std::shared_ptr<const RtInternalIdentifier>> gemerktHalter_;
     mutable std::optional<bool> feldnamenEindeutig_;
     // zeileDoppelt: per cache word of a caller, the combinations of the fixed
     // dimensions whose rows its sets already hold.

@@ -55,9 +55,10 @@ QOVRationalNumber RuntimeController::aggregat(const IterationState& zustand, con
             return std::nullopt;
         }
         Antwort besuche(VorkommenFolge&, const RtInternalIdentifier& vorkommen) override {
-            if (!c_.istAuswertbar(vorkommen, false))
+            const std::string* wert = c_.auswertbarerWert(vorkommen);
+            if (wert == nullptr)
                 return QOVRationalNumber::NICHT_AUSWERTBAR;
-            const std::string& text = c_.daten->getWert(vorkommen);
+            const std::string& text = *wert;
             if (text.empty()) {
                 leer();
                 return std::nullopt;

@@ -53,22 +53,23 @@ bool nurZiffern(const std::string& text) {
 } // namespace
 
 std::string RuntimeController::getText(const RtInternalIdentifier& vorkommen) const {
-    if (!istAuswertbar(vorkommen, false))
-        return std::string();
-    return daten->getWert(vorkommen);
+    const std::string* text = auswertbarerWert(vorkommen);
+    return text != nullptr ? *text : std::string();
 }
 
 QOVString RuntimeController::getStringWert(const RtInternalIdentifier& vorkommen) const {
-    if (!istAuswertbar(vorkommen, false))
+    const std::string* text = auswertbarerWert(vorkommen);
+    if (text == nullptr)
         return QOVString::NICHT_AUSWERTBAR;
-    const std::string& text = daten->getWert(vorkommen);
-    return text.empty() ? QOVString::LEER : QOVString(text, false, false);
+    return text->empty() ? QOVString::LEER : QOVString(*text, false, false);
 }
 
 QOVString RuntimeController::getStringWert(const IterationState& zustand,
                                            const RtIdentifierTemplate& vorlage) const {
-    if (const RtInternalIdentifier* fest = vorlage.getFestesVorkommen())
+    if (const RtInternalIdentifier* fest = vorlage.getFestesVorkommen()) {
+        merkeFest(vorlage);
         return getStringWert(*fest);
+    }
     return getStringWert(erzeugeInternalIdentifier(zustand, vorlage));
 }
 
@@ -81,8 +82,10 @@ QOVRationalNumber RuntimeController::getZahlWert(const RtInternalIdentifier& vor
 
 QOVRationalNumber RuntimeController::getZahlWert(const IterationState& zustand,
                                                  const RtIdentifierTemplate& vorlage) const {
-    if (const RtInternalIdentifier* fest = vorlage.getFestesVorkommen())
+    if (const RtInternalIdentifier* fest = vorlage.getFestesVorkommen()) {
+        merkeFest(vorlage);
         return getZahlWert(*fest);
+    }
     return getZahlWert(erzeugeInternalIdentifier(zustand, vorlage));
 }
 
@@ -107,8 +110,10 @@ QOVDate RuntimeController::getDatumWert(const RtInternalIdentifier& vorkommen) c
 
 QOVDate RuntimeController::getDatumWert(const IterationState& zustand,
                                         const RtIdentifierTemplate& vorlage) const {
-    if (const RtInternalIdentifier* fest = vorlage.getFestesVorkommen())
+    if (const RtInternalIdentifier* fest = vorlage.getFestesVorkommen()) {
+        merkeFest(vorlage);
         return getDatumWert(*fest);
+    }
     return getDatumWert(erzeugeInternalIdentifier(zustand, vorlage));
 }
 

@@ -50,6 +50,8 @@ std::optional<Ergebnis> RuntimeController::durchlaufe(const IterationState& zust
             folge.raum().attachDimensionTable(*daten);
         if (auto antwort = besuch.eingegrenzt(folge, eingegrenzt))
             return antwort;
+        if (!folge.istWiederholbar())
+            merkeFest(vorlage);
         while (folge.hatNaechstes()) {
             const RtInternalIdentifier& vorkommen = folge.naechstes();
             if (auto antwort = besuch.besuche(folge, vorkommen))

@@ -1,6 +1,7 @@
 #include "ValidationCommandTestbasis.h"
 
 #include "vindelrules/common/VindelRulesExceptions.h"
+#include "vindelrules/identifiers/RtIdentifierTemplateBuilder.h"
 #include "vindelrules/run/MainValidatorController.h"
 
 #include <gtest/gtest.h>
@@ -243,6 +244,22 @@ TEST_F(MainValidatorControllerTest, AFormalErrorOfARuntimeCallerIsReportedAndMar
     EXPECT_EQ(lauf.ergebnis.befunde[0].text,
               "Der Wert des Feldes '$/FV/Unternehmer/3001401[1,2]$' darf kein Leerstring sein.");
     EXPECT_EQ(controller->belegungsStatus(feld, false), 2);
+}
+
+// The answers kept while merging is on are forgotten when the controller changes the store itself.
+TEST_F(MainValidatorControllerTest, AFormalErrorForgetsWhatTheControllerKeptOfTheOccurrence) {
+    RtIdentifierTemplateBuilder builder;
+    const TemplateListe liste{
+        builder.setName("3001401").setKind(1).setFirstIndex(-2).addIndex(1).addIndex(2).build()};
+    controller->setzeVorkommenMerken(true);
+    EXPECT_EQ(controller->alleBelegt(IterationState({-2, 1, 1}), liste),
+              ::vindelrules_39_0::Bedingung::ERFUELLT);
+    EXPECT_EQ(controller->getStringWert(IterationState({-2, 1, 1}), liste[0]).getWert(), "Bert");
+    controller->meldeFormalfehler("3001401", IterationState({-2, 1, 2}), "feldLeer", 74, 1);
+    EXPECT_EQ(controller->alleBelegt(IterationState({-2, 1, 1}), liste),
+              ::vindelrules_39_0::Bedingung::NICHT_ERFUELLT);
+    EXPECT_TRUE(controller->getStringWert(IterationState({-2, 1, 1}), liste[0]).istNichtAuswertbar());
+    controller->setzeVorkommenMerken(false);
 }
 
 TEST_F(MainValidatorControllerTest, WithTracingOnTheFiringAndTheSkippedRuleAreLogged) {

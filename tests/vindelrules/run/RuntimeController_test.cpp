@@ -129,5 +129,86 @@ TEST_F(ControllerTest, ErzeugeInternalIdentifierRefusesRepeatableTemplates) {
     EXPECT_THROW(ctx().erzeugeInternalIdentifier(zustand(), zeilen("A", 1, 9)), std::invalid_argument);
 }
 
+// What the presence and value operators answer for one template.
+struct Antworten {
+    BedingungsErgebnis alleBelegt, alleLeer, einerBelegt, teilweiseBelegt;
+    bool nichtAuswertbar, leer;
+    std::string wert;
+    bool summeNichtAuswertbar;
+    std::string summe;
+
+    friend bool operator==(const Antworten&, const Antworten&) = default;
+};
+
+Antworten antworten(RuntimeController& c, const RtIdentifierTemplate& vorlage) {
+    const TemplateListe liste{vorlage};
+    const IterationState s = Lauf::zustand();
+    const QOVString text = c.getStringWert(s, vorlage);
+    const QOVRationalNumber summe = c.summe(s, liste);
+    return {c.alleBelegt(s, liste),
+            c.alleLeer(s, liste),
+            c.einerBelegt(s, liste),
+            c.teilweiseBelegt(s, liste),
+            text.istNichtAuswertbar(),
+            text.istLeer(),
+            text.getWert(),
+            summe.istNichtAuswertbar(),
+            summe.getWert().toBruchString()};
+}
+
+RtIdentifierTemplate gruppenVorlage() {
+    RtIdentifierTemplateBuilder builder;
+    return builder.setName("/F").setKind(2).setFirstIndex(ReservierterIndex::KEIN_USB).addIndex(1).build();
+}
+
+// While merging is on, every answer is the one the store gives with merging off, also when asked
+// again (then from what was kept), for values, empty values, absent and wrong fields, and the
+// strict test of a group around a wrong field, which differs from the plain one.
+TEST_F(ControllerTest, KeptAnswersAreTheStoresOnesForEveryKindOfOccurrence) {
+    meta.feldnamenEindeutig = false;
+    setze("A", 1, "100");
+    setze("B", 1, "");
+    setze("D", 1, "7");
+    falsch("D", 1);
+    setze("Z1", 1, "5");
+    const std::vector<RtIdentifierTemplate> vorlagen{feld("A"), feld("B"),  feld("C"),
+                                                     feld("D"), feld("Z1"), gruppenVorlage()};
+    std::vector<Antworten> ohne;
+    for (const RtIdentifierTemplate& vorlage : vorlagen)
+        ohne.push_back(antworten(ctx(), vorlage));
+    // The group reads as empty, but the strict test refuses it.
+    ASSERT_TRUE(ohne[5].leer);
+    ASSERT_EQ(ohne[5].alleLeer, Bedingung::NICHT_ERFUELLT);
+    ctx().setzeVorkommenMerken(true);
+    for (int runde = 0; runde < 2; ++runde)
+        for (std::size_t i = 0; i < vorlagen.size(); ++i)
+            EXPECT_EQ(antworten(ctx(), vorlagen[i]), ohne[i]) << vorlagen[i].getName() << " round " << runde;
+    ctx().setzeVorkommenMerken(false);
+}
+
+// More templates than the table first holds: each keeps its own answer, and switching off forgets,
+// so that a value stored afterwards is read.
+TEST_F(ControllerTest, KeptAnswersStayApartBeyondTheFirstTableSizeAndAreForgottenWhenSwitchedOff) {
+    std::vector<RtIdentifierTemplate> vorlagen;
+    for (int i = 0; i < 700; ++i) {
+        const std::string name = "N" + std::to_string(i);
+        meta.felder[name].pfad = "/F/" + name;
+        setze(name, 1, std::to_string(i));
+        vorlagen.push_back(feld(name));
+    }
+    ctx().setzeVorkommenMerken(true);
+    for (int runde = 0; runde < 2; ++runde)
+        for (int i = 0; i < 700; ++i)
+            ASSERT_EQ(ctx().getStringWert(zustand(), vorlagen[static_cast<std::size_t>(i)]).getWert(),
+                      std::to_string(i));
+    const TemplateListe c{feld("C")};
+    EXPECT_EQ(ctx().alleBelegt(zustand(), c), Bedingung::NICHT_ERFUELLT);
+    ctx().setzeVorkommenMerken(false);
+    setze("C", 1, "1");
+    ctx().setzeVorkommenMerken(true);
+    EXPECT_EQ(ctx().alleBelegt(zustand(), c), Bedingung::ERFUELLT);
+    ctx().setzeVorkommenMerken(false);
+}
+
 } // namespace
 } // namespace vindelrules_39_0::controllertest
