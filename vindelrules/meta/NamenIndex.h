@@ -91,7 +91,7 @@ private:
 
     // A name below eight bytes: its bytes (the first at the lowest byte) and its length in the top
     // byte, with one more so that no name's word is zero, the word of an empty slot. A longer
-    // name: a hash of all its bytes with the top bit set.
+    // name: a hash of its first and last bytes and its length, with the top bit set.
     static std::uint64_t wortVon(std::string_view name) noexcept {
         const char* p = name.data();
         const std::size_t n = name.size();
@@ -108,12 +108,13 @@ private:
             }
             return bytes | (static_cast<std::uint64_t>(n + 1) << 56);
         }
-        std::uint64_t hash = n * 0x9E3779B97F4A7C15ULL;
-        std::size_t i = 0;
-        for (; i + sizeof(std::uint64_t) <= n; i += sizeof(std::uint64_t))
-            hash = (hash ^ lies64(p + i)) * 0xC2B2AE3D27D4EB4FULL;
-        if (i < n)
-            hash = (hash ^ lies64(p + n - sizeof(std::uint64_t))) * 0x165667B19E3779F9ULL;
+        // The first, the last and the next-to-last eight bytes and the length: the names of a
+        // table differ there (a path ends in its field's name), and equal words only cost a
+        // text compare.
+        const std::uint64_t mitte = n >= 16 ? lies64(p + n - 16) : 0;
+        std::uint64_t hash = (lies64(p) ^ n) * 0x9E3779B97F4A7C15ULL;
+        hash = (hash ^ mitte) * 0xC2B2AE3D27D4EB4FULL;
+        hash = (hash ^ lies64(p + n - 8)) * 0x165667B19E3779F9ULL;
         return (hash ^ (hash >> 29)) | (std::uint64_t{1} << 63);
     }
 
