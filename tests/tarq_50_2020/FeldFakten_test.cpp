@@ -35,6 +35,17 @@ TEST(FeldFakten2020, ContainerUndUnbekannteNamenHabenKeine) {
     EXPECT_EQ(meta().getFeldFakten("3011302"), nullptr);
 }
 
+// Near misses of every name (prefixes, one byte more or changed, bytes above 127): facts only for
+// a text that names a field, and then those of its keys.
+TEST(FeldFakten2020, BeinaheNamenWieDieSchluessel) {
+    for (const std::string& name : beinaheFeldnamen()) {
+        if (meta().istFeld(name))
+            vindelrules_39_0::test::erwarteFaktenWieDieSchluessel(meta(), name);
+        else
+            EXPECT_EQ(meta().getFeldFakten(name), nullptr) << name;
+    }
+}
+
 // The other per-value table the provider keeps: the module's allowed characters below 128.
 TEST(FeldFakten2020, AsciiTabelleHaeltDieErlaubtenZeichenUnter128) {
     const vindelrules_39_0::ErlaubteAsciiZeichen* ascii = meta().getErlaubteAsciiZeichen();

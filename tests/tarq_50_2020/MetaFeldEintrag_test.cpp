@@ -63,4 +63,19 @@ TEST(MetaFeldEintrag2020, ContainerUndUnbekannteNamenHabenKeinen) {
     }
 }
 
+// Near misses of every name (prefixes, one byte more or changed, bytes above 127) answer as the
+// keyed lookup does: no record where it finds no field, the field's own where it finds one.
+TEST(MetaFeldEintrag2020, BeinaheNamenWieDieSchluessel) {
+    for (const std::string& name : beinaheFeldnamen()) {
+        const IMetaFeld* feld = feldNachSchluessel(name);
+        const MetaFeldEintrag* eintrag = meta().getMetaFeldEintrag(name);
+        if (feld == nullptr) {
+            EXPECT_EQ(eintrag, nullptr) << name;
+        } else {
+            ASSERT_NE(eintrag, nullptr) << name;
+            EXPECT_EQ(eintrag->feld, feld) << name;
+        }
+    }
+}
+
 } // namespace

@@ -107,4 +107,25 @@ inline const std::vector<FormatZeile> formate = {
 #undef LEER
 #undef EINTRAG_0
 
+// Texts close to the field names of the table that name no field of it, or another one: each
+// path and unique name with its last byte dropped, changed or set above 127, one byte more, and
+// cut at every length; the empty text and texts with bytes above 127 or a zero byte.
+inline std::vector<std::string> beinaheFeldnamen() {
+    std::vector<std::string> namen = {"",         "/",           std::string(1, '\0'),
+                                      "\xC3\xA4", "0100070\xFF", std::string("0100070\0", 8)};
+    for (const FeldZeile& feld : felder)
+        for (const std::string* name : {&feld.pfad, &feld.uniqueName}) {
+            for (std::size_t laenge = 0; laenge < name->size(); ++laenge)
+                namen.push_back(name->substr(0, laenge));
+            namen.push_back(*name + "0");
+            namen.push_back(*name + "\xE4");
+            std::string anders = *name;
+            anders.back() = static_cast<char>(anders.back() + 1);
+            namen.push_back(anders);
+            anders.back() = static_cast<char>(0x80 | name->back());
+            namen.push_back(anders);
+        }
+    return namen;
+}
+
 } // namespace tabellen_zeilen

@@ -5,6 +5,8 @@
 #include "vindelrules/meta/MetaDatenartVZApp.h"
 
 #include <stdexcept>
+#include <string_view>
+#include <unordered_set>
 
 namespace vindelrules_39_0 {
 
@@ -24,11 +26,14 @@ void MetaDataValidierungIntern::baueFeldFakten() {
     // Every fact follows from the unique name, so the path and the unique name of a field share
     // one gathering.
     std::unordered_map<std::string, const FeldFakten*> zuUniqueName;
+    std::unordered_set<std::string_view> gesehen;
+    std::vector<NamenIndex<FeldFakten>::Eintrag> eintraege;
     const std::vector<const MetaFeld*> felder = modul_->getAlleFelder();
-    faktenZuName_.reserve(2 * felder.size());
+    // At most two records per field: the vector never reallocates, so the pointers stay.
+    fakten_.reserve(2 * felder.size());
     for (const MetaFeld* feld : felder) {
         for (const std::string* name : {&feld->getPfadName(), &feld->getUniqueName()}) {
-            if (faktenZuName_.count(*name) != 0 || !istFeld(*name))
+            if (gesehen.count(*name) != 0 || !istFeld(*name))
                 continue;
             // A name whose lookups fail keeps failing in them, asked by key.
             try {
@@ -40,17 +45,19 @@ void MetaDataValidierungIntern::baueFeldFakten() {
                 const bool pfad = !name->empty() && name->front() == '/';
                 if (!pfad && getMaxUSB(*name) != fakten.maxUsb)
                     continue;
-                const FeldFakten& eingetragen = faktenZuName_.emplace(*name, std::move(fakten)).first->second;
+                const FeldFakten& eingetragen = fakten_.emplace_back(std::move(fakten));
+                gesehen.insert(*name);
+                eintraege.emplace_back(*name, &eingetragen);
                 zuUniqueName.emplace(eingetragen.uniqueName, &eingetragen);
             } catch (const std::exception&) {
             }
         }
     }
+    faktenZuName_ = NamenIndex<FeldFakten>(eintraege);
 }
 
 const FeldFakten* MetaDataValidierungIntern::getFeldFakten(const std::string& name) const {
-    const auto it = faktenZuName_.find(name);
-    return it == faktenZuName_.end() ? nullptr : &it->second;
+    return faktenZuName_.finde(name);
 }
 
 void MetaDataValidierungIntern::setErlaubteZeichen(const ErlaubteZeichenMenge& zeichen) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "vindelrules/identifiers/TextStreuwert.h"
 #include "vindelrules/interfaces/FeldFakten.h"
 #include "vindelrules/interfaces/IMetaDataValidierung.h"
+#include "vindelrules/meta/NamenIndex.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
@@ -103,8 +103,11 @@ private:
     // module is built.
     bool hatIndexFelder_;
     bool feldnamenEindeutig_;
-    // Asked once for every delivered value, with its path: a hash that reads words.
-    std::unordered_map<std::string, FeldFakten, TextStreuwertHash> faktenZuName_;
+    // The records, one per name that has one (never reallocated once built), and the index that
+    // the formal check asks once for every delivered value, with its path, by the field's own
+    // texts.
+    std::vector<FeldFakten> fakten_;
+    NamenIndex<FeldFakten> faktenZuName_;
 };
 
 } // namespace vindelrules_39_0

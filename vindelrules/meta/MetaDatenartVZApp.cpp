@@ -6,8 +6,6 @@
 
 #include <boost/date_time/gregorian/gregorian_types.hpp>
 
-#include <cstdint>
-#include <cstring>
 #include <stdexcept>
 
 namespace vindelrules_39_0 {
@@ -54,10 +52,13 @@ MetaDatenartVZApp::MetaDatenartVZApp(const MetaDatenartVZAppDaten& deskriptor,
 
     baueContainer(containerTabelle);
     baueFelder(feldTabellen, deskriptor.feldnamenEindeutig != 0);
+    std::vector<NamenIndex<MetaFeldEintrag>::Eintrag> eintraege;
+    eintraege.reserve(2 * felderZuPfad_.size());
     for (const auto& [pfad, feld] : felderZuPfad_)
         for (const std::string* name : {&feld->getPfadName(), &feld->getUniqueName()})
             if (const MetaFeld* gefunden = getFeldZuName(*name))
-                eintragZuName_.emplace(*name, &gefunden->getEintrag());
+                eintraege.emplace_back(*name, &gefunden->getEintrag());
+    eintragZuName_ = NamenIndex<MetaFeldEintrag>(eintraege);
 
     for (const MetaContainer* vordruck : vordrucke_) {
         const std::string pfad = vordruck->getUSBIndexFeldPfad();
@@ -110,28 +111,6 @@ MetaDatenartVZApp::MetaDatenartVZApp(const MetaDatenartVZAppDaten& deskriptor,
             schluesselMenge_.erase(KEY_ZuordnungEinfuelldaten);
         }
     }
-}
-
-std::size_t MetaDatenartVZApp::FeldNamenHash::operator()(std::string_view name) const noexcept {
-    const std::size_t laenge = name.size();
-    std::uint64_t anfang = 0;
-    std::uint64_t ende = 0;
-    if (laenge >= sizeof(std::uint64_t)) {
-        std::memcpy(&anfang, name.data(), sizeof anfang);
-        std::memcpy(&ende, name.data() + laenge - sizeof ende, sizeof ende);
-    } else if (laenge >= sizeof(std::uint32_t)) {
-        std::uint32_t teil = 0;
-        std::memcpy(&teil, name.data(), sizeof teil);
-        anfang = teil;
-        std::memcpy(&teil, name.data() + laenge - sizeof teil, sizeof teil);
-        ende = teil;
-    } else {
-        for (const char zeichen : name)
-            anfang = (anfang << 8) | static_cast<unsigned char>(zeichen);
-    }
-    std::uint64_t hash = (anfang * 0x9E3779B97F4A7C15ULL) ^ (ende + laenge);
-    hash *= 0xC2B2AE3D27D4EB4FULL;
-    return static_cast<std::size_t>(hash ^ (hash >> 31));
 }
 
 MetaDatenartVZApp::~MetaDatenartVZApp() {

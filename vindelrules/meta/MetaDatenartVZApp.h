@@ -12,6 +12,7 @@
 #include "vindelrules/meta/MetaRegel.h"
 #include "vindelrules/meta/MetaSchluessel.h"
 #include "vindelrules/meta/MetaTabellen.h"
+#include "vindelrules/meta/NamenIndex.h"
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
@@ -155,12 +156,9 @@ private:
     bool hatIndexFelder_ = false;
     std::vector<std::string> usbIndexFeldNamen_;
     // getFeldZuName's records by every name it answers for (each field's path and unique name,
-    // viewed in the field's own texts). The reader and the steps ask it for every value; its hash
-    // reads a name's first and last bytes in two loads, which tell the names of the table apart.
-    struct FeldNamenHash {
-        std::size_t operator()(std::string_view name) const noexcept;
-    };
-    std::unordered_map<std::string_view, const MetaFeldEintrag*, FeldNamenHash> eintragZuName_;
+    // viewed in the field's own texts). The reader and the steps ask it for every value: a compact
+    // table whose probes for a short unique name compare integers only.
+    NamenIndex<MetaFeldEintrag> eintragZuName_;
     std::map<int, const MetaFeld*> felderZuNummer_;
     std::unordered_map<std::string, std::unique_ptr<MetaFeld>> felderZuPfad_;
     std::unordered_map<std::string, const MetaFeld*> felderZuUniqueName_;

@@ -237,8 +237,7 @@ const MetaFeld* MetaDatenartVZApp::getFeldZuName(const std::string& name) const 
 }
 
 const MetaFeldEintrag* MetaDatenartVZApp::getMetaFeldEintrag(const std::string& name) const {
-    const auto eintrag = eintragZuName_.find(std::string_view(name));
-    return eintrag == eintragZuName_.end() ? nullptr : eintrag->second;
+    return eintragZuName_.finde(name);
 }
 
 const MetaContainer* MetaDatenartVZApp::getContainer(const std::string& pfad) const {

@@ -123,6 +123,32 @@ TEST_F(MetaDataValidierungTest, FaktenJedesFeldesWieDieSchluessel) {
     EXPECT_EQ(meta.getFeldFakten(""), nullptr);
 }
 
+// Both records kept per name, the module's field record and the provider's facts, answer what the
+// keyed lookups answer for every field name and for near misses of them: prefixes, one byte more
+// or changed, bytes above 127, container paths and the empty text.
+TEST_F(MetaDataValidierungTest, EintraegeJedesNamensUndBeinaheNamensWieDieSchluessel) {
+    std::vector<std::string> namen = {"", "/", "/F1", "/F1/Tab", "/F2", std::string(1, '\0'), "\xFF"};
+    for (const MetaFeld* feld : modul->getAlleFelder())
+        for (const std::string* name : {&feld->getPfadName(), &feld->getUniqueName()}) {
+            for (std::size_t laenge = 0; laenge <= name->size(); ++laenge)
+                namen.push_back(name->substr(0, laenge));
+            namen.push_back(*name + "0");
+            namen.push_back(*name + "\xE4");
+            std::string anders = *name;
+            anders.back() = static_cast<char>(0x80 | anders.back());
+            namen.push_back(anders);
+        }
+    for (const std::string& name : namen) {
+        SCOPED_TRACE(name);
+        const MetaFeld* feld = modul->getFeldZuName(name);
+        EXPECT_EQ(modul->getMetaFeldEintrag(name), feld != nullptr ? &feld->getEintrag() : nullptr);
+        if (meta.istFeld(name))
+            test::erwarteFaktenWieDieSchluessel(meta, name);
+        else
+            EXPECT_EQ(meta.getFeldFakten(name), nullptr);
+    }
+}
+
 TEST_F(MetaDataValidierungTest, NamenEinesContainers) {
     EXPECT_EQ(meta.getFeldNamen("/F1/Allg"), (std::set<std::string>{"1001", "Bemerkung", "Name"}));
     EXPECT_EQ(meta.getContainerNamen("/F1"), (std::set<std::string>{"/F1/Allg", "/F1/Tab"}));
