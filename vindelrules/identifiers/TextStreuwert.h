@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string>
 
 namespace vindelrules_39_0 {
 
@@ -66,12 +65,5 @@ inline bool gleicheZeichen(const char* a, const char* b, std::size_t laenge) {
             return false;
     return lade64(a + laenge - sizeof(std::uint64_t)) == lade64(b + laenge - sizeof(std::uint64_t));
 }
-
-// For unordered containers keyed by name.
-struct TextStreuwertHash {
-    std::size_t operator()(const std::string& text) const {
-        return static_cast<std::size_t>(textStreuwert(0, text.data(), text.size()));
-    }
-};
 
 } // namespace vindelrules_39_0

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vindelrules/identifiers/TextStreuwert.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -78,17 +80,6 @@ private:
         std::size_t laenge = 0;
     };
 
-    static std::uint64_t lies64(const char* p) noexcept {
-        std::uint64_t w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    }
-    static std::uint64_t lies32(const char* p) noexcept {
-        std::uint32_t w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    }
-
     // A name below eight bytes: its bytes (the first at the lowest byte) and its length in the top
     // byte, with one more so that no name's word is zero, the word of an empty slot. A longer
     // name: a hash of its first and last bytes and its length, with the top bit set.
@@ -99,7 +90,7 @@ private:
             std::uint64_t bytes = 0;
             if (n >= 4) {
                 // Two loads that overlap in the middle: the shared bytes land on the same places.
-                bytes = lies32(p) | (lies32(p + n - 4) << (8 * (n - 4)));
+                bytes = textstreuwert::lade32(p) | (textstreuwert::lade32(p + n - 4) << (8 * (n - 4)));
             } else if (n > 0) {
                 const auto byte = [p](std::size_t i) {
                     return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
@@ -111,10 +102,10 @@ private:
         // The first, the last and the next-to-last eight bytes and the length: the names of a
         // table differ there (a path ends in its field's name), and equal words only cost a
         // text compare.
-        const std::uint64_t mitte = n >= 16 ? lies64(p + n - 16) : 0;
-        std::uint64_t hash = (lies64(p) ^ n) * 0x9E3779B97F4A7C15ULL;
+        const std::uint64_t mitte = n >= 16 ? textstreuwert::lade64(p + n - 16) : 0;
+        std::uint64_t hash = (textstreuwert::lade64(p) ^ n) * 0x9E3779B97F4A7C15ULL;
         hash = (hash ^ mitte) * 0xC2B2AE3D27D4EB4FULL;
-        hash = (hash ^ lies64(p + n - 8)) * 0x165667B19E3779F9ULL;
+        hash = (hash ^ textstreuwert::lade64(p + n - 8)) * 0x165667B19E3779F9ULL;
         return (hash ^ (hash >> 29)) | (std::uint64_t{1} << 63);
     }
 
