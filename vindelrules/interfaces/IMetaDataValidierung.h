@@ -94,12 +94,12 @@ public:
     // The field's largest row; 0 for names it does not know.
     virtual int getMaxZeile(const std::string& uniqueName) const = 0;
     virtual const SortInfo& getSortInfo() const = 0;
-    // The record of typed facts of the field the name names (by path or by unique name), built
-    // once with the metadata; null when the provider keeps no such record for the name (and
-    // always for a name that names no field): the caller then asks the keyed lookups.
     // The ASCII members of getErlaubteZeichen, kept in step with the set by the provider; null
     // when it keeps no such table.
     virtual const ErlaubteAsciiZeichen* getErlaubteAsciiZeichen() const { return nullptr; }
+    // The record of typed facts of the field the name names (by path or by unique name), built
+    // once with the metadata; null when the provider keeps no such record for the name (and
+    // always for a name that names no field): the caller then asks the keyed lookups.
     virtual const FeldFakten* getFeldFakten(const std::string& name) const {
         (void)name;
         return nullptr;
