@@ -105,17 +105,6 @@ std::size_t grenze(std::size_t anzahl, int max) {
     return std::min(anzahl, static_cast<std::size_t>(std::max(max, 0)));
 }
 
-// About what the record takes in the document (tags, line starts, unescaped texts), so that the
-// document grows once instead of doubling record by record.
-std::size_t umfang(const EintragsNamen& namen, const RegelpruefungsEintrag& eintrag) {
-    constexpr std::size_t JE_ZEILE = 16;
-    std::size_t laenge = 2 * (namen.element.size() + JE_ZEILE);
-    for (std::size_t spalte = 0; spalte < SPALTEN; ++spalte) {
-        laenge += feld(eintrag, spalte).size() + 2 * namen.spalten[spalte].size() + JE_ZEILE;
-    }
-    return laenge;
-}
-
 } // namespace
 
 Bearbeitungsergebnis readBearbeitungsergebnis(const std::string& dokument) {
@@ -162,20 +151,9 @@ void writeBearbeitungsergebnis(const ErgebnisAusgabe& ausgabe, const Bearbeitung
                                std::string& dokument) {
     static const EintragsNamen fehlerNamen("FehlerRegelpruefung", FEHLER_SPALTEN);
     static const EintragsNamen hinweisNamen("Hinweis", HINWEIS_SPALTEN);
-    constexpr std::size_t RAHMEN = 256;
-    std::size_t geschaetzt = RAHMEN;
-    if (ausgabe.fehler) {
-        for (std::size_t i = 0, n = grenze(ergebnis.getAnzahlFehler(), ausgabe.maxFehler); i < n; ++i) {
-            geschaetzt += umfang(fehlerNamen, ergebnis.getFehler(i));
-        }
-    }
-    if (ausgabe.hinweise) {
-        for (std::size_t i = 0, n = grenze(ergebnis.getAnzahlHinweise(), ausgabe.maxHinweise); i < n; ++i) {
-            geschaetzt += umfang(hinweisNamen, ergebnis.getHinweis(i));
-        }
-    }
+    // The caller's text keeps its room from document to document (the service hands in one kept
+    // per thread).
     dokument.clear();
-    dokument.reserve(geschaetzt);
     util::xml::XmlStreamWriter writer(&dokument, "UTF-8", true);
     writer.setDefaultNamespace(BEARBEITUNGSERGEBNIS_NAMESPACE);
     writer.writeStartDocument();
