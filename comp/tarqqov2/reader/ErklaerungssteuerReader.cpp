@@ -19,6 +19,7 @@
 #include "comp/tarqqov2/reader/ReaderException.h"
 #include "hostiface/HostFactories.h"
 #include "hostiface/IProgress.h"
+#include "util/xml/ParseSpeicher.h"
 #include "util/xml/SaxSafety.h"
 #include "util/xml/Transcoding.h"
 
@@ -130,8 +131,10 @@ int ErklaerungssteuerReader::readErklXmlDaten(QOVErklDaten& daten, bool nds, con
         progress->report(tarq::plugin2::iface::PHASE_READING, 0, laenge);
     }
 
+    // Before the reader, which works in its memory and must be gone before it.
+    tarq::util::xml::ParseSpeicher::Leihe speicher;
     const std::unique_ptr<SAX2XMLReader> parser(
-        XMLReaderFactory::createXMLReader(XMLPlatformUtils::fgMemoryManager, nullptr));
+        XMLReaderFactory::createXMLReader(&speicher.speicher(), nullptr));
     std::unique_ptr<ErklHandler> handler;
     if (nds) {
         handler = std::make_unique<ErklNdsHandler>(&daten, laenge, progress.get(), parser.get());
@@ -154,8 +157,10 @@ int ErklaerungssteuerReader::readErklXmlDaten(QOVErklDaten& daten, bool nds, con
     // Only to refuse a document type declaration (see ErklHandler::startDTD).
     parser->setLexicalHandler(handler.get());
 
-    const MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(),
-                                   "EDS (in memory)", false);
+    MemBufInputSource source(reinterpret_cast<const XMLByte*>(text.data()), text.size(), "EDS (in memory)",
+                             false, &speicher.speicher());
+    // The parser reads the request's text where it is: it outlives the parse.
+    source.setCopyBufToStream(false);
     try {
         parser->parse(source);
     } catch (const ReaderException& e) {
