@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vindelrules/identifiers/TextStreuwert.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -102,8 +104,10 @@ private:
         std::uint32_t pruef = 0;
     };
 
+    // The top half of a product takes every bit of the hash into account, so that a hash whose
+    // low bits are weak (a multiple of a short name's bytes) still spreads over the slots.
     static std::uint32_t pruefwert(std::uint64_t streuwert) {
-        return static_cast<std::uint32_t>(streuwert ^ (streuwert >> 32));
+        return static_cast<std::uint32_t>((streuwert * textstreuwert::FAKTOR) >> 32);
     }
 
     void wachse(std::size_t mindestAnzahl) {

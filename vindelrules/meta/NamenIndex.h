@@ -58,12 +58,9 @@ private:
         std::uint64_t wort;
         std::string_view name;
     };
-    // Spreads a word over the slot numbers (a short name's bytes alone would crowd the low ones).
+    // The word itself: the index spreads it over the slots.
     struct Streuung {
-        std::uint64_t operator()(const Gesucht& gesucht) const noexcept {
-            const std::uint64_t wort = gesucht.wort * 0x9E3779B97F4A7C15ULL;
-            return wort ^ (wort >> 32);
-        }
+        std::uint64_t operator()(const Gesucht& gesucht) const noexcept { return gesucht.wort; }
     };
     // Equal words of short names are equal names.
     struct Gleichheit {

@@ -39,9 +39,9 @@ std::uint64_t RunDataStoreWerte::Streuung::operator()(const RtInternalIdentifier
     return stand;
 }
 
-bool RunDataStoreWerte::Gleichheit::operator()(const std::vector<Eintrag*>& eintraege,
-                                               const RtInternalIdentifier& vorkommen,
-                                               std::uint32_t nummer) const {
+inline bool RunDataStoreWerte::Gleichheit::operator()(const std::vector<Eintrag*>& eintraege,
+                                                      const RtInternalIdentifier& vorkommen,
+                                                      std::uint32_t nummer) const {
     return gleich(eintraege[nummer]->vorkommen, vorkommen);
 }
 

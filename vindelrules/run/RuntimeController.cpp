@@ -73,10 +73,11 @@ void RuntimeController::vergissVorkommen() const {
     zuletztGemerkt_ = 0;
 }
 
-std::uint64_t RuntimeController::AdressStreuung::operator()(const RtInternalIdentifier* vorkommen) const {
-    std::uint64_t x = reinterpret_cast<std::uintptr_t>(vorkommen);
-    x ^= x >> 17;
-    return x * 0x9E3779B97F4A7C15ULL;
+inline std::uint64_t
+RuntimeController::AdressStreuung::operator()(const RtInternalIdentifier* vorkommen) const {
+    // The index spreads the bits further.
+    const std::uint64_t x = reinterpret_cast<std::uintptr_t>(vorkommen);
+    return x ^ (x >> 17);
 }
 
 RuntimeController::GemerktesVorkommen*
