@@ -1,59 +1,38 @@
 #include "vindelrules/run/DimensionTable.h"
 
 #include "vindelrules/identifiers/RtInternalIdentifier.h"
+#include "vindelrules/identifiers/TextStreuwert.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"
 
 #include <algorithm>
 
 namespace vindelrules_39_0 {
 
-namespace {
-
-constexpr std::size_t KLEINSTER_INDEX = 16;
-constexpr std::uint64_t FAKTOR = 0x9e3779b97f4a7c15ULL;
-
-} // namespace
-
-std::uint64_t DimensionTable::Ebene::streuwert(const long* praefix) const {
-    std::uint64_t stand = laenge_;
-    for (std::size_t i = 0; i < laenge_; ++i) {
-        stand = (stand ^ static_cast<std::uint64_t>(praefix[i])) * FAKTOR;
-        stand ^= stand >> 29;
-    }
+std::uint64_t DimensionTable::Ebene::Streuung::operator()(const Gesucht& gesucht) const {
+    std::uint64_t stand = gesucht.laenge;
+    for (std::size_t i = 0; i < gesucht.laenge; ++i)
+        stand = textstreuwert::mische(stand, static_cast<std::uint64_t>(gesucht.werte[i]));
     return stand;
 }
 
-std::size_t DimensionTable::Ebene::platzFuer(const long* praefix, std::uint64_t wert) const {
-    const std::size_t maske = plaetze_.size() - 1;
-    for (std::size_t i = static_cast<std::size_t>(wert) & maske;; i = (i + 1) & maske) {
-        const std::uint32_t nummer = plaetze_[i];
-        if (nummer == 0 || std::equal(praefix, praefix + laenge_, this->praefix(nummer - 1)))
-            return i;
-    }
-}
-
-void DimensionTable::Ebene::vergroessere() {
-    std::vector<std::uint32_t> neu(std::max(KLEINSTER_INDEX, 2 * plaetze_.size()), 0);
-    plaetze_.swap(neu);
-    for (std::size_t n = 0; n < anzahl_; ++n)
-        plaetze_[platzFuer(praefix(n), streuwert(praefix(n)))] = static_cast<std::uint32_t>(n + 1);
+bool DimensionTable::Ebene::Gleichheit::operator()(const Ebene& ebene, const Gesucht& gesucht,
+                                                   std::uint32_t nummer) const {
+    return std::equal(gesucht.werte, gesucht.werte + gesucht.laenge, ebene.praefix(nummer));
 }
 
 bool DimensionTable::Ebene::fuegeEin(const long* praefix) {
-    if (2 * (anzahl_ + 1) > plaetze_.size())
-        vergroessere();
-    const std::size_t platz = platzFuer(praefix, streuwert(praefix));
-    if (plaetze_[platz] != 0)
+    // Room first: once the index holds the new number, nothing may fail before its prefix is kept.
+    if (werte_.capacity() - werte_.size() < laenge_)
+        werte_.reserve(std::max(2 * werte_.capacity(), werte_.size() + laenge_));
+    const auto nummer = static_cast<std::uint32_t>(index_.size());
+    if (index_.trageEin(*this, Gesucht{praefix, laenge_}, nummer) != nummer)
         return false;
     werte_.insert(werte_.end(), praefix, praefix + laenge_);
-    plaetze_[platz] = static_cast<std::uint32_t>(++anzahl_);
     return true;
 }
 
 bool DimensionTable::Ebene::enthaelt(const long* praefix) const {
-    if (anzahl_ == 0)
-        return false;
-    return plaetze_[platzFuer(praefix, streuwert(praefix))] != 0;
+    return index_.finde(*this, Gesucht{praefix, laenge_}) != decltype(index_)::KEINE;
 }
 
 void DimensionTable::addIdentifier(const RtInternalIdentifier& identifier) {

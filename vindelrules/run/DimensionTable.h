@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vindelrules/identifiers/IDimensionTable.h"
+#include "vindelrules/identifiers/PlatzIndex.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,21 +47,26 @@ private:
         // False when the level already held the prefix (of the level's length).
         bool fuegeEin(const long* praefix);
         bool enthaelt(const long* praefix) const;
-        std::size_t size() const { return anzahl_; }
+        std::size_t size() const { return index_.size(); }
         // The n-th prefix added.
         const long* praefix(std::size_t n) const { return werte_.data() + n * laenge_; }
 
     private:
-        std::uint64_t streuwert(const long* praefix) const;
-        // The slot holding the prefix, or the free slot where it belongs.
-        std::size_t platzFuer(const long* praefix, std::uint64_t wert) const;
-        void vergroessere();
+        // A prefix asked for, with the level's length.
+        struct Gesucht {
+            const long* werte;
+            std::size_t laenge;
+        };
+        struct Streuung {
+            std::uint64_t operator()(const Gesucht& gesucht) const;
+        };
+        struct Gleichheit {
+            bool operator()(const Ebene& ebene, const Gesucht& gesucht, std::uint32_t nummer) const;
+        };
 
         std::size_t laenge_;
         std::vector<long> werte_;
-        // Prefix number + 1, 0 when free; a power of two, at most half of it taken.
-        std::vector<std::uint32_t> plaetze_;
-        std::size_t anzahl_ = 0;
+        PlatzIndex<Ebene, Streuung, Gleichheit> index_;
     };
 
     void baueWildcards(std::size_t position);

@@ -11,6 +11,14 @@ LegalCharTester::LegalCharTester(const ErlaubteZeichenMenge* zeichen,
     : erlaubt(zeichen), ascii(asciiZeichen) {
     if (erlaubt == nullptr)
         throw std::invalid_argument("LegalCharTester ohne Zeichenmenge");
+    if (ascii != nullptr)
+        kopiereAsciiTabelle();
+}
+
+void LegalCharTester::kopiereAsciiTabelle() const {
+    asciiStand = *ascii;
+    for (std::size_t byte = 0; byte < byteArt.size(); ++byte)
+        byteArt[byte] = byte >= asciiStand.size() ? KEIN_ASCII : asciiStand[byte] ? ERLAUBT : VERBOTEN;
 }
 
 bool LegalCharTester::pruefeZeichen(const std::string& wert) const {
@@ -19,16 +27,19 @@ bool LegalCharTester::pruefeZeichen(const std::string& wert) const {
         return false;
     std::uint32_t position = 0;
     const auto ende = static_cast<std::uint32_t>(wert.size());
+    if (ascii != nullptr && *ascii != asciiStand)
+        kopiereAsciiTabelle();
+    const char* const text = wert.data();
     while (position < ende) {
         if (ascii != nullptr) {
-            // The run of ASCII characters is read in the table alone.
-            while (position < ende) {
-                const auto byte = static_cast<unsigned char>(wert[position]);
-                if (byte >= ascii->size())
+            // The run of ASCII characters is read in the byte table alone.
+            for (; position < ende; ++position) {
+                const std::uint8_t art = byteArt[static_cast<unsigned char>(text[position])];
+                if (art != ERLAUBT) {
+                    if (art == VERBOTEN)
+                        return false;
                     break;
-                if (!(*ascii)[byte])
-                    return false;
-                ++position;
+                }
             }
             if (position == ende)
                 return true;

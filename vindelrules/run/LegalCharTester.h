@@ -2,6 +2,8 @@
 
 #include "vindelrules/interfaces/IMetaDataValidierung.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace vindelrules_39_0 {
@@ -24,8 +26,16 @@ public:
     bool pruefeZeichen(const std::string& wert) const;
 
 private:
+    // The ASCII table as one byte a byte value: what the table said when it was copied last.
+    enum ByteArt : std::uint8_t { VERBOTEN, ERLAUBT, KEIN_ASCII };
+    void kopiereAsciiTabelle() const;
+
     const ErlaubteZeichenMenge* erlaubt;
     const ErlaubteAsciiZeichen* ascii;
+    // The state of *ascii the byte table was made from; compared on every call, so that a change
+    // of the owner's table is seen at once.
+    mutable ErlaubteAsciiZeichen asciiStand;
+    mutable std::array<std::uint8_t, 256> byteArt{};
 };
 
 } // namespace vindelrules_39_0

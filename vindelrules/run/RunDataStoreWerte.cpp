@@ -8,9 +8,8 @@ namespace vindelrules_39_0 {
 
 namespace {
 
-// The smallest block and index, so that a store of a few values allocates little.
+// The smallest block, so that a store of a few values allocates little.
 constexpr std::size_t KLEINSTER_BLOCK = 16;
-constexpr std::size_t KLEINSTER_INDEX = 32;
 
 // RtInternalIdentifier's operator==, written out so that the comparison of short names needs no
 // call.
@@ -31,13 +30,19 @@ inline bool gleich(const RtInternalIdentifier& a, const RtInternalIdentifier& b)
 
 } // namespace
 
-std::uint64_t RunDataStoreWerte::streuwert(const RtInternalIdentifier& vorkommen) {
+std::uint64_t RunDataStoreWerte::Streuung::operator()(const RtInternalIdentifier& vorkommen) const {
     const std::string& name = vorkommen.getName();
     std::uint64_t stand =
         textStreuwert(static_cast<std::uint32_t>(vorkommen.getUsb()), name.data(), name.size());
     for (int index : vorkommen.getIndizes())
         stand = textstreuwert::mische(stand, static_cast<std::uint32_t>(index));
     return stand;
+}
+
+inline bool RunDataStoreWerte::Gleichheit::operator()(const std::vector<Eintrag*>& eintraege,
+                                                      const RtInternalIdentifier& vorkommen,
+                                                      std::uint32_t nummer) const {
+    return gleich(eintraege[nummer]->vorkommen, vorkommen);
 }
 
 void RunDataStoreWerte::reserviere(std::size_t anzahl) {
@@ -48,62 +53,28 @@ void RunDataStoreWerte::reserviere(std::size_t anzahl) {
             bloecke_.pop_back();
         bloecke_.emplace_back().reserve(std::max(anzahl, KLEINSTER_BLOCK));
     }
-    if (2 * (anzahl_ + anzahl) > plaetze_.size())
-        vergroessereIndex(anzahl_ + anzahl);
-}
-
-std::size_t RunDataStoreWerte::platzFuer(const RtInternalIdentifier& vorkommen, std::uint64_t wert) const {
-    const std::size_t maske = plaetze_.size() - 1;
-    for (std::size_t i = static_cast<std::size_t>(wert) & maske;; i = (i + 1) & maske) {
-        const Platz& platz = plaetze_[i];
-        if (platz.eintrag == nullptr ||
-            (platz.streuwert == wert && gleich(platz.eintrag->vorkommen, vorkommen)))
-            return i;
-    }
-}
-
-void RunDataStoreWerte::vergroessereIndex(std::size_t mindestAnzahl) {
-    std::size_t groesse = std::max(plaetze_.size(), KLEINSTER_INDEX);
-    while (groesse < 2 * mindestAnzahl)
-        groesse *= 2;
-    if (groesse == plaetze_.size())
-        return;
-    std::vector<Platz> alt(groesse);
-    alt.swap(plaetze_);
-    const std::size_t maske = plaetze_.size() - 1;
-    for (const Platz& platz : alt) {
-        if (platz.eintrag == nullptr)
-            continue;
-        std::size_t i = static_cast<std::size_t>(platz.streuwert) & maske;
-        while (plaetze_[i].eintrag != nullptr)
-            i = (i + 1) & maske;
-        plaetze_[i] = platz;
-    }
+    eintraege_.reserve(eintraege_.size() + anzahl);
+    index_.reserviere(eintraege_.size() + anzahl);
 }
 
 bool RunDataStoreWerte::fuegeEin(RtInternalIdentifier&& vorkommen, std::string&& anzeigeWert,
                                  std::string&& internerWert) {
-    if (2 * (anzahl_ + 1) > plaetze_.size())
-        vergroessereIndex(anzahl_ + 1);
-    const std::uint64_t wert = streuwert(vorkommen);
-    Platz& platz = plaetze_[platzFuer(vorkommen, wert)];
-    if (platz.eintrag != nullptr)
-        return false;
+    // Room first: once the index holds the new number, nothing may fail before its entry exists.
     if (bloecke_.empty() || bloecke_.back().size() == bloecke_.back().capacity())
-        bloecke_.emplace_back().reserve(std::max(KLEINSTER_BLOCK, anzahl_));
-    Eintrag& eintrag =
-        bloecke_.back().emplace_back(std::move(vorkommen), std::move(anzeigeWert), std::move(internerWert));
-    platz.eintrag = &eintrag;
-    platz.streuwert = wert;
-    ++anzahl_;
+        bloecke_.emplace_back().reserve(std::max(KLEINSTER_BLOCK, eintraege_.size()));
+    if (eintraege_.size() == eintraege_.capacity())
+        eintraege_.reserve(std::max(KLEINSTER_BLOCK, 2 * eintraege_.size()));
+    const auto nummer = static_cast<std::uint32_t>(eintraege_.size());
+    if (index_.trageEin(eintraege_, vorkommen, nummer) != nummer)
+        return false;
+    eintraege_.push_back(
+        &bloecke_.back().emplace_back(std::move(vorkommen), std::move(anzeigeWert), std::move(internerWert)));
     return true;
 }
 
 const RunDataStoreWerte::WertPaar* RunDataStoreWerte::finde(const RtInternalIdentifier& vorkommen) const {
-    if (anzahl_ == 0)
-        return nullptr;
-    const Platz& platz = plaetze_[platzFuer(vorkommen, streuwert(vorkommen))];
-    return platz.eintrag == nullptr ? nullptr : &platz.eintrag->paar;
+    const std::uint32_t nummer = index_.finde(eintraege_, vorkommen);
+    return nummer == decltype(index_)::KEINE ? nullptr : &eintraege_[nummer]->paar;
 }
 
 } // namespace vindelrules_39_0

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vindelrules/identifiers/PlatzIndex.h"
 #include "vindelrules/identifiers/RtInternalIdentifier.h"
 
 #include <cstddef>
@@ -13,7 +14,8 @@ namespace vindelrules_39_0 {
 // The values of a run data store by occurrence. Every value is asked for many times by the
 // rules, so a lookup reads no more than a hash of the name's bytes, the USB and the indices
 // and one comparison: the entries lie in blocks that are filled once and never move (the store
-// hands out references to their texts), and one open-addressed index of slots points to them.
+// hands out references to their texts), and one open-addressed index of entry numbers leads to
+// them.
 // Occurrences equal by RtInternalIdentifier's operator== are one entry; the first value stays.
 class RunDataStoreWerte {
 public:
@@ -31,7 +33,7 @@ public:
     bool fuegeEin(RtInternalIdentifier&& vorkommen, std::string&& anzeigeWert, std::string&& internerWert);
     // Null when the occurrence has no entry.
     const WertPaar* finde(const RtInternalIdentifier& vorkommen) const;
-    std::size_t size() const { return anzahl_; }
+    std::size_t size() const { return eintraege_.size(); }
 
 private:
     struct Eintrag {
@@ -40,23 +42,22 @@ private:
         RtInternalIdentifier vorkommen;
         WertPaar paar;
     };
-    // A slot of the index: null when free; the hash decides most comparisons.
-    struct Platz {
-        Eintrag* eintrag = nullptr;
-        std::uint64_t streuwert = 0;
+    struct Streuung {
+        // Equal occurrences give equal values (the semantic index and the attribut take no part).
+        std::uint64_t operator()(const RtInternalIdentifier& vorkommen) const;
     };
-
-    // Equal occurrences give equal values (the semantic index and the attribut take no part).
-    static std::uint64_t streuwert(const RtInternalIdentifier& vorkommen);
-    // The slot holding the occurrence, or the free slot where it belongs.
-    std::size_t platzFuer(const RtInternalIdentifier& vorkommen, std::uint64_t wert) const;
-    void vergroessereIndex(std::size_t mindestAnzahl);
+    struct Gleichheit {
+        bool operator()(const std::vector<Eintrag*>& eintraege, const RtInternalIdentifier& vorkommen,
+                        std::uint32_t nummer) const;
+    };
 
     // Each block keeps the capacity it was given, so its entries never move.
     std::vector<std::vector<Eintrag>> bloecke_;
-    // A power of two, at most half of it taken.
-    std::vector<Platz> plaetze_;
-    std::size_t anzahl_ = 0;
+    // The entries by number, in the order they were added.
+    std::vector<Eintrag*> eintraege_;
+    // The smallest index, so that a store of a few values allocates little.
+    static constexpr std::size_t KLEINSTER_INDEX = 32;
+    PlatzIndex<std::vector<Eintrag*>, Streuung, Gleichheit> index_{KLEINSTER_INDEX};
 };
 
 } // namespace vindelrules_39_0

@@ -24,17 +24,6 @@ bool mehrfachAn(const std::vector<long>& maxIndices, std::size_t p) {
     return p < maxIndices.size() && maxIndices[p] > 1;
 }
 
-// The slot of an address in a table of the mask + 1 slots (a power of two).
-std::size_t slotVon(const void* adresse, std::size_t maske) {
-    std::uint64_t x = reinterpret_cast<std::uintptr_t>(adresse);
-    x ^= x >> 17;
-    x *= 0x9E3779B97F4A7C15ULL;
-    return static_cast<std::size_t>(x >> 40) & maske;
-}
-
-// Room for the fields a module's rules name before the table grows.
-constexpr std::size_t ERSTE_TABELLENGROESSE = 512;
-
 } // namespace
 
 RuntimeController::RuntimeController(IErgebnis* ergebnis, RunDataStore* daten, ValidationLogger* logger,
@@ -76,61 +65,48 @@ void RuntimeController::setzeVorkommenMerken(bool an) {
 }
 
 void RuntimeController::vergissVorkommen() const {
-    if (anzahlGemerkt_ == 0)
+    if (gemerkt_.empty())
         return;
-    std::fill(gemerkt_.begin(), gemerkt_.end(), LEERER_EINTRAG);
+    gemerkt_.clear();
+    gemerktIndex_.leere();
     gemerktHalter_.clear();
-    anzahlGemerkt_ = 0;
     zuletztGemerkt_ = 0;
+}
+
+inline std::uint64_t
+RuntimeController::AdressStreuung::operator()(const RtInternalIdentifier* vorkommen) const {
+    // The index spreads the bits further.
+    const std::uint64_t x = reinterpret_cast<std::uintptr_t>(vorkommen);
+    return x ^ (x >> 17);
 }
 
 RuntimeController::GemerktesVorkommen*
 RuntimeController::sucheGemerkt(const RtInternalIdentifier& vorkommen) const {
-    const std::size_t maske = gemerkt_.size() - 1;
-    for (std::size_t i = slotVon(&vorkommen, maske);; i = (i + 1) & maske) {
-        GemerktesVorkommen& eintrag = gemerkt_[i];
-        if (eintrag.vorkommen == &vorkommen) {
-            zuletztGemerkt_ = i;
-            return &eintrag;
-        }
-        if (eintrag.vorkommen == nullptr)
-            return nullptr;
-    }
+    const std::uint32_t nummer = gemerktIndex_.finde(gemerkt_, &vorkommen);
+    if (nummer == decltype(gemerktIndex_)::KEINE)
+        return nullptr;
+    zuletztGemerkt_ = nummer;
+    return &gemerkt_[nummer];
 }
 
 void RuntimeController::trageFestEin(const std::shared_ptr<const RtInternalIdentifier>& fest) const {
     // Most fields have their entry from earlier rules: the search alone, without the insertion.
-    if (anzahlGemerkt_ != 0 && sucheGemerkt(*fest) != nullptr)
+    if (!gemerkt_.empty() && sucheGemerkt(*fest) != nullptr)
         return;
     fuegeFestHinzu(fest);
 }
 
 void RuntimeController::fuegeFestHinzu(const std::shared_ptr<const RtInternalIdentifier>& fest) const {
-    if (gemerkt_.empty()) {
-        gemerkt_.assign(ERSTE_TABELLENGROESSE, LEERER_EINTRAG);
+    if (gemerkt_.capacity() == 0) {
+        gemerkt_.reserve(ERSTE_TABELLENGROESSE / 2);
         gemerktHalter_.reserve(ERSTE_TABELLENGROESSE / 2);
     }
-    if ((anzahlGemerkt_ + 1) * 2 > gemerkt_.size()) {
-        std::vector<GemerktesVorkommen> alt(gemerkt_.size() * 2, LEERER_EINTRAG);
-        alt.swap(gemerkt_);
-        const std::size_t maske = gemerkt_.size() - 1;
-        for (const GemerktesVorkommen& eintrag : alt) {
-            if (eintrag.vorkommen == nullptr)
-                continue;
-            std::size_t i = slotVon(eintrag.vorkommen, maske);
-            while (gemerkt_[i].vorkommen != nullptr)
-                i = (i + 1) & maske;
-            gemerkt_[i] = eintrag;
-        }
-    }
-    const std::size_t maske = gemerkt_.size() - 1;
-    std::size_t i = slotVon(fest.get(), maske);
-    while (gemerkt_[i].vorkommen != nullptr)
-        i = (i + 1) & maske;
-    gemerkt_[i].vorkommen = fest.get();
+    // The holder first: an entry must never outlive the hold on its address.
     gemerktHalter_.push_back(fest);
-    ++anzahlGemerkt_;
-    zuletztGemerkt_ = i;
+    const auto nummer = static_cast<std::uint32_t>(gemerkt_.size());
+    gemerkt_.push_back(GemerktesVorkommen{fest.get(), nullptr, {-1, -1}, -1});
+    gemerktIndex_.trageEin(gemerkt_, fest.get(), nummer);
+    zuletztGemerkt_ = nummer;
 }
 
 bool RuntimeController::feldnamenEindeutig() const {

@@ -2,6 +2,7 @@
 
 #include "vindelrules/identifiers/DimensionMaske.h"
 #include "vindelrules/identifiers/IterationState.h"
+#include "vindelrules/identifiers/PlatzIndex.h"
 #include "vindelrules/identifiers/RtIdentifierTemplate.h"
 #include "vindelrules/identifiers/RtInternalIdentifier.h"
 #include "vindelrules/interfaces/BedingungsErgebnis.h"
@@ -388,11 +389,20 @@ private:
         std::int8_t auswertbar[2];
         std::int8_t belegt;
     };
-    static constexpr GemerktesVorkommen LEERER_EINTRAG{nullptr, nullptr, {-1, -1}, -1};
+    // The entries are found by the occurrence's address.
+    struct AdressStreuung {
+        std::uint64_t operator()(const RtInternalIdentifier* vorkommen) const;
+    };
+    struct AdressGleichheit {
+        bool operator()(const std::vector<GemerktesVorkommen>& eintraege,
+                        const RtInternalIdentifier* vorkommen, std::uint32_t nummer) const {
+            return eintraege[nummer].vorkommen == vorkommen;
+        }
+    };
     // The entry of the occurrence by its address; null when it has none (merging off, or no fixed
     // occurrence of a template seen on).
     GemerktesVorkommen* gemerkt(const RtInternalIdentifier& vorkommen) const {
-        if (anzahlGemerkt_ == 0)
+        if (gemerkt_.empty())
             return nullptr;
         GemerktesVorkommen& zuletzt = gemerkt_[zuletztGemerkt_];
         return zuletzt.vorkommen == &vorkommen ? &zuletzt : sucheGemerkt(vorkommen);
@@ -420,10 +430,13 @@ private:
     DimensionMaske teilpruefungsMaske;
     boost::posix_time::ptime aktuellesDatum;
     bool vorkommenMerken_ = false;
-    // Open addressing by address, a power of two long (empty until first used), at most half full.
+    // Room for the fields a module's rules name before the index grows.
+    static constexpr std::size_t ERSTE_TABELLENGROESSE = 512;
+    // The entries in the order they were made, found by address through the index.
     mutable std::vector<GemerktesVorkommen> gemerkt_;
-    mutable std::size_t anzahlGemerkt_ = 0;
-    // The slot found last: an operator asks for the occurrence it has just walked to.
+    mutable PlatzIndex<std::vector<GemerktesVorkommen>, AdressStreuung, AdressGleichheit> gemerktIndex_{
+        ERSTE_TABELLENGROESSE};
+    // The entry found last: an operator asks for the occurrence it has just walked to.
     mutable std::size_t zuletztGemerkt_ = 0;
     // Keep the occurrences with an entry, and so their addresses, alive while they are keys.
     mutable std::vector<std::shared_ptr<const RtInternalIdentifier>> gemerktHalter_;

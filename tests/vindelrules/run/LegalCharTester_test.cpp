@@ -75,6 +75,26 @@ TEST(LegalCharTesterGrenzen, CopiesShareTheSet) {
     EXPECT_TRUE(kopie.pruefeZeichen("ab"));
 }
 
+// The tester keeps a byte table made from the owner's ASCII table: a change of the owner's table
+// after the tester was made, and a copy made before it, must answer by the table as it is now.
+TEST(LegalCharTesterGrenzen, ChangesOfTheAsciiTableAreSeenAtOnce) {
+    ErlaubteZeichenMenge zeichen{'a', 'b'};
+    ErlaubteAsciiZeichen ascii;
+    ascii.set('a');
+    ascii.set('b');
+    const LegalCharTester tester(&zeichen, &ascii);
+    const LegalCharTester kopie = tester;
+    EXPECT_TRUE(tester.pruefeZeichen("ab"));
+    ascii.reset('b');
+    zeichen.erase('b');
+    EXPECT_FALSE(tester.pruefeZeichen("ab"));
+    EXPECT_FALSE(kopie.pruefeZeichen("ab"));
+    ascii.set('c');
+    zeichen.insert('c');
+    EXPECT_TRUE(tester.pruefeZeichen("ac"));
+    EXPECT_TRUE(kopie.pruefeZeichen("ca"));
+}
+
 TEST(LegalCharTesterGrenzen, NullSetIsRefused) {
     EXPECT_THROW(LegalCharTester(nullptr), std::invalid_argument);
 }
