@@ -73,7 +73,8 @@ void* ParseSpeicher::grosser(std::size_t size) {
     auto passend = grosseFrei_.end();
     for (auto it = grosseFrei_.begin(); it != grosseFrei_.end(); ++it) {
         const std::size_t bytes = (*it)->bytes;
-        if (bytes >= size && bytes / 2 <= size && (passend == grosseFrei_.end() || bytes < (*passend)->bytes)) {
+        if (bytes >= size && bytes / 2 <= size &&
+            (passend == grosseFrei_.end() || bytes < (*passend)->bytes)) {
             passend = it;
         }
     }

@@ -43,7 +43,8 @@ TEST(ParseSpeicher, BlocksOfEverySizeAreAlignedSeparateAndReused) {
         }
         for (std::size_t i = 0; i < bloecke.size(); ++i) {
             for (std::size_t b = 0; b < bloecke[i].second; ++b) {
-                ASSERT_EQ(bloecke[i].first[b], i % 251) << "Block " << i << " von " << bloecke[i].second << " Bytes";
+                ASSERT_EQ(bloecke[i].first[b], i % 251)
+                    << "Block " << i << " von " << bloecke[i].second << " Bytes";
             }
         }
         const std::size_t gehalten = speicher.gehaltenBytes();
@@ -117,8 +118,8 @@ std::string dokument(int elemente) {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><wurzel xmlns=\"urn:test\">";
     for (int i = 0; i < elemente; ++i) {
         const std::string name = "e" + std::to_string(i);
-        text += "<" + name + " a=\"" + std::to_string(i) + "\" b=\"x&amp;y\">" + std::string(static_cast<std::size_t>(i % 300), 'z') +
-                "\xc3\xa4</" + name + ">";
+        text += "<" + name + " a=\"" + std::to_string(i) + "\" b=\"x&amp;y\">" +
+                std::string(static_cast<std::size_t>(i % 300), 'z') + "\xc3\xa4</" + name + ">";
     }
     return text + "</wurzel>";
 }
