@@ -1,17 +1,15 @@
 #include "comp/tarqqov2/reader/ErklElemente.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 namespace tarq::qov2 {
 
 namespace {
 
 struct Name {
-    std::string_view text;
+    const char* text;
     ErklElement element;
 };
 
@@ -22,63 +20,51 @@ constexpr Name namen[] = {
 };
 
 constexpr std::size_t anzahl = std::size(namen);
+static_assert(anzahl < 256, "the group offsets are bytes");
 
-constexpr std::size_t laengsterName() {
-    std::size_t laenge = 0;
-    for (const Name& name : namen) {
-        laenge = std::max(laenge, name.text.size());
-    }
-    return laenge;
-}
-
-constexpr std::size_t MAX_LAENGE = laengsterName();
-
-// The names grouped by their length, and where each length's group begins: a name is compared
-// only with the few of its own length.
-struct NachLaenge {
+// The names grouped by their first character (all names are ASCII), and where each character's
+// group begins: a name is compared only with the few that begin as it does.
+struct NachErstemZeichen {
     std::array<Name, anzahl> namen{};
-    std::array<std::uint8_t, MAX_LAENGE + 2> beginn{};
+    std::array<std::uint8_t, 129> beginn{};
 };
 
-constexpr NachLaenge nachLaenge() {
-    NachLaenge tabelle;
+constexpr NachErstemZeichen nachErstemZeichen() {
+    NachErstemZeichen tabelle;
     std::size_t i = 0;
-    for (std::size_t laenge = 0; laenge <= MAX_LAENGE; ++laenge) {
-        tabelle.beginn[laenge] = static_cast<std::uint8_t>(i);
+    for (std::size_t zeichen = 0; zeichen < 128; ++zeichen) {
+        tabelle.beginn[zeichen] = static_cast<std::uint8_t>(i);
         for (const Name& name : namen) {
-            if (name.text.size() == laenge) {
+            if (static_cast<unsigned char>(name.text[0]) == zeichen) {
                 tabelle.namen[i++] = name;
             }
         }
     }
-    tabelle.beginn[MAX_LAENGE + 1] = static_cast<std::uint8_t>(i);
+    tabelle.beginn[128] = static_cast<std::uint8_t>(i);
     return tabelle;
 }
 
-constexpr NachLaenge tabelle = nachLaenge();
-static_assert(anzahl < 256, "the group offsets are bytes");
+constexpr NachErstemZeichen tabelle = nachErstemZeichen();
+static_assert(tabelle.beginn[128] == anzahl, "every name begins with an ASCII character");
 
 } // namespace
 
 ErklElement erklElementVon(const XMLCh* name) {
-    if (name == nullptr) {
+    if (name == nullptr || name[0] >= 128) {
         return ErklElement::ANDERES;
     }
-    // Only ASCII names up to the longest one can be in the table.
-    std::size_t laenge = 0;
-    for (; name[laenge] != 0; ++laenge) {
-        if (laenge == MAX_LAENGE || name[laenge] >= 0x80) {
-            return ErklElement::ANDERES;
-        }
-    }
-    for (std::size_t i = tabelle.beginn[laenge]; i < tabelle.beginn[laenge + 1]; ++i) {
-        const std::string_view text = tabelle.namen[i].text;
-        std::size_t k = 0;
-        while (k < laenge && name[k] == static_cast<XMLCh>(text[k])) {
-            ++k;
-        }
-        if (k == laenge) {
-            return tabelle.namen[i].element;
+    const std::size_t erstes = name[0];
+    for (std::size_t i = tabelle.beginn[erstes]; i < tabelle.beginn[erstes + 1]; ++i) {
+        // Compared up to and with the terminating 0: a character beyond ASCII never equals a
+        // character of the table, a shorter or longer name differs at the end of the shorter.
+        const char* const text = tabelle.namen[i].text;
+        for (std::size_t k = 1;; ++k) {
+            if (name[k] != static_cast<XMLCh>(static_cast<unsigned char>(text[k]))) {
+                break;
+            }
+            if (text[k] == 0) {
+                return tabelle.namen[i].element;
+            }
         }
     }
     return ErklElement::ANDERES;

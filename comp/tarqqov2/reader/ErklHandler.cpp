@@ -27,6 +27,8 @@ using vindelrules_39_0::ReservierterIndex::KEIN_USB;
 namespace {
 
 constexpr int WARNUNG = 3;
+// Texts shorter than this go the short way of transcodeInto.
+constexpr std::size_t KURZER_TEXT = 64;
 
 std::string zeilePosition(XMLFileLoc zeile, XMLFileLoc spalte) {
     return "Zeile " + toString(static_cast<unsigned long long>(zeile)) + " (Spalte " +
@@ -122,19 +124,17 @@ void ErklHandler::transcodeInto(std::string& target, const XMLCh* text) {
     if (text == nullptr) {
         return;
     }
-    // Most attribute values are short ASCII texts: the run of ASCII characters is measured, and
-    // when it is the whole text it is written into the target at once. Any other text, and one
-    // too long, goes the general way.
+    // Most attribute values are short ASCII texts: they are narrowed into a buffer on the stack
+    // and appended at once. Any other text, and a longer one, goes the general way, which gives
+    // the same bytes for ASCII.
+    char kurz[KURZER_TEXT];
     std::size_t laenge = 0;
-    while (text[laenge] - 1u < 0x7Fu) {
+    while (laenge < KURZER_TEXT && text[laenge] - 1u < 0x7Fu) {
+        kurz[laenge] = static_cast<char>(text[laenge]);
         ++laenge;
     }
-    if (text[laenge] == 0 && laenge <= static_cast<std::size_t>(INT_MAX)) {
-        target.resize(laenge);
-        char* const ziel = target.data();
-        for (std::size_t i = 0; i < laenge; ++i) {
-            ziel[i] = static_cast<char>(text[i]);
-        }
+    if (laenge < KURZER_TEXT && text[laenge] == 0) {
+        target.append(kurz, laenge);
         return;
     }
     appendTranscoded(target, text, XMLString::stringLen(text));
@@ -142,25 +142,19 @@ void ErklHandler::transcodeInto(std::string& target, const XMLCh* text) {
 
 // --- Element checks ---------------------------------------------------------------------------
 
-int ErklHandler::checkElement(ErklElement element, ElementZustand& state, int max, bool quiet) {
-    if (startTag_ == element) {
-        if (state.inside) {
-            fehler(READ_FEHLER, "Element " + startName() + " darf nicht verschachtelt werden");
-        }
-        state.inside = true;
-        ++state.count;
-        if (max > 0 && state.count > max) {
-            fehler(READ_FEHLER, "Zu Viele " + startName() + " Elemente gefunden");
-        }
-        return GEFUNDEN;
-    }
+void ErklHandler::betrete(ElementZustand& state, int max) {
     if (state.inside) {
-        return INNERHALB;
+        fehler(READ_FEHLER, "Element " + startName() + " darf nicht verschachtelt werden");
     }
-    if (!quiet) {
-        warnung("Unbekanntes Element : " + startName() + " wird ignoriert");
+    state.inside = true;
+    ++state.count;
+    if (max > 0 && state.count > max) {
+        fehler(READ_FEHLER, "Zu Viele " + startName() + " Elemente gefunden");
     }
-    return NICHT_GEFUNDEN;
+}
+
+void ErklHandler::warneUnbekannt() {
+    warnung("Unbekanntes Element : " + startName() + " wird ignoriert");
 }
 
 void ErklHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,

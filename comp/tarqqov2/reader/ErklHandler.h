@@ -116,7 +116,22 @@ protected:
 
     // Whether the element that starts is the given one (then entered and counted, with the
     // nesting and count faults), or inside it, or neither (with a warning unless quiet).
-    int checkElement(ErklElement element, ElementZustand& state, int max, bool quiet);
+    int checkElement(ErklElement element, ElementZustand& state, int max, bool quiet) {
+        if (startTag_ == element) {
+            betrete(state, max);
+            return GEFUNDEN;
+        }
+        if (state.inside) {
+            return INNERHALB;
+        }
+        if (!quiet) {
+            warneUnbekannt();
+        }
+        return NICHT_GEFUNDEN;
+    }
+    // The steps of checkElement that may end in a fault or a warning.
+    void betrete(ElementZustand& state, int max);
+    void warneUnbekannt();
     // The Vorsatz branch both forms share; they differ in their list of Vorsatz elements.
     bool handleVorsatzMit(std::span<const ErklElement> vorsatzElemente,
                           const XERCES_CPP_NAMESPACE::Attributes& attributes);
