@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <typeinfo>
+#include <utility>
 
 #include "util/Convert.h"
 
@@ -64,11 +65,21 @@ bool QOVDaten::insertWert(const IIdentifier& identifier, const std::string& wert
 }
 
 bool QOVDaten::insertWert(QOVIdentifier&& identifier, const std::string& wert) {
+    return insertHinterLetztem(std::move(identifier), wert);
+}
+
+bool QOVDaten::insertWert(QOVIdentifier&& identifier, std::string&& wert) {
+    return insertHinterLetztem(std::move(identifier), std::move(wert));
+}
+
+template <class Wert> bool QOVDaten::insertHinterLetztem(QOVIdentifier&& identifier, Wert&& wert) {
     // The hint only saves compares: a key that does not belong there is placed by a search.
+    // try_emplace takes neither key nor value when the key is there already.
     const QOVWerte::iterator hinweis =
         letzteEinfuegestelle_.gesetzt ? std::next(letzteEinfuegestelle_.position) : werte_.end();
     const std::size_t vorher = werte_.size();
-    const QOVWerte::iterator eintrag = werte_.try_emplace(hinweis, std::move(identifier), wert);
+    const QOVWerte::iterator eintrag =
+        werte_.try_emplace(hinweis, std::move(identifier), std::forward<Wert>(wert));
     if (werte_.size() == vorher) {
         return false;
     }

@@ -43,6 +43,8 @@ public:
     bool insertWert(const vindelrules_39_0::IIdentifier& identifier, const std::string& wert);
     // The same for a key that the caller gives up (the reader's, built for this value).
     bool insertWert(QOVIdentifier&& identifier, const std::string& wert);
+    // The same, the value text moving into the block when it is stored (left as it is when not).
+    bool insertWert(QOVIdentifier&& identifier, std::string&& wert);
     bool hasWert(const vindelrules_39_0::IIdentifier& identifier) const;
     const QOVWerte& getWerte() const { return werte_; }
     // Replaces all values at once (the print renumbers the rows of sorted containers).
@@ -78,6 +80,7 @@ private:
     QOVWerte::const_iterator finde(const vindelrules_39_0::IIdentifier& identifier) const;
     // Ties the key of the entry to its value in this block's map (see QOVIdentifier).
     void binde(QOVWerte::iterator eintrag) const;
+    template <class Wert> bool insertHinterLetztem(QOVIdentifier&& identifier, Wert&& wert);
 
     QOVWerte werte_;
     // Where the last value of insertWert(QOVIdentifier&&) went: a declaration lists most of its

@@ -1,6 +1,7 @@
 #include "comp/tarqqov2/daten/QOVIdentifier.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 #include <boost/any.hpp>
@@ -17,16 +18,17 @@ using vindelrules_39_0::ReservierterIndex::KEIN_USB;
 
 namespace {
 
-std::vector<int> pruefeIndizes(std::vector<int> indices) {
+void pruefeIndizes(const std::vector<int>& indices) {
     if (indices.empty()) {
         throw std::invalid_argument("Es muss immer mindestens ein Index angegeben werden");
     }
-    return indices;
 }
 
-std::vector<int> einsJeEbene(const std::string& path) {
-    return std::vector<int>(static_cast<std::size_t>(std::count(path.begin(), path.end(), '/')), 1);
-}
+// The common pairs: form instances 1 to GEMEINSAME_LFDNR, rows 1 to GEMEINSAME_INDICES.
+constexpr int GEMEINSAME_LFDNR = 8;
+constexpr int GEMEINSAME_INDICES = 128;
+// Filled on first use of a pair; whoever loses a race to fill a slot deletes its own vector.
+std::atomic<const std::vector<int>*> gemeinsamePaare[GEMEINSAME_LFDNR][GEMEINSAME_INDICES];
 
 std::string usbText(int usb) {
     return tarq::util::toString(usb == QOVIdentifier::EXPLIZIT_KEIN_USB ? KEIN_USB : usb);
@@ -34,20 +36,75 @@ std::string usbText(int usb) {
 
 } // namespace
 
-QOVIdentifier::QOVIdentifier() : indices_{1, 1}, usb_(KEIN_USB) {}
+const std::vector<int>* QOVIdentifier::gemeinsamesPaar(int lfdNr, int index) {
+    if (lfdNr < 1 || lfdNr > GEMEINSAME_LFDNR || index < 1 || index > GEMEINSAME_INDICES) {
+        return nullptr;
+    }
+    std::atomic<const std::vector<int>*>& platz =
+        gemeinsamePaare[static_cast<std::size_t>(lfdNr - 1)][static_cast<std::size_t>(index - 1)];
+    const std::vector<int>* paar = platz.load(std::memory_order_acquire);
+    if (paar != nullptr) {
+        return paar;
+    }
+    const auto* neu = new std::vector<int>{lfdNr, index};
+    if (platz.compare_exchange_strong(paar, neu, std::memory_order_acq_rel, std::memory_order_acquire)) {
+        return neu;
+    }
+    delete neu;
+    return paar;
+}
+
+void QOVIdentifier::setzeIndices(std::vector<int> indices) {
+    const std::vector<int>* const paar =
+        indices.size() == 2 ? gemeinsamesPaar(indices[0], indices[1]) : nullptr;
+    if (paar != nullptr) {
+        eigeneIndices_.clear();
+        indices_ = paar;
+    } else {
+        eigeneIndices_ = std::move(indices);
+        indices_ = &eigeneIndices_;
+    }
+}
+
+QOVIdentifier::QOVIdentifier() : indices_(gemeinsamesPaar(1, 1)), usb_(KEIN_USB) {}
 
 QOVIdentifier::QOVIdentifier(std::string path, std::vector<int> indices)
     : QOVIdentifier(std::move(path), std::move(indices), KEIN_USB) {}
 
 QOVIdentifier::QOVIdentifier(std::string path, std::vector<int> indices, int usb)
-    : path_(std::move(path)), indices_(pruefeIndizes(std::move(indices))), usb_(usb) {}
+    : path_(std::move(path)), indices_(&eigeneIndices_), usb_(usb) {
+    pruefeIndizes(indices);
+    setzeIndices(std::move(indices));
+}
+
+QOVIdentifier::QOVIdentifier(std::string path, int lfdNr, int index, int usb)
+    : path_(std::move(path)), indices_(gemeinsamesPaar(lfdNr, index)), usb_(usb) {
+    if (indices_ == nullptr) {
+        eigeneIndices_ = {lfdNr, index};
+        indices_ = &eigeneIndices_;
+    }
+}
 
 QOVIdentifier::QOVIdentifier(std::string path, bool indexPerLevel)
-    : path_(std::move(path)), indices_(indexPerLevel ? einsJeEbene(path_) : std::vector<int>{1, 1}),
-      usb_(KEIN_USB) {}
+    : path_(std::move(path)), indices_(gemeinsamesPaar(1, 1)), usb_(KEIN_USB) {
+    if (indexPerLevel) {
+        setzeIndices(
+            std::vector<int>(static_cast<std::size_t>(std::count(path_.begin(), path_.end(), '/')), 1));
+    }
+}
 
 QOVIdentifier::QOVIdentifier(const IIdentifier& other)
-    : path_(other.getName()), indices_(pruefeIndizes(other.getIndices())), usb_(other.getUsb()) {}
+    : path_(other.getName()), indices_(&eigeneIndices_), usb_(other.getUsb()) {
+    const std::vector<int>& indices = other.getIndices();
+    pruefeIndizes(indices);
+    const std::vector<int>* const paar =
+        indices.size() == 2 ? gemeinsamesPaar(indices[0], indices[1]) : nullptr;
+    if (paar != nullptr) {
+        indices_ = paar;
+    } else {
+        eigeneIndices_ = indices;
+    }
+}
 
 IIdentifier* QOVIdentifier::clone() const {
     return new QOVIdentifier(*this);

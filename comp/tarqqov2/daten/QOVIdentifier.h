@@ -24,26 +24,47 @@ public:
     // Copies and moves take path, indices and Untersachbereich; the tie to a block's value
     // (see QOVDaten) stays with the key it was made for.
     QOVIdentifier(const QOVIdentifier& other)
-        : path_(other.path_), indices_(other.indices_), usb_(other.usb_) {}
+        : path_(other.path_),
+          eigeneIndices_(other.hatEigeneIndices() ? other.eigeneIndices_ : std::vector<int>()),
+          indices_(other.hatEigeneIndices() ? &eigeneIndices_ : other.indices_), usb_(other.usb_) {}
     QOVIdentifier& operator=(const QOVIdentifier& other) {
         path_ = other.path_;
-        indices_ = other.indices_;
+        if (other.hatEigeneIndices()) {
+            eigeneIndices_ = other.eigeneIndices_;
+            indices_ = &eigeneIndices_;
+        } else {
+            eigeneIndices_.clear();
+            indices_ = other.indices_;
+        }
         usb_ = other.usb_;
         return *this;
     }
     // A moved-from identifier has an empty path and no indices; it may only be assigned or
     // destroyed.
     QOVIdentifier(QOVIdentifier&& other) noexcept
-        : path_(std::move(other.path_)), indices_(std::move(other.indices_)), usb_(other.usb_) {}
+        : path_(std::move(other.path_)), eigeneIndices_(std::move(other.eigeneIndices_)),
+          indices_(other.hatEigeneIndices() ? &eigeneIndices_ : other.indices_), usb_(other.usb_) {
+        other.eigeneIndices_.clear();
+        other.indices_ = &other.eigeneIndices_;
+    }
     QOVIdentifier& operator=(QOVIdentifier&& other) noexcept {
-        path_ = std::move(other.path_);
-        indices_ = std::move(other.indices_);
-        usb_ = other.usb_;
+        if (this != &other) {
+            path_ = std::move(other.path_);
+            const bool eigene = other.hatEigeneIndices();
+            eigeneIndices_ = std::move(other.eigeneIndices_);
+            indices_ = eigene ? &eigeneIndices_ : other.indices_;
+            usb_ = other.usb_;
+            other.eigeneIndices_.clear();
+            other.indices_ = &other.eigeneIndices_;
+        }
         return *this;
     }
     // Throws std::invalid_argument for an empty index vector.
     QOVIdentifier(std::string path, std::vector<int> indices);
     QOVIdentifier(std::string path, std::vector<int> indices, int usb);
+    // The two indices of a declaration field (form instance, row), without an index vector of
+    // their own where the pair is a common one.
+    QOVIdentifier(std::string path, int lfdNr, int index, int usb);
     // With indexPerLevel one index 1 per '/' of the path, otherwise {1, 1}; no Untersachbereich.
     QOVIdentifier(std::string path, bool indexPerLevel);
     // The key form of any identifier handed in (the same check on its indices).
@@ -51,7 +72,7 @@ public:
     ~QOVIdentifier() override = default;
 
     const std::string& getName() const override { return path_; }
-    const std::vector<int>& getIndices() const override { return indices_; }
+    const std::vector<int>& getIndices() const override { return *indices_; }
     int getUsb() const override { return usb_; }
     vindelrules_39_0::IIdentifier* clone() const override;
     // The one process-wide text "DEFAULT".
@@ -67,14 +88,25 @@ public:
         if (left.usb_ != right.usb_) {
             return left.usb_ < right.usb_;
         }
-        return left.indices_ < right.indices_;
+        return *left.indices_ < *right.indices_;
     }
+
+    // The process-wide vector {lfdNr, index} when the pair is among the common ones (small form
+    // instance and row numbers), else null. Such a vector is made once, on first use, and lives
+    // as long as the process: identifiers refer to it instead of holding the pair themselves.
+    static const std::vector<int>* gemeinsamesPaar(int lfdNr, int index);
 
 private:
     friend class QOVDaten;
 
+    bool hatEigeneIndices() const { return indices_ == &eigeneIndices_; }
+    // Points at eigeneIndices_, or at a common pair of gemeinsamesPaar (then eigeneIndices_ is
+    // empty): the indices of most field occurrences need no storage per identifier.
+    void setzeIndices(std::vector<int> indices);
+
     std::string path_;
-    std::vector<int> indices_;
+    std::vector<int> eigeneIndices_;
+    const std::vector<int>* indices_;
     int usb_;
     // Set only on a key inside a block's value map, by that block: the map and the key's value,
     // so that the block answers a lookup by this very key without searching. Not part of the

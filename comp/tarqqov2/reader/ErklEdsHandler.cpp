@@ -9,9 +9,10 @@ namespace tarq::qov2 {
 namespace {
 
 // The Vorsatz elements of this form (TeleNummer is not among them).
-const char* const vorsatzElemente[] = {"StNr",         "ID",          "IDEhefrau", "Zeitraum",
-                                       "Erstelldatum", "Erstellzeit", "AbsName",   "AbsStr",
-                                       "AbsPlz",       "AbsOrt",      "Copyright", nullptr};
+constexpr ErklElement vorsatzElemente[] = {
+    ErklElement::StNr,         ErklElement::ID,          ErklElement::IDEhefrau, ErklElement::Zeitraum,
+    ErklElement::Erstelldatum, ErklElement::Erstellzeit, ErklElement::AbsName,   ErklElement::AbsStr,
+    ErklElement::AbsPlz,       ErklElement::AbsOrt,      ErklElement::Copyright};
 
 // One bit group per mandatory Feld attribute; each must have been seen exactly once.
 constexpr int INDEX = 0x1;
@@ -26,25 +27,25 @@ bool ErklEdsHandler::handleVorsatz(const Attributes& attributes) {
 }
 
 bool ErklEdsHandler::handleFelder(const Attributes& attributes) {
-    if (checkElement("Usb", usb_, OHNE_GRENZE, true) == GEFUNDEN) {
+    if (checkElement(ErklElement::Usb, usb_, OHNE_GRENZE, true) == GEFUNDEN) {
         readUsbAttributes(attributes);
         return true;
     }
-    switch (checkElement("Feld", feld_, OHNE_GRENZE, true)) {
+    switch (checkElement(ErklElement::Feld, feld_, OHNE_GRENZE, true)) {
     case GEFUNDEN:
-        readFeldAttributes(startName_, attributes);
+        readFeldAttributes(attributes);
         break;
     case INNERHALB:
-        warnung("Unbekanntes Element " + startName_ + " in Feld wird ignoriert");
+        warnung("Unbekanntes Element " + startName() + " in Feld wird ignoriert");
         break;
     default:
-        warnung("Unbekanntes Element " + startName_ + " wird ignoriert");
+        warnung("Unbekanntes Element " + startName() + " wird ignoriert");
         break;
     }
     return true;
 }
 
-void ErklEdsHandler::readFeldAttributes(const std::string&, const Attributes& attributes) {
+void ErklEdsHandler::readFeldAttributes(const Attributes& attributes) {
     int mask = 0;
     const XMLSize_t anzahl = attributes.getLength();
     for (XMLSize_t i = 0; i < anzahl; ++i) {
@@ -87,7 +88,7 @@ void ErklEdsHandler::readFeldAttributes(const std::string&, const Attributes& at
 }
 
 void ErklEdsHandler::setVorsatzWert(const std::string& text) {
-    if (endName_ == "TeleNummer") {
+    if (endTag_ == ErklElement::TeleNummer) {
         warnung("Element TeleNummer wird von TARQ gebildet und darf nicht übergeben werden. Wert " + text +
                 " wird nicht verwendet.");
         return;
@@ -100,10 +101,10 @@ void ErklEdsHandler::endElement(const XMLCh* const, const XMLCh* const localname
     if (endStrukturElement()) {
         return;
     }
-    if (endName_ == "Usb") {
+    if (endTag_ == ErklElement::Usb) {
         usbText_.clear();
         usb_.inside = false;
-    } else if (endName_ == "Feld") {
+    } else if (endTag_ == ErklElement::Feld) {
         storeFeld();
         feld_.inside = false;
         lfdNrText_.clear();

@@ -27,15 +27,17 @@ using vindelrules_39_0::ReservierterIndex::KEIN_USB;
 namespace {
 
 constexpr int WARNUNG = 3;
+// Texts shorter than this go the short way of transcodeInto.
+constexpr std::size_t KURZER_TEXT = 64;
 
 std::string zeilePosition(XMLFileLoc zeile, XMLFileLoc spalte) {
     return "Zeile " + toString(static_cast<unsigned long long>(zeile)) + " (Spalte " +
            toString(static_cast<unsigned long long>(spalte)) + ")";
 }
 
-bool istEines(const std::string& name, const char* const* namen) {
-    for (; *namen != nullptr; ++namen) {
-        if (name == *namen) {
+bool istEines(ErklElement element, std::span<const ErklElement> elemente) {
+    for (const ErklElement eines : elemente) {
+        if (element == eines) {
             return true;
         }
     }
@@ -122,50 +124,37 @@ void ErklHandler::transcodeInto(std::string& target, const XMLCh* text) {
     if (text == nullptr) {
         return;
     }
-    // Names and most attribute values are short ASCII texts: they are copied in one pass, without
-    // measuring them first. Any other text, and one too long, goes the general way.
-    const XMLCh* zeichen = text;
-    for (; *zeichen - 1u < 0x7Fu; ++zeichen) {
-        target.push_back(static_cast<char>(*zeichen));
+    // Most attribute values are short ASCII texts: they are narrowed into a buffer on the stack
+    // and appended at once. Any other text, and a longer one, goes the general way, which gives
+    // the same bytes for ASCII.
+    char kurz[KURZER_TEXT];
+    std::size_t laenge = 0;
+    while (laenge < KURZER_TEXT && text[laenge] - 1u < 0x7Fu) {
+        kurz[laenge] = static_cast<char>(text[laenge]);
+        ++laenge;
     }
-    if (*zeichen == 0 && zeichen - text <= INT_MAX) {
+    if (laenge < KURZER_TEXT && text[laenge] == 0) {
+        target.append(kurz, laenge);
         return;
     }
-    target.clear();
     appendTranscoded(target, text, XMLString::stringLen(text));
-}
-
-bool ErklHandler::heisst(const XMLCh* name, std::string_view ascii) {
-    for (const char c : ascii) {
-        if (*name != static_cast<XMLCh>(static_cast<unsigned char>(c))) {
-            return false;
-        }
-        ++name;
-    }
-    return *name == 0;
 }
 
 // --- Element checks ---------------------------------------------------------------------------
 
-int ErklHandler::checkElement(std::string_view name, ElementZustand& state, int max, bool quiet) {
-    if (startName_ == name) {
-        if (state.inside) {
-            fehler(READ_FEHLER, "Element " + startName_ + " darf nicht verschachtelt werden");
-        }
-        state.inside = true;
-        ++state.count;
-        if (max > 0 && state.count > max) {
-            fehler(READ_FEHLER, "Zu Viele " + startName_ + " Elemente gefunden");
-        }
-        return GEFUNDEN;
-    }
+void ErklHandler::betrete(ElementZustand& state, int max) {
     if (state.inside) {
-        return INNERHALB;
+        fehler(READ_FEHLER, "Element " + startName() + " darf nicht verschachtelt werden");
     }
-    if (!quiet) {
-        warnung("Unbekanntes Element : " + startName_ + " wird ignoriert");
+    state.inside = true;
+    ++state.count;
+    if (max > 0 && state.count > max) {
+        fehler(READ_FEHLER, "Zu Viele " + startName() + " Elemente gefunden");
     }
-    return NICHT_GEFUNDEN;
+}
+
+void ErklHandler::warneUnbekannt() {
+    warnung("Unbekanntes Element : " + startName() + " wird ignoriert");
 }
 
 void ErklHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
@@ -175,22 +164,23 @@ void ErklHandler::startElement(const XMLCh* const, const XMLCh* const localname,
     }
     previousStartOffset_ = startOffset_;
     startOffset_ = parser_->getSrcOffset();
-    transcodeInto(startName_, localname);
+    startLocalname_ = localname;
+    startTag_ = erklElementVon(localname);
     textBuffer_.clear();
 
-    switch (checkElement("Nutzdatenblock", nutzdatenblock_, 2, true)) {
+    switch (checkElement(ErklElement::Nutzdatenblock, nutzdatenblock_, 2, true)) {
     case GEFUNDEN:
         if (nutzdatenblock_.count == 2) {
             fehler(
                 ZU_VIELE_NUTZDATENBLOECKE,
                 "Mehr als ein Nutzdatenblock gefunden. Sammeldaten sind bei dieser Datenart nicht erlaubt.");
         }
-        ignoreAttributes(startName_, attributes);
+        ignoreAttributes(attributes);
         nutzdatenBegin_ = previousStartOffset_;
         break;
     case INNERHALB:
         if (!handleNutzdatenHeader(attributes) && !handleNutzdaten(attributes)) {
-            warnung("Unbekanntes Element " + startName_ + " in Nutzdatenblock wird ignoriert");
+            warnung("Unbekanntes Element " + startName() + " in Nutzdatenblock wird ignoriert");
         }
         break;
     default:
@@ -200,7 +190,7 @@ void ErklHandler::startElement(const XMLCh* const, const XMLCh* const localname,
 }
 
 bool ErklHandler::handleNutzdatenHeader(const Attributes& attributes) {
-    switch (checkElement("NutzdatenHeader", nutzdatenHeader_, 1, true)) {
+    switch (checkElement(ErklElement::NutzdatenHeader, nutzdatenHeader_, 1, true)) {
     case GEFUNDEN:
         readNutzdatenHeaderAttributes(attributes);
         return true;
@@ -209,33 +199,33 @@ bool ErklHandler::handleNutzdatenHeader(const Attributes& attributes) {
     default:
         return false;
     }
-    if (startName_ == "NutzdatenTicket") {
-        ignoreAttributes(startName_, attributes);
-    } else if (startName_ == "Empfaenger") {
-        readEmpfaengerAttributes(startName_, attributes);
-    } else if (startName_ == "SigUser") {
+    if (startTag_ == ErklElement::NutzdatenTicket) {
+        ignoreAttributes(attributes);
+    } else if (startTag_ == ErklElement::Empfaenger) {
+        readEmpfaengerAttributes(attributes);
+    } else if (startTag_ == ErklElement::SigUser) {
         // Neither its attributes nor its text are read.
     } else {
-        switch (checkElement("Hersteller", hersteller_, 1, true)) {
+        switch (checkElement(ErklElement::Hersteller, hersteller_, 1, true)) {
         case GEFUNDEN:
-            ignoreAttributes(startName_, attributes);
+            ignoreAttributes(attributes);
             break;
         case INNERHALB:
-            if (startName_ == "ProduktName" || startName_ == "ProduktVersion") {
-                ignoreAttributes(startName_, attributes);
+            if (startTag_ == ErklElement::ProduktName || startTag_ == ErklElement::ProduktVersion) {
+                ignoreAttributes(attributes);
             } else {
-                warnung("Unbekanntes Element " + startName_ + " in Hersteller wird ignoriert");
+                warnung("Unbekanntes Element " + startName() + " in Hersteller wird ignoriert");
             }
             break;
         default:
-            if (startName_ == "DatenLieferant") {
-                ignoreAttributes(startName_, attributes);
-            } else if (startName_ == "RC") {
+            if (startTag_ == ErklElement::DatenLieferant) {
+                ignoreAttributes(attributes);
+            } else if (startTag_ == ErklElement::RC) {
                 warnung("Element RC soll nicht gesetzt werden - wird ignoriert");
-            } else if (startName_ == "Zusatz") {
+            } else if (startTag_ == ErklElement::Zusatz) {
                 warnung("Element Zusatz wird ignoriert");
             } else {
-                warnung("Unbekanntes Element " + startName_ + " Nutzdatenheader wird ignoriert");
+                warnung("Unbekanntes Element " + startName() + " Nutzdatenheader wird ignoriert");
             }
             break;
         }
@@ -244,16 +234,16 @@ bool ErklHandler::handleNutzdatenHeader(const Attributes& attributes) {
 }
 
 bool ErklHandler::handleNutzdaten(const Attributes& attributes) {
-    switch (checkElement("Nutzdaten", nutzdaten_, 2, true)) {
+    switch (checkElement(ErklElement::Nutzdaten, nutzdaten_, 2, true)) {
     case GEFUNDEN:
         if (nutzdaten_.count == 2) {
-            fehler(ZU_VIELE_NUTZDATEN, "Zu Viele " + startName_ + " Elemente gefunden");
+            fehler(ZU_VIELE_NUTZDATEN, "Zu Viele " + startName() + " Elemente gefunden");
         }
-        ignoreAttributes(startName_, attributes);
+        ignoreAttributes(attributes);
         return true;
     case INNERHALB:
         if (!handleJahressteuererklaerung(attributes)) {
-            warnung("Unbekanntes Element " + startName_ + " in Nutzdaten wird ignoriert");
+            warnung("Unbekanntes Element " + startName() + " in Nutzdaten wird ignoriert");
         }
         return true;
     default:
@@ -262,13 +252,13 @@ bool ErklHandler::handleNutzdaten(const Attributes& attributes) {
 }
 
 bool ErklHandler::handleJahressteuererklaerung(const Attributes& attributes) {
-    switch (checkElement("Jahressteuererklaerung", jahressteuererklaerung_, 1, false)) {
+    switch (checkElement(ErklElement::Jahressteuererklaerung, jahressteuererklaerung_, 1, false)) {
     case GEFUNDEN:
         readJahressteuererklaerungAttributes(attributes);
         return true;
     case INNERHALB:
         if (!handleVorsatz(attributes) && !handleFelder(attributes)) {
-            warnung("Unbekanntes Element " + startName_ + " in Jahressteuer wird ignoriert");
+            warnung("Unbekanntes Element " + startName() + " in Jahressteuer wird ignoriert");
         }
         return true;
     default:
@@ -276,8 +266,9 @@ bool ErklHandler::handleJahressteuererklaerung(const Attributes& attributes) {
     }
 }
 
-bool ErklHandler::handleVorsatzMit(const char* const* vorsatzElemente, const Attributes& attributes) {
-    switch (checkElement("Vorsatz", vorsatz_, 1, true)) {
+bool ErklHandler::handleVorsatzMit(std::span<const ErklElement> vorsatzElemente,
+                                   const Attributes& attributes) {
+    switch (checkElement(ErklElement::Vorsatz, vorsatz_, 1, true)) {
     case GEFUNDEN:
         readVorsatzAttributes(attributes);
         return true;
@@ -286,24 +277,25 @@ bool ErklHandler::handleVorsatzMit(const char* const* vorsatzElemente, const Att
     default:
         return false;
     }
-    if (istEines(startName_, vorsatzElemente)) {
-        ignoreAttributes(startName_, attributes);
+    if (istEines(startTag_, vorsatzElemente)) {
+        ignoreAttributes(attributes);
         return true;
     }
-    switch (checkElement("Rueckuebermittlung", rueckuebermittlung_, 1, true)) {
+    switch (checkElement(ErklElement::Rueckuebermittlung, rueckuebermittlung_, 1, true)) {
     case GEFUNDEN:
         readRueckuebermittlungAttributes(attributes);
         break;
     case INNERHALB:
-        if (startName_ == "ArtRueckuebermittlung" || startName_ == "SchluesselRueckuebermittlung" ||
-            startName_ == "AdresseRueckuebermittlung") {
-            ignoreAttributes(startName_, attributes);
+        if (startTag_ == ErklElement::ArtRueckuebermittlung ||
+            startTag_ == ErklElement::SchluesselRueckuebermittlung ||
+            startTag_ == ErklElement::AdresseRueckuebermittlung) {
+            ignoreAttributes(attributes);
         } else {
-            warnung("Unbekanntes Element " + startName_ + " in Rückübermittlung wird ignoriert");
+            warnung("Unbekanntes Element " + startName() + " in Rückübermittlung wird ignoriert");
         }
         break;
     default:
-        warnung("Unbekanntes Element " + startName_ + " in Vorsatz wird ignoriert");
+        warnung("Unbekanntes Element " + startName() + " in Vorsatz wird ignoriert");
         break;
     }
     return true;
@@ -319,29 +311,44 @@ const std::string& ErklHandler::beginEndElement(const XMLCh* localname) {
     --tiefe_;
     previousEndOffset_ = endOffset_;
     endOffset_ = parser_->getSrcOffset();
-    transcodeInto(endName_, localname);
+    endTag_ = erklElementVon(localname);
     endText_.swap(textBuffer_);
     textBuffer_.clear();
-    if (endName_ == "DatenTeil") {
+    if (endTag_ == ErklElement::DatenTeil) {
         nutzdatenEnd_ = previousEndOffset_;
     }
     return endText_;
 }
 
 bool ErklHandler::endStrukturElement() {
-    ElementZustand* const zustaende[] = {
-        &nutzdatenblock_,         &nutzdaten_, &nutzdatenHeader_,   &hersteller_,
-        &jahressteuererklaerung_, &vorsatz_,   &rueckuebermittlung_};
-    static constexpr std::string_view namen[] = {
-        "Nutzdatenblock",         "Nutzdaten", "NutzdatenHeader",   "Hersteller",
-        "Jahressteuererklaerung", "Vorsatz",   "Rueckuebermittlung"};
-    for (std::size_t i = 0; i < std::size(namen); ++i) {
-        if (endName_ == namen[i]) {
-            zustaende[i]->inside = false;
-            return true;
-        }
+    ElementZustand* zustand = nullptr;
+    switch (endTag_) {
+    case ErklElement::Nutzdatenblock:
+        zustand = &nutzdatenblock_;
+        break;
+    case ErklElement::Nutzdaten:
+        zustand = &nutzdaten_;
+        break;
+    case ErklElement::NutzdatenHeader:
+        zustand = &nutzdatenHeader_;
+        break;
+    case ErklElement::Hersteller:
+        zustand = &hersteller_;
+        break;
+    case ErklElement::Jahressteuererklaerung:
+        zustand = &jahressteuererklaerung_;
+        break;
+    case ErklElement::Vorsatz:
+        zustand = &vorsatz_;
+        break;
+    case ErklElement::Rueckuebermittlung:
+        zustand = &rueckuebermittlung_;
+        break;
+    default:
+        return false;
     }
-    return false;
+    zustand->inside = false;
+    return true;
 }
 
 void ErklHandler::endTextElement(const std::string& text) {
@@ -361,29 +368,29 @@ void ErklHandler::endTextElement(const std::string& text) {
 }
 
 void ErklHandler::setHeaderWert(const std::string& text) {
-    if (endName_ == "NutzdatenTicket") {
+    if (endTag_ == ErklElement::NutzdatenTicket) {
         daten_->setNutzdatenTicket(text);
-    } else if (endName_ == "Empfaenger") {
+    } else if (endTag_ == ErklElement::Empfaenger) {
         daten_->setEmpfaenger(text);
-    } else if (endName_ == "DatenLieferant") {
+    } else if (endTag_ == ErklElement::DatenLieferant) {
         daten_->setDatenLieferant(text);
     }
 }
 
 void ErklHandler::setHerstellerWert(const std::string& text) {
-    if (endName_ == "ProduktName") {
+    if (endTag_ == ErklElement::ProduktName) {
         daten_->setProduktName(text);
-    } else if (endName_ == "ProduktVersion") {
+    } else if (endTag_ == ErklElement::ProduktVersion) {
         daten_->setProduktVersion(text);
     }
 }
 
 void ErklHandler::setRueckuebermittlungWert(const std::string& text) {
-    if (endName_ == "SchluesselRueckuebermittlung") {
+    if (endTag_ == ErklElement::SchluesselRueckuebermittlung) {
         daten_->setSchluesselRueckuebermittlung(text);
-    } else if (endName_ == "AdresseRueckuebermittlung") {
+    } else if (endTag_ == ErklElement::AdresseRueckuebermittlung) {
         daten_->setAdresseRueckuebermittlung(text);
-    } else if (endName_ == "ArtRueckuebermittlung") {
+    } else if (endTag_ == ErklElement::ArtRueckuebermittlung) {
         daten_->setArtRueckuebermittlung(text);
     }
 }
@@ -391,24 +398,24 @@ void ErklHandler::setRueckuebermittlungWert(const std::string& text) {
 void ErklHandler::setVorsatzWert(const std::string& text) {
     using Setter = void (QOVErklDaten::*)(const std::string&);
     struct VorsatzSetter {
-        const char* element;
+        ErklElement element;
         Setter setter;
     };
     static const VorsatzSetter setters[] = {
-        {"StNr", &QOVErklDaten::setStNr},
-        {"ID", &QOVErklDaten::setID},
-        {"IDEhefrau", &QOVErklDaten::setIDEhefrau},
-        {"Zeitraum", &QOVErklDaten::setZeitraum},
-        {"Erstelldatum", &QOVErklDaten::setErstelldatum},
-        {"Erstellzeit", &QOVErklDaten::setErstellzeit},
-        {"AbsName", &QOVErklDaten::setAbsName},
-        {"AbsStr", &QOVErklDaten::setAbsStr},
-        {"AbsPlz", &QOVErklDaten::setAbsPlz},
-        {"AbsOrt", &QOVErklDaten::setAbsOrt},
-        {"Copyright", &QOVErklDaten::setCopyright},
+        {ErklElement::StNr, &QOVErklDaten::setStNr},
+        {ErklElement::ID, &QOVErklDaten::setID},
+        {ErklElement::IDEhefrau, &QOVErklDaten::setIDEhefrau},
+        {ErklElement::Zeitraum, &QOVErklDaten::setZeitraum},
+        {ErklElement::Erstelldatum, &QOVErklDaten::setErstelldatum},
+        {ErklElement::Erstellzeit, &QOVErklDaten::setErstellzeit},
+        {ErklElement::AbsName, &QOVErklDaten::setAbsName},
+        {ErklElement::AbsStr, &QOVErklDaten::setAbsStr},
+        {ErklElement::AbsPlz, &QOVErklDaten::setAbsPlz},
+        {ErklElement::AbsOrt, &QOVErklDaten::setAbsOrt},
+        {ErklElement::Copyright, &QOVErklDaten::setCopyright},
     };
     for (const VorsatzSetter& eintrag : setters) {
-        if (endName_ == eintrag.element) {
+        if (endTag_ == eintrag.element) {
             (daten_->*eintrag.setter)(text);
             return;
         }
@@ -421,22 +428,22 @@ bool ErklHandler::istSchemaInstanz(const Attributes& attributes, XMLSize_t i) {
     return XMLString::equals(attributes.getURI(i), SchemaSymbols::fgURI_XSI);
 }
 
-void ErklHandler::ignoreAttributes(const std::string& element, const Attributes& attributes) {
+void ErklHandler::ignoreAttributes(const Attributes& attributes) {
     for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
         if (!istSchemaInstanz(attributes, i)) {
-            warnung("Unbekanntes Attribut " + transcode(attributes.getLocalName(i)) + " in " + element +
+            warnung("Unbekanntes Attribut " + transcode(attributes.getLocalName(i)) + " in " + startName() +
                     " wird ignoriert");
         }
     }
 }
 
-void ErklHandler::readEmpfaengerAttributes(const std::string& element, const Attributes& attributes) {
+void ErklHandler::readEmpfaengerAttributes(const Attributes& attributes) {
     for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
         const std::string name = transcode(attributes.getLocalName(i));
         if (name == "id") {
             daten_->setEmpfaengerId(transcode(attributes.getValue(i)));
         } else if (!istSchemaInstanz(attributes, i)) {
-            warnung("Unbekanntes Attribut " + name + " in Element " + element);
+            warnung("Unbekanntes Attribut " + name + " in Element " + startName());
         }
     }
 }
@@ -510,14 +517,15 @@ void ErklHandler::storeFeld() {
     }
     // Without metadata for it, a field keeps its nr as its name.
     const std::string* name = &nrText_;
-    std::vector<int> indices(2);
+    int lfdNr = 0;
+    int index = 0;
     try {
-        indices[0] = tarq::util::toInt(lfdNrText_);
+        lfdNr = tarq::util::toInt(lfdNrText_);
     } catch (const std::exception&) {
         fehler(READ_FEHLER, "lfdNr in Feld " + nrText_ + " nicht numerisch");
     }
     try {
-        indices[1] = tarq::util::toInt(indexText_);
+        index = tarq::util::toInt(indexText_);
     } catch (const std::exception&) {
         fehler(READ_FEHLER, "Index in Feld " + nrText_ + " nicht numerisch");
     }
@@ -566,13 +574,15 @@ void ErklHandler::storeFeld() {
         name = pfad;
     }
 
-    QOVIdentifier identifier(*name, std::move(indices), usb);
+    QOVIdentifier identifier(*name, lfdNr, index, usb);
     if (usbUngueltig) {
         daten_->addUngueltigerUsb(identifier, usbText_);
     } else {
-        // Without an alias the key is not needed afterwards and moves into the data.
-        const bool neu = aliasText_.empty() ? daten_->insertWert(std::move(identifier), wertText_)
-                                            : daten_->insertWert(identifier, wertText_);
+        // Without an alias the key is not needed afterwards and moves into the data; the value
+        // text is not needed afterwards either (it is read anew for the next field).
+        const bool neu = aliasText_.empty()
+                             ? daten_->insertWert(std::move(identifier), std::move(wertText_))
+                             : daten_->insertWert(QOVIdentifier(identifier), std::move(wertText_));
         if (!neu) {
             const std::string usbTeil = usbText_.empty() ? std::string() : "Usb " + usbText_;
             fehler(READ_FEHLER, "Feld " + nrText_ + usbTeil + " lfdNr " + lfdNrText_ + " Index " +

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
-#include <string_view>
 
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -11,6 +12,7 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 
 #include "comp/tarqqov2/daten/QOVErklDaten.h"
+#include "comp/tarqqov2/reader/ErklElemente.h"
 #include "hostiface/IHostLogger.h"
 #include "hostiface/IProgress.h"
 #include "util/xml/Transcoding.h"
@@ -23,7 +25,8 @@ namespace tarq::qov2 {
 // Jahressteuererklaerung's attribute and the Vorsatz into the target, turns the texts gathered
 // for each Feld into an occurrence and its value, records the source offsets of the Nutzdaten
 // part and reports progress. Every fault becomes a ReaderException naming the position; warnings
-// go to the host log at level 3. Names are compared by their local names only.
+// go to the host log at level 3. Names are compared by their local names only: each start and end
+// tag's name is recognised once (ErklElement) and transcoded only for a message.
 //
 // The forms (ErklEdsHandler, ErklNdsHandler) supply the elements that hold the fields, the
 // reading of the Feld attributes and the end-element callback.
@@ -76,16 +79,14 @@ protected:
     virtual bool handleJahressteuererklaerung(const XERCES_CPP_NAMESPACE::Attributes& attributes);
     virtual bool handleVorsatz(const XERCES_CPP_NAMESPACE::Attributes& attributes) = 0;
     virtual bool handleFelder(const XERCES_CPP_NAMESPACE::Attributes& attributes) = 0;
-    virtual void ignoreAttributes(const std::string& element,
-                                  const XERCES_CPP_NAMESPACE::Attributes& attributes);
-    virtual void readEmpfaengerAttributes(const std::string& element,
-                                          const XERCES_CPP_NAMESPACE::Attributes& attributes);
+    // Both name the element that starts in their warnings.
+    virtual void ignoreAttributes(const XERCES_CPP_NAMESPACE::Attributes& attributes);
+    virtual void readEmpfaengerAttributes(const XERCES_CPP_NAMESPACE::Attributes& attributes);
     virtual void setVorsatzWert(const std::string& text);
     virtual void setRueckuebermittlungWert(const std::string& text);
     virtual void setHeaderWert(const std::string& text);
     virtual void setHerstellerWert(const std::string& text);
-    virtual void readFeldAttributes(const std::string& element,
-                                    const XERCES_CPP_NAMESPACE::Attributes& attributes) = 0;
+    virtual void readFeldAttributes(const XERCES_CPP_NAMESPACE::Attributes& attributes) = 0;
     virtual void readRueckuebermittlungAttributes(const XERCES_CPP_NAMESPACE::Attributes& attributes);
     virtual void readVorsatzAttributes(const XERCES_CPP_NAMESPACE::Attributes& attributes);
     virtual void readJahressteuererklaerungAttributes(const XERCES_CPP_NAMESPACE::Attributes& attributes);
@@ -102,18 +103,44 @@ protected:
     // Appends the UTF-8 form of the text to target; the faults of transcode.
     void appendTranscoded(std::string& target, const XMLCh* text, XMLSize_t length);
     // Whether the zero-terminated name is the ASCII text, without transcoding it.
-    static bool heisst(const XMLCh* name, std::string_view ascii);
+    template <std::size_t N> static bool heisst(const XMLCh* name, const char (&ascii)[N]) {
+        for (std::size_t i = 0; i + 1 < N; ++i) {
+            if (name[i] != static_cast<XMLCh>(static_cast<unsigned char>(ascii[i]))) {
+                return false;
+            }
+        }
+        return name[N - 1] == 0;
+    }
+    // The local name of the element that starts, transcoded; only within startElement.
+    std::string startName() { return transcode(startLocalname_); }
 
-    int checkElement(std::string_view name, ElementZustand& state, int max, bool quiet);
+    // Whether the element that starts is the given one (then entered and counted, with the
+    // nesting and count faults), or inside it, or neither (with a warning unless quiet).
+    int checkElement(ErklElement element, ElementZustand& state, int max, bool quiet) {
+        if (startTag_ == element) {
+            betrete(state, max);
+            return GEFUNDEN;
+        }
+        if (state.inside) {
+            return INNERHALB;
+        }
+        if (!quiet) {
+            warneUnbekannt();
+        }
+        return NICHT_GEFUNDEN;
+    }
+    // The steps of checkElement that may end in a fault or a warning.
+    void betrete(ElementZustand& state, int max);
+    void warneUnbekannt();
     // The Vorsatz branch both forms share; they differ in their list of Vorsatz elements.
-    bool handleVorsatzMit(const char* const* vorsatzElemente,
+    bool handleVorsatzMit(std::span<const ErklElement> vorsatzElemente,
                           const XERCES_CPP_NAMESPACE::Attributes& attributes);
     // Whether the attribute belongs to the XML Schema instance namespace (it passes unread).
     static bool istSchemaInstanz(const XERCES_CPP_NAMESPACE::Attributes& attributes, XMLSize_t i);
     // Logs at level 3 as it is, without a position.
     void log(const std::string& text);
 
-    // The common first steps of an end tag: offsets, endName, the gathered text (returned, valid
+    // The common first steps of an end tag: offsets, endTag_, the gathered text (returned, valid
     // until the next end tag) and the end of the Nutzdaten range at the DatenTeil end tag.
     const std::string& beginEndElement(const XMLCh* localname);
     // Clears the flag of one of the structural elements both forms share; false for other names.
@@ -152,8 +179,10 @@ protected:
     std::string textBuffer_;
     // The text of the element that ends; it and textBuffer_ swap their storage at each end tag.
     std::string endText_;
-    std::string startName_;
-    std::string endName_;
+    // The element that starts (its name valid only within startElement) and the one that ends.
+    const XMLCh* startLocalname_ = nullptr;
+    ErklElement startTag_ = ErklElement::ANDERES;
+    ErklElement endTag_ = ErklElement::ANDERES;
     std::string lfdNrText_;
     std::string nrText_;
     std::string indexText_;

@@ -8,9 +8,10 @@ namespace tarq::qov2 {
 
 namespace {
 
-const char* const vorsatzElemente[] = {"TeleNummer",   "StNr",        "ID",      "IDEhefrau", "Zeitraum",
-                                       "Erstelldatum", "Erstellzeit", "AbsName", "AbsStr",    "AbsPlz",
-                                       "AbsOrt",       "Copyright",   nullptr};
+constexpr ErklElement vorsatzElemente[] = {
+    ErklElement::TeleNummer, ErklElement::StNr,         ErklElement::ID,          ErklElement::IDEhefrau,
+    ErklElement::Zeitraum,   ErklElement::Erstelldatum, ErklElement::Erstellzeit, ErklElement::AbsName,
+    ErklElement::AbsStr,     ErklElement::AbsPlz,       ErklElement::AbsOrt,      ErklElement::Copyright};
 
 // One bit group per mandatory Feld attribute; each must have been seen exactly once.
 constexpr int INDEX = 0x1;
@@ -24,7 +25,7 @@ bool ErklNdsHandler::handleVorsatz(const Attributes& attributes) {
 }
 
 bool ErklNdsHandler::handleFelder(const Attributes& attributes) {
-    switch (checkElement("Vordruck", vordruck_, OHNE_GRENZE, true)) {
+    switch (checkElement(ErklElement::Vordruck, vordruck_, OHNE_GRENZE, true)) {
     case GEFUNDEN:
         readVordruckAttributes(attributes);
         return true;
@@ -33,25 +34,25 @@ bool ErklNdsHandler::handleFelder(const Attributes& attributes) {
     default:
         return false;
     }
-    switch (checkElement("Feld", feld_, OHNE_GRENZE, true)) {
+    switch (checkElement(ErklElement::Feld, feld_, OHNE_GRENZE, true)) {
     case GEFUNDEN:
-        readFeldAttributes(startName_, attributes);
+        readFeldAttributes(attributes);
         break;
     case INNERHALB:
-        switch (checkElement("Kz", kz_, 1, true)) {
+        switch (checkElement(ErklElement::Kz, kz_, 1, true)) {
         case GEFUNDEN:
             readKzAttributes(attributes);
             break;
         case INNERHALB:
-            warnung("Unbekanntes Element " + startName_ + " in Kennzahl wird ignoriert");
+            warnung("Unbekanntes Element " + startName() + " in Kennzahl wird ignoriert");
             break;
         default:
-            warnung("Unbekanntes Element " + startName_ + " in Feld wird ignoriert");
+            warnung("Unbekanntes Element " + startName() + " in Feld wird ignoriert");
             break;
         }
         break;
     default:
-        warnung("Unbekanntes Element " + startName_ + " in Vordruck wird ignoriert");
+        warnung("Unbekanntes Element " + startName() + " in Vordruck wird ignoriert");
         break;
     }
     return true;
@@ -68,7 +69,7 @@ void ErklNdsHandler::readVordruckAttributes(const Attributes& attributes) {
     }
 }
 
-void ErklNdsHandler::readFeldAttributes(const std::string&, const Attributes& attributes) {
+void ErklNdsHandler::readFeldAttributes(const Attributes& attributes) {
     int mask = 0;
     for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
         const XMLCh* const name = attributes.getLocalName(i);
@@ -111,7 +112,7 @@ void ErklNdsHandler::readKzAttributes(const Attributes& attributes) {
 }
 
 void ErklNdsHandler::setVorsatzWert(const std::string& text) {
-    if (endName_ == "TeleNummer") {
+    if (endTag_ == ErklElement::TeleNummer) {
         daten_->setTeleNummer(text);
         return;
     }
@@ -123,10 +124,10 @@ void ErklNdsHandler::endElement(const XMLCh* const, const XMLCh* const localname
     if (endStrukturElement()) {
         return;
     }
-    if (endName_ == "Vordruck") {
+    if (endTag_ == ErklElement::Vordruck) {
         vordruck_.inside = false;
         lfdNrText_.clear();
-    } else if (endName_ == "Feld") {
+    } else if (endTag_ == ErklElement::Feld) {
         storeFeld();
         feld_.inside = false;
         indexText_.clear();
@@ -134,7 +135,7 @@ void ErklNdsHandler::endElement(const XMLCh* const, const XMLCh* const localname
         wertText_.clear();
         usbText_.clear();
         kz_.count = 0;
-    } else if (endName_ == "Kz") {
+    } else if (endTag_ == ErklElement::Kz) {
         kz_.inside = false;
     } else {
         endTextElement(text);

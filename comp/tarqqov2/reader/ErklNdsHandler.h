@@ -16,8 +16,7 @@ public:
 protected:
     bool handleVorsatz(const XERCES_CPP_NAMESPACE::Attributes& attributes) override;
     bool handleFelder(const XERCES_CPP_NAMESPACE::Attributes& attributes) override;
-    void readFeldAttributes(const std::string& element,
-                            const XERCES_CPP_NAMESPACE::Attributes& attributes) override;
+    void readFeldAttributes(const XERCES_CPP_NAMESPACE::Attributes& attributes) override;
     void setVorsatzWert(const std::string& text) override;
     virtual void readVordruckAttributes(const XERCES_CPP_NAMESPACE::Attributes& attributes);
     virtual void readKzAttributes(const XERCES_CPP_NAMESPACE::Attributes& attributes);

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <stdexcept>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "tarq_50_2020/Meta_tarq_50_2020.h"
 
@@ -70,6 +74,99 @@ TEST(QOVIdentifierTest, AnEmptyIndexVectorIsRefused) {
     } fremd;
     EXPECT_THROW(QOVIdentifier{static_cast<const vindelrules_39_0::IIdentifier&>(fremd)},
                  std::invalid_argument);
+}
+
+// The pairs of form instance and row that identifiers share (QOVIdentifier::gemeinsamesPaar) and
+// the ones they keep themselves, at and beyond the bounds of the shared ones.
+const std::vector<std::pair<int, int>> indexPaare = {{1, 1},   {1, 2},       {2, 1},      {8, 128}, {8, 1},
+                                                     {1, 128}, {0, 1},       {1, 0},      {9, 1},   {1, 129},
+                                                     {-1, 5},  {INT_MAX, 1}, {1, INT_MIN}};
+
+// Every way to make an identifier of a pair, and every copy and move of it, answers the pair, and
+// the order and equality of the identifiers are those of the pairs, whether shared or kept.
+TEST(QOVIdentifierTest, SharedAndOwnIndexPairsAnswerAlike) {
+    for (const auto& [lfdNr, index] : indexPaare) {
+        const std::vector<int> paar = {lfdNr, index};
+        const QOVIdentifier ausVektor("/a", paar, 3);
+        const QOVIdentifier ausZahlen("/a", lfdNr, index, 3);
+        const QOVIdentifier ausSchnittstelle(static_cast<const vindelrules_39_0::IIdentifier&>(ausZahlen));
+        QOVIdentifier zugewiesen;
+        zugewiesen = ausZahlen;
+        QOVIdentifier quelle("/a", lfdNr, index, 3);
+        QOVIdentifier verschoben(std::move(quelle));
+        QOVIdentifier verschobenZugewiesen("/b", {4, 4, 4});
+        verschobenZugewiesen = std::move(verschoben);
+        const QOVIdentifier* const alle[] = {&ausVektor, &ausZahlen, &ausSchnittstelle, &zugewiesen,
+                                             &verschobenZugewiesen};
+        for (const QOVIdentifier* id : alle) {
+            EXPECT_EQ(id->getIndices(), paar) << lfdNr << "." << index;
+            EXPECT_EQ(id->getUsb(), 3);
+            EXPECT_EQ(id->getName(), "/a");
+            EXPECT_EQ(*id, ausVektor);
+        }
+    }
+    for (const auto& links : indexPaare) {
+        for (const auto& rechts : indexPaare) {
+            const QOVIdentifier a("/a", links.first, links.second, -2);
+            const QOVIdentifier b("/a", std::vector<int>{rechts.first, rechts.second});
+            EXPECT_EQ(a < b, links < rechts)
+                << links.first << "." << links.second << " " << rechts.first << "." << rechts.second;
+            EXPECT_EQ(a == b, links == rechts);
+        }
+    }
+}
+
+// A copy or a moved-to identifier keeps its indices when the one it came from is gone, and the
+// moved-from one has none; other index counts are kept as they are.
+TEST(QOVIdentifierTest, IndicesOutliveTheIdentifierTheyCameFrom) {
+    std::vector<QOVIdentifier> kopien;
+    for (const auto& [lfdNr, index] : indexPaare) {
+        auto original = std::make_unique<QOVIdentifier>("/a", lfdNr, index, 1);
+        kopien.push_back(*original);
+        QOVIdentifier verschoben(std::move(*original));
+        EXPECT_TRUE(original->getIndices().empty());
+        original.reset();
+        kopien.push_back(std::move(verschoben));
+    }
+    kopien.emplace_back("/a", std::vector<int>{5});
+    kopien.emplace_back("/a", std::vector<int>{1, 1, 1});
+    std::vector<QOVIdentifier> spaeter = kopien;
+    kopien.clear();
+    for (std::size_t i = 0; i < indexPaare.size(); ++i) {
+        const std::vector<int> paar = {indexPaare[i].first, indexPaare[i].second};
+        EXPECT_EQ(spaeter[2 * i].getIndices(), paar);
+        EXPECT_EQ(spaeter[2 * i + 1].getIndices(), paar);
+    }
+    EXPECT_EQ(spaeter[spaeter.size() - 2].getIndices(), std::vector<int>{5});
+    EXPECT_EQ(spaeter.back().getIndices(), (std::vector<int>{1, 1, 1}));
+    QOVIdentifier selbst("/a", {3, 200});
+    const QOVIdentifier& auchSelbst = selbst;
+    selbst = auchSelbst;
+    EXPECT_EQ(selbst.getIndices(), (std::vector<int>{3, 200}));
+}
+
+// Threads that ask for the same pairs at once get one vector per pair.
+TEST(QOVIdentifierTest, ThreadsShareOneVectorPerPair) {
+    constexpr int THREADS = 8;
+    std::vector<std::vector<const std::vector<int>*>> gefunden(THREADS);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < THREADS; ++t) {
+        threads.emplace_back([t, &gefunden] {
+            for (int index = 128; index > 64; --index) {
+                gefunden[static_cast<std::size_t>(t)].push_back(QOVIdentifier::gemeinsamesPaar(7, index));
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    for (std::size_t i = 0; i < gefunden[0].size(); ++i) {
+        ASSERT_NE(gefunden[0][i], nullptr);
+        EXPECT_EQ(*gefunden[0][i], (std::vector<int>{7, 128 - static_cast<int>(i)}));
+        for (int t = 1; t < THREADS; ++t) {
+            EXPECT_EQ(gefunden[static_cast<std::size_t>(t)][i], gefunden[0][i]);
+        }
+    }
 }
 
 TEST(QOVIdentifierTest, CloneIsAnEqualIndependentCopy) {
