@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vindelrules_39_0 {
@@ -205,7 +206,7 @@ void MainValidatorController::melde(const std::string& feld, const RtInternalIde
             std::vector<int> indizes = referenz->getIndizes();
             for (std::size_t i = 0; i < indizes.size(); ++i)
                 indizes[i] = ausZustand(indizes[i], i + 1);
-            const RtInternalIdentifier vorkommen(referenz->getName(), indizes,
+            const RtInternalIdentifier vorkommen(referenz->getName(), std::move(indizes),
                                                  ausZustand(referenz->getUsb(), 0), referenz->getAttribut(),
                                                  referenz->getSemanticIndex());
             // Two references that name the same occurrence at the state list it once.

@@ -51,8 +51,9 @@ public:
     int getAnzahlHinweise() const { return hinweise; }
 
 private:
-    RegelpruefungsEintrag eintrag(const std::string& regel, const std::string& fehlerId,
-                                  const vindelrules_39_0::IIdentifier& feld, const std::string& text) const;
+    // Writes the finding into the record the result has appended for it.
+    void fuelle(RegelpruefungsEintrag& eintrag, const std::string& regel, const std::string& fehlerId,
+                const vindelrules_39_0::IIdentifier& feld, const std::string& text) const;
     void fehler(const std::string& regel, const std::string& fehlerId,
                 const vindelrules_39_0::IIdentifier& feld, const std::string& text, int kategorie);
     void hinweis(const std::string& regel, const std::string& fehlerId,
