@@ -63,8 +63,9 @@ void bareParse(const std::string& text) {
 // Read and process as the host does; answers the result code.
 int hauptjob(const std::string& text, std::string& ergebnisXml) {
     hoststub::ProcessingRequest request(text);
+    // With the module's store of step trees, as the module's service factory builds it.
     ust::UStDataProcessingService service(&ust::getVRValidator(), nullptr, 0, nullptr,
-                                          new hoststub::StubHostContext);
+                                          new hoststub::StubHostContext, &ust::getSchrittVorrat());
     int code = service.readEds(request, 0);
     if (code != 0) {
         throw std::runtime_error("Die Erklaerung ist nicht lesbar: " + std::to_string(code));

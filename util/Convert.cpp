@@ -26,10 +26,11 @@ std::ostringstream classicStream() {
     return out;
 }
 
+// Plain decimal digits with a leading '-' only: what a classic-locale stream writes for an
+// integer, without building a stream and its locale for each number.
 template <typename T> std::string integerText(T value) {
-    auto out = classicStream();
-    out << value;
-    return out.str();
+    char text[24]; // room for the digits and sign of any 64-bit integer
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
 }
 
 template <typename T> std::string floatingText(T value, int precision) {

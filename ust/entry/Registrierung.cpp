@@ -32,7 +32,8 @@ bool initialisiere(iface::IPluginRegistry& registry) {
 // marker, and their length together.
 iface::IVindelDataProcessingService* erzeugeDataProcessingService(iface::HostContext* context) {
     return new UStDataProcessingService(&getVRValidator(), qov2::getDruckvorlageDaten(),
-                                        qov2::getDruckvorlageLaenge(), &druckvorlageInfo(), context);
+                                        qov2::getDruckvorlageLaenge(), &druckvorlageInfo(), context,
+                                        &getSchrittVorrat());
 }
 
 iface::IProcessingInfoService* erzeugeProcessingInfoService(iface::HostContext* context) {

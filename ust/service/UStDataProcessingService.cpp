@@ -16,7 +16,9 @@
 #include "ust/steps/UStProcessingSteps.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace tarq::ust {
 
@@ -26,9 +28,13 @@ UStDataProcessingService::UStDataProcessingService(vindelrules_39_0::IVRValidato
                                                    const unsigned char* druckvorlageDaten_,
                                                    int druckvorlageLaenge_,
                                                    const qov2::DruckvorlageInfo* druckvorlageInfo_,
-                                                   iface::HostContext* context)
+                                                   iface::HostContext* context,
+                                                   UStSchrittVorrat* schrittVorrat_)
     : BasePluginService(context), validator(validator_), druckvorlageDaten(druckvorlageDaten_),
-      druckvorlageLaenge(druckvorlageLaenge_), druckvorlageInfo(druckvorlageInfo_) {}
+      druckvorlageLaenge(druckvorlageLaenge_), druckvorlageInfo(druckvorlageInfo_),
+      schrittVorrat(schrittVorrat_ != nullptr && &schrittVorrat_->getValidator() == validator_
+                        ? schrittVorrat_
+                        : nullptr) {}
 
 // Each read creates one reader on the stack over the service's host context (progress) and the
 // host logger; on success the reader has handed the block list and the Nutzdaten range to the
@@ -55,13 +61,18 @@ namespace {
 constexpr std::size_t PUFFER_HOECHSTENS = 1 << 20;
 
 // The result document is written into a buffer of the thread, kept from job to job so that the
-// document's storage is not allocated anew each time, and then copied into the caller's text,
-// which keeps its content when writing fails.
+// document's storage is not allocated anew each time, and then handed to the caller's text,
+// which keeps its content when writing fails. A caller's text with room for the document trades
+// its storage with the buffer instead of taking a copy; the buffer is cleared before each use.
 void schreibeErgebnisXml(iface::HostContext* hostContext, const iface::ISteuerfall& steuerfall,
                          const qov2::Bearbeitungsergebnis& ergebnis, std::string& ergebnisXml) {
     thread_local std::string puffer;
     qov2::writeBearbeitungsergebnis(hostContext, steuerfall, ergebnis, puffer);
-    ergebnisXml.assign(puffer);
+    if (ergebnisXml.capacity() >= puffer.size()) {
+        ergebnisXml.swap(puffer);
+    } else {
+        ergebnisXml.assign(puffer);
+    }
     if (puffer.capacity() >= PUFFER_HOECHSTENS) {
         std::string().swap(puffer);
     }
@@ -76,10 +87,16 @@ int UStDataProcessingService::process(iface::IProcessingRequest& request, iface:
                                       iface::IFehlertextLookup& fehlertexte, std::string& ergebnisXml,
                                       std::string& freitext) {
     const iface::ISteuerfall& steuerfall = *request.getSteuerfall();
-    UStProcessingSteps schritte(*validator, steuerfall.getDatenart());
+    // A tree of the store goes back after the chain; a call that throws drops it.
+    std::unique_ptr<UStProcessingSteps> schritte =
+        schrittVorrat != nullptr ? schrittVorrat->nimm(steuerfall.getDatenart())
+                                 : std::make_unique<UStProcessingSteps>(*validator, steuerfall.getDatenart());
     qov2::ProcessingContext context(getHostContext(), &defdaten, &fehlertexte);
     qov2::Bearbeitungsergebnis ergebnis = qov2::readBearbeitungsergebnis(ergebnisXml);
-    const int code = schritte.process(&request, context, ergebnis);
+    const int code = schritte->process(&request, context, ergebnis);
+    if (schrittVorrat != nullptr) {
+        schrittVorrat->gibZurueck(std::move(schritte));
+    }
     if (qov2::isContinueCode(code)) {
         schreibeErgebnisXml(getHostContext(), steuerfall, ergebnis, ergebnisXml);
     }

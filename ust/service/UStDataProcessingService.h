@@ -7,18 +7,21 @@
 
 namespace tarq::ust {
 
+class UStSchrittVorrat;
+
 // The service through which the host reads, checks, writes and prints a VAT declaration. It
 // keeps nothing between calls besides what it was built with; each operation leaves its results
-// in the request or in the caller's texts.
+// in the request or in the caller's texts. Given a store of step trees of its validator, process
+// runs a tree from there; without one it builds the tree for each call.
 class UStDataProcessingService
     : public qov2::BasePluginService<plugin2::iface::IVindelDataProcessingService> {
 public:
-    // validator, template and template record are process-wide and not owned; the service owns
-    // the context.
+    // validator, template, template record and store are process-wide and not owned; the service
+    // owns the context.
     UStDataProcessingService(vindelrules_39_0::IVRValidator* validator,
                              const unsigned char* druckvorlageDaten, int druckvorlageLaenge,
                              const qov2::DruckvorlageInfo* druckvorlageInfo,
-                             plugin2::iface::HostContext* context);
+                             plugin2::iface::HostContext* context, UStSchrittVorrat* schrittVorrat = nullptr);
 
     int readEds(plugin2::iface::IProcessingRequest& request, int reserved) override;
     int readNds(plugin2::iface::IProcessingRequest& request, int reserved) override;
@@ -39,6 +42,7 @@ private:
     const unsigned char* druckvorlageDaten;
     int druckvorlageLaenge;
     const qov2::DruckvorlageInfo* druckvorlageInfo;
+    UStSchrittVorrat* schrittVorrat;
 };
 
 } // namespace tarq::ust

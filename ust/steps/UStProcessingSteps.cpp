@@ -10,6 +10,8 @@
 #include "vindelrules/interfaces/IVRValidator.h"
 
 #include <memory>
+#include <mutex>
+#include <utility>
 
 namespace tarq::ust {
 
@@ -51,7 +53,7 @@ std::unique_ptr<INutzdatenProcessingStep> blockSchritte(vindelrules_39_0::IVRVal
 
 UStProcessingSteps::UStProcessingSteps(vindelrules_39_0::IVRValidator& validator,
                                        const std::string& verfahren)
-    : schritte_(verfahren + "-Verarbeitung") {
+    : validator_(validator), verfahren_(verfahren), schritte_(verfahren + "-Verarbeitung") {
     schritte_.addStep(std::make_unique<NoSammeldatenAllowed>());
     schritte_.addStep(std::make_unique<CheckNutzdatenTickets>());
     schritte_.addStep(std::make_unique<CheckPrintWriteAccess>());
@@ -69,6 +71,30 @@ UStProcessingSteps::UStProcessingSteps(vindelrules_39_0::IVRValidator& validator
 int UStProcessingSteps::process(plugin2::iface::IProcessingRequest* request, qov2::ProcessingContext& context,
                                 qov2::Bearbeitungsergebnis& ergebnis) {
     return schritte_.process(request, context, ergebnis);
+}
+
+std::unique_ptr<UStProcessingSteps> UStSchrittVorrat::nimm(const std::string& verfahren) {
+    {
+        const std::lock_guard<std::mutex> gesperrt(sperre_);
+        for (auto it = frei_.begin(); it != frei_.end(); ++it) {
+            if ((*it)->getVerfahren() == verfahren) {
+                std::unique_ptr<UStProcessingSteps> schritte = std::move(*it);
+                frei_.erase(it);
+                return schritte;
+            }
+        }
+    }
+    return std::make_unique<UStProcessingSteps>(validator_, verfahren);
+}
+
+void UStSchrittVorrat::gibZurueck(std::unique_ptr<UStProcessingSteps> schritte) {
+    if (schritte == nullptr || &schritte->getValidator() != &validator_) {
+        return;
+    }
+    const std::lock_guard<std::mutex> gesperrt(sperre_);
+    if (frei_.size() < HOECHSTENS) {
+        frei_.push_back(std::move(schritte));
+    }
 }
 
 } // namespace tarq::ust

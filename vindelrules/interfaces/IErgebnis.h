@@ -25,6 +25,9 @@ public:
                            const IdentifierMenge& referenzen2, const IdentifierMenge& referenzen3) = 0;
     // The number of errors recorded with that category.
     virtual int getAnzahl(int kategorie) const = 0;
+    // Whether the sink reads the referenced fields of a finding (the three sets); one that does
+    // not is handed empty sets, and a run does not collect them for it.
+    virtual bool liestReferenzen() const { return true; }
 };
 
 } // namespace vindelrules_39_0

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace vindelrules_39_0 {
@@ -183,17 +184,17 @@ void MainValidatorController::melde(const std::string& feld, const RtInternalIde
                            ? vindelrules_39_0::erzeugeInternalIdentifier(feld, zustand)
                            : RtInternalIdentifier(feld, {}, ReservierterIndex::KEIN_USB));
     const RtInternalIdentifier& anker = gegeben != nullptr ? *gegeben : *gebaut;
-    std::optional<RtExternalIdentifier> identifier;
+    // Built where it stays: the identifier has no move, so handing one on copies its texts.
+    const RtExternalIdentifier identifier = ankerIdentifier(feld, anker, mitReferenzen);
     std::vector<RtExternalIdentifier> referenzen;
     if (mitReferenzen) {
-        if (!metaDaten->istFeld(feld) && !metaDaten->istContainer(feld))
-            throw std::runtime_error("Das Feld <" + feld + "> der Regel " + regelPfad +
-                                     " ist in der Regelmenge nicht definiert.");
-        // The store names the delivered USB number of the state's (internal) USB.
-        identifier = daten->externerIdentifier(anker);
         const RtInternalIdentifierZeigerMenge& referenziert =
             metaDaten->getReferenzierteFeldIdentifier(regelPfad);
-        referenzen.reserve(referenziert.size());
+        // Every reference is resolved (one that cannot be throws), and kept only for a sink that
+        // reads them.
+        const bool behalten = ergebnis->liestReferenzen();
+        if (behalten)
+            referenzen.reserve(referenziert.size());
         for (const RtInternalIdentifier* referenz : referenziert) {
             // A position -1 takes the state's index; one the state lacks cannot be determined.
             const auto ausZustand = [&](int wert, std::size_t position) {
@@ -205,23 +206,14 @@ void MainValidatorController::melde(const std::string& feld, const RtInternalIde
             std::vector<int> indizes = referenz->getIndizes();
             for (std::size_t i = 0; i < indizes.size(); ++i)
                 indizes[i] = ausZustand(indizes[i], i + 1);
-            const RtInternalIdentifier vorkommen(referenz->getName(), indizes,
+            const RtInternalIdentifier vorkommen(referenz->getName(), std::move(indizes),
                                                  ausZustand(referenz->getUsb(), 0), referenz->getAttribut(),
                                                  referenz->getSemanticIndex());
             // Two references that name the same occurrence at the state list it once.
-            RtExternalIdentifier extern_ = daten->externerIdentifier(vorkommen);
-            if (std::find(referenzen.begin(), referenzen.end(), extern_) == referenzen.end())
-                referenzen.push_back(std::move(extern_));
+            const RtExternalIdentifier extern_ = daten->externerIdentifier(vorkommen);
+            if (behalten && std::find(referenzen.begin(), referenzen.end(), extern_) == referenzen.end())
+                referenzen.push_back(extern_);
         }
-    } else {
-        // The delivered USB number where the store can name it; this path must not throw.
-        int usb = anker.getUsb();
-        try {
-            usb = daten->externeNummer(anker);
-        } catch (const std::exception&) {
-        }
-        std::vector<int> indizes = anker.getIndizes();
-        identifier.emplace(feld, std::move(indizes), usb);
     }
     IdentifierMenge liste1;
     IdentifierMenge liste3;
@@ -235,14 +227,33 @@ void MainValidatorController::melde(const std::string& feld, const RtInternalIde
     if (regelArt != 0) {
         if (logger->isDebugEnabled())
             logger->debug("Fuege Hinweis ein");
-        ergebnis->addHinweis(regelPfad, regelNummer, *identifier, text, kategorie, liste1, liste2, liste3);
+        ergebnis->addHinweis(regelPfad, regelNummer, identifier, text, kategorie, liste1, liste2, liste3);
     } else {
         if (logger->isDebugEnabled())
             logger->debug("Fuege Fehler ein");
-        ergebnis->addFehler(regelPfad, regelNummer, *identifier, text, kategorie, liste1, liste2, liste3);
+        ergebnis->addFehler(regelPfad, regelNummer, identifier, text, kategorie, liste1, liste2, liste3);
     }
     gemeldet = true;
-    logger->logRegelFeuert(regelPfad, *identifier, daten->getDaten());
+    logger->logRegelFeuert(regelPfad, identifier, daten->getDaten());
+}
+
+RtExternalIdentifier MainValidatorController::ankerIdentifier(const std::string& feld,
+                                                              const RtInternalIdentifier& anker,
+                                                              bool mitReferenzen) const {
+    if (mitReferenzen) {
+        if (!metaDaten->istFeld(feld) && !metaDaten->istContainer(feld))
+            throw std::runtime_error("Das Feld <" + feld + "> der Regel " + regelPfad +
+                                     " ist in der Regelmenge nicht definiert.");
+        // The store names the delivered USB number of the state's (internal) USB.
+        return daten->externerIdentifier(anker);
+    }
+    // The delivered USB number where the store can name it; this path must not throw.
+    int usb = anker.getUsb();
+    try {
+        usb = daten->externeNummer(anker);
+    } catch (const std::exception&) {
+    }
+    return RtExternalIdentifier(feld, anker.getIndizes(), usb);
 }
 
 std::string MainValidatorController::ersetzePlatzhalter(const IterationState& zustand,

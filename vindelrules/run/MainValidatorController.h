@@ -9,6 +9,7 @@
 namespace vindelrules_39_0 {
 
 class CheckCommand;
+class RtExternalIdentifier;
 
 // The controller a validation run builds and hands to every rule body: the
 // rule API of RuntimeController plus the rule that is running and how its
@@ -74,6 +75,10 @@ private:
     std::string referenzPlatzhalter(const IterationState& zustand, const std::string& token,
                                     const std::string& referenz) const;
     // anker: the anchor's occurrence when the caller has built it, else null.
+    // The anchor's occurrence as the result names it; with references the field must be one of
+    // the rule set's.
+    RtExternalIdentifier ankerIdentifier(const std::string& feld, const RtInternalIdentifier& anker,
+                                         bool mitReferenzen) const;
     void melde(const std::string& feld, const RtInternalIdentifier* anker, const IterationState& zustand,
                const std::string& regelNummer, int kategorie, const std::string& text, bool mitReferenzen,
                bool& gemeldet);

@@ -36,6 +36,10 @@ void QOVErklDaten::dump(tarq::plugin2::iface::IHostLogger* logger) const {
 #include "comp/tarqqov2/daten/VorsatzFelder.def"
 
 std::string QOVErklDaten::getPrivateKennnummer(const IIdentifier& identifier) const {
+    // Most declarations carry none: no key to build for the look-up then.
+    if (privateKennnummern_.empty()) {
+        return std::string();
+    }
     const auto kennnummer = privateKennnummern_.find(QOVIdentifier(identifier));
     return kennnummer == privateKennnummern_.end() ? std::string() : kennnummer->second;
 }

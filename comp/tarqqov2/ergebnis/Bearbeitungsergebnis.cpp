@@ -22,14 +22,19 @@ const RegelpruefungsEintrag& eintragAn(const std::vector<RegelpruefungsEintrag>&
 // at each doubling of a small list costs more than the room does.
 constexpr std::size_t ANFANGSPLATZ = 32;
 
-template <class Eintrag> void anhaengen(std::vector<RegelpruefungsEintrag>& liste, Eintrag&& eintrag) {
+} // namespace
+
+void Bearbeitungsergebnis::bereiteVor(std::vector<RegelpruefungsEintrag>& liste) {
     if (liste.capacity() == 0) {
         liste.reserve(ANFANGSPLATZ);
     }
-    liste.push_back(std::forward<Eintrag>(eintrag));
 }
 
-} // namespace
+template <class Eintrag>
+void Bearbeitungsergebnis::anhaengen(std::vector<RegelpruefungsEintrag>& liste, Eintrag&& eintrag) {
+    bereiteVor(liste);
+    liste.push_back(std::forward<Eintrag>(eintrag));
+}
 
 void Bearbeitungsergebnis::addFehler(const RegelpruefungsEintrag& eintrag) {
     anhaengen(fehler, eintrag);

@@ -27,6 +27,10 @@ public:
     void addFehler(const std::string& ticket, int code, const std::string& text);
     // The same with the host's message text of the code.
     void addFehlerByCode(const std::string& ticket, int code, ProcessingContext& context);
+    // Appends an empty record and lets fuellen(RegelpruefungsEintrag&) write it where it stays, so
+    // no finished record is moved in; when fuellen throws, the record is taken off again.
+    template <class Fuellen> void addFehlerMit(Fuellen&& fuellen) { fuelleAn(fehler, fuellen); }
+    template <class Fuellen> void addHinweisMit(Fuellen&& fuellen) { fuelleAn(hinweise, fuellen); }
 
     std::size_t getAnzahlFehler() const { return fehler.size(); }
     std::size_t getAnzahlHinweise() const { return hinweise.size(); }
@@ -42,6 +46,22 @@ public:
     void setFreitext(const std::string& text) { freitext = text; }
 
 private:
+    // Gives an empty list its first room.
+    static void bereiteVor(std::vector<RegelpruefungsEintrag>& liste);
+    template <class Eintrag>
+    static void anhaengen(std::vector<RegelpruefungsEintrag>& liste, Eintrag&& eintrag);
+    template <class Fuellen>
+    static void fuelleAn(std::vector<RegelpruefungsEintrag>& liste, Fuellen& fuellen) {
+        bereiteVor(liste);
+        RegelpruefungsEintrag& eintrag = liste.emplace_back();
+        try {
+            fuellen(eintrag);
+        } catch (...) {
+            liste.pop_back();
+            throw;
+        }
+    }
+
     std::vector<RegelpruefungsEintrag> fehler;
     std::vector<RegelpruefungsEintrag> hinweise;
     std::string telenummer;

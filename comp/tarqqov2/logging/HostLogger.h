@@ -3,6 +3,7 @@
 #include "hostiface/IHostLogger.h"
 
 #include <charconv>
+#include <cstddef>
 #include <locale>
 #include <sstream>
 #include <string>
@@ -41,6 +42,15 @@ template <typename T> bool direkt(const T& teil) {
     }
 }
 
+// The room a part takes at most: a text its length, a number its longest digits and sign.
+template <typename T> std::size_t hoechstensLang(const T& teil) {
+    if constexpr (istGanzzahl<T>) {
+        return 48;
+    } else {
+        return std::string_view(teil).size();
+    }
+}
+
 template <typename T> void haengeAn(std::string& text, const T& teil) {
     if constexpr (istGanzzahl<T>) {
         char ziffern[48];
@@ -66,6 +76,7 @@ template <typename... Teile> void logZeile(int level, const Teile&... teile) {
     if constexpr ((... && (logzeile::istText<Teile> || logzeile::istGanzzahl<Teile>))) {
         if ((... && logzeile::direkt(teile))) {
             std::string text;
+            text.reserve((std::size_t{0} + ... + logzeile::hoechstensLang(teile)));
             (logzeile::haengeAn(text, teile), ...);
             logger->log(level, text);
             return;

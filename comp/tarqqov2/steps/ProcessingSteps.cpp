@@ -17,11 +17,11 @@ constexpr int PHASE_BLOECKE = plugin2::iface::PHASE_PROCESSING_BLOCKS;
 } // namespace
 
 void logBeginn(const std::string& name) {
-    logZeile(1, "Beginne Verarbeitung von " + name);
+    logZeile(1, "Beginne Verarbeitung von ", name);
 }
 
 void logEnde(const std::string& name) {
-    logZeile(1, "Beende Verarbeitung von " + name);
+    logZeile(1, "Beende Verarbeitung von ", name);
 }
 
 int ProcessingSteps::process(plugin2::iface::IProcessingRequest* request, ProcessingContext& context,

@@ -64,18 +64,26 @@ QovErgebnisAdapter::QovErgebnisAdapter(const plugin2::iface::ISteuerfall* steuer
     }
 }
 
-RegelpruefungsEintrag QovErgebnisAdapter::eintrag(const std::string& regel, const std::string& fehlerId,
-                                                  const vindelrules_39_0::IIdentifier& feld,
-                                                  const std::string& text) const {
-    return RegelpruefungsEintrag(
-        ticket, feldnamenEindeutig ? getLetztesSegment(feld) : toPfadText(feld),
-        indexText(feld.getIndices(), true), indexText(feld.getIndices(), false), usbText(feld.getUsb()),
-        erklDaten != nullptr ? erklDaten->getPrivateKennnummer(feld) : std::string(), regel, fehlerId, text);
+void QovErgebnisAdapter::fuelle(RegelpruefungsEintrag& eintrag, const std::string& regel,
+                                const std::string& fehlerId, const vindelrules_39_0::IIdentifier& feld,
+                                const std::string& text) const {
+    eintrag.nutzdatenticket = ticket;
+    eintrag.feldidentifikator = feldnamenEindeutig ? getLetztesSegment(feld) : toPfadText(feld);
+    eintrag.mehrfachzeilenindex = indexText(feld.getIndices(), true);
+    eintrag.lfdNrVordruck = indexText(feld.getIndices(), false);
+    eintrag.untersachbereich = usbText(feld.getUsb());
+    if (erklDaten != nullptr) {
+        eintrag.privateKennnummer = erklDaten->getPrivateKennnummer(feld);
+    }
+    eintrag.regelName = regel;
+    eintrag.fachlicheFehlerId = fehlerId;
+    eintrag.text = text;
 }
 
 void QovErgebnisAdapter::hinweis(const std::string& regel, const std::string& fehlerId,
                                  const vindelrules_39_0::IIdentifier& feld, const std::string& text) {
-    ergebnis->addHinweis(eintrag(regel, fehlerId, feld, text));
+    ergebnis->addHinweisMit(
+        [&](RegelpruefungsEintrag& eintrag) { fuelle(eintrag, regel, fehlerId, feld, text); });
     ++hinweise;
 }
 
@@ -85,7 +93,8 @@ void QovErgebnisAdapter::fehler(const std::string& regel, const std::string& feh
     if (testfall && fehlerId == TEST_ID_NUMMER) {
         return;
     }
-    ergebnis->addFehler(eintrag(regel, fehlerId, feld, text));
+    ergebnis->addFehlerMit(
+        [&](RegelpruefungsEintrag& eintrag) { fuelle(eintrag, regel, fehlerId, feld, text); });
     if (kategorie == 0) {
         ++fehler0;
     } else if (kategorie == vindelrules_39_0::KATEGORIE_WERT_FEHLER) {

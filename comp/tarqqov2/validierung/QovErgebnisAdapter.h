@@ -39,6 +39,8 @@ public:
                    const vindelrules_39_0::IdentifierMenge&) override;
     // The errors of category 0 or 1; 0 for any other category (such errors are recorded only).
     int getAnzahl(int kategorie) const override;
+    // A record names no referenced fields.
+    bool liestReferenzen() const override { return false; }
 
     // The same without the referenced fields; the fourth argument is not used.
     void addHinweis(const std::string& regel, const std::string& fehlerId,
@@ -51,8 +53,9 @@ public:
     int getAnzahlHinweise() const { return hinweise; }
 
 private:
-    RegelpruefungsEintrag eintrag(const std::string& regel, const std::string& fehlerId,
-                                  const vindelrules_39_0::IIdentifier& feld, const std::string& text) const;
+    // Writes the finding into the record the result has appended for it.
+    void fuelle(RegelpruefungsEintrag& eintrag, const std::string& regel, const std::string& fehlerId,
+                const vindelrules_39_0::IIdentifier& feld, const std::string& text) const;
     void fehler(const std::string& regel, const std::string& fehlerId,
                 const vindelrules_39_0::IIdentifier& feld, const std::string& text, int kategorie);
     void hinweis(const std::string& regel, const std::string& fehlerId,

@@ -1,6 +1,7 @@
 #include "ust/service/UStDataProcessingService.h"
 
 #include "comp/tarqqov2/ergebnis/XmlError.h"
+#include "ust/steps/UStProcessingSteps.h"
 
 #include "StepTestbasis.h"
 
@@ -90,6 +91,51 @@ TEST_F(ProcessOperation, EmptyDocumentIsWrittenFreshOnSuccess) {
     EXPECT_EQ(process(dokument, freitext), 0);
     EXPECT_NE(dokument.find("<Erfolg>"), std::string::npos) << dokument;
     EXPECT_NE(dokument.find("<Telenummer>"), std::string::npos) << dokument;
+}
+
+// A service with a store of step trees writes what one without writes, also when the tree of an
+// earlier call runs again.
+TEST_F(ProcessOperation, ServiceWithAStoreWritesWhatOneWithoutWrites) {
+    UStSchrittVorrat vorrat(validator);
+    UStDataProcessingService mitVorrat{&validator, nullptr, 0, nullptr, new testhost::FakeHostContext,
+                                       &vorrat};
+    for (const bool fehlerhaft : {true, false, true}) {
+        std::string ohne = EINGANG;
+        std::string mit = EINGANG;
+        std::string freitextOhne;
+        std::string freitextMit;
+        QOVErklDaten& block = einBlock();
+        if (fehlerhaft) {
+            block.setCopyright("");
+        }
+        const int codeOhne = process(ohne, freitextOhne);
+        QOVErklDaten& gleicher = einBlock();
+        if (fehlerhaft) {
+            gleicher.setCopyright("");
+        }
+        EXPECT_EQ(mitVorrat.process(request, defdaten, lookup, mit, freitextMit), codeOhne);
+        EXPECT_EQ(mit, ohne);
+        EXPECT_EQ(freitextMit, freitextOhne);
+    }
+}
+
+// A caller's text that has room for the document takes it without a copy; what it held before
+// does not show in the next document.
+TEST_F(ProcessOperation, ReusedCallerTextHoldsOnlyTheNewDocument) {
+    std::string dokument;
+    std::string freitext;
+    einBlock().setCopyright("");
+    dokument = EINGANG;
+    EXPECT_EQ(process(dokument, freitext), 610001002);
+    const std::string erstes = dokument;
+    for (int lauf = 0; lauf < 3; ++lauf) {
+        dokument.clear();
+        einBlock().setCopyright("");
+        EXPECT_EQ(process(dokument, freitext), 610001002);
+        EXPECT_EQ(dokument.find("<Nutzdatenticket>T0</Nutzdatenticket>"), std::string::npos) << dokument;
+        EXPECT_NE(dokument.find("<FachlicheFehlerId>6</FachlicheFehlerId>"), std::string::npos) << dokument;
+        EXPECT_LT(dokument.size(), erstes.size());
+    }
 }
 
 } // namespace

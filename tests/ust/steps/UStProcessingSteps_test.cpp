@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace tarq::ust {
 namespace {
@@ -107,6 +109,58 @@ TEST_F(UStChain, EveryBlockIsValidatedOnce) {
     EXPECT_EQ(chain.countSteps(typeid(CheckVorsatz).name()), 1);
     EXPECT_EQ(chain.countSteps(typeid(QovValidator).name()), 1);
     EXPECT_EQ(chain.countSteps(typeid(UStProcessingSteps).name()), 0);
+}
+
+// The store hands a tree out once, and back only for the procedure it was built for.
+TEST_F(UStChain, StoreHandsATreeOutAgainOnlyForItsProcedure) {
+    UStSchrittVorrat vorrat(validator);
+    std::unique_ptr<UStProcessingSteps> ust = vorrat.nimm("USt");
+    const UStProcessingSteps* const gebaut = ust.get();
+    vorrat.gibZurueck(std::move(ust));
+    const std::unique_ptr<UStProcessingSteps> eop = vorrat.nimm("UStDueEOP");
+    EXPECT_NE(eop.get(), gebaut);
+    EXPECT_EQ(eop->getName(), "UStDueEOP-Verarbeitung");
+    const std::unique_ptr<UStProcessingSteps> wieder = vorrat.nimm("USt");
+    EXPECT_EQ(wieder.get(), gebaut);
+    const std::unique_ptr<UStProcessingSteps> noch = vorrat.nimm("USt");
+    EXPECT_NE(noch.get(), gebaut);
+    EXPECT_EQ(noch->getName(), "USt-Verarbeitung");
+}
+
+TEST_F(UStChain, StoreHandsOutNoTreeOfAnotherValidator) {
+    UStSchrittVorrat vorrat(validator);
+    MetaValidator anderer;
+    vorrat.gibZurueck(std::make_unique<UStProcessingSteps>(anderer, "USt"));
+    EXPECT_EQ(&vorrat.nimm("USt")->getValidator(), &validator);
+}
+
+// A tree run once runs the next request as a new tree does: a run leaves nothing in it.
+TEST_F(UStChain, TreeRunAgainGivesWhatANewTreeGives) {
+    UStProcessingSteps wieder(validator, "USt");
+    QOVErklDaten& erster = einBlock();
+    erster.setCopyright("");
+    erster.setEmpfaengerId("L");
+    EXPECT_EQ(wieder.process(&request, context, ergebnis), 610001002);
+    const std::vector<std::string> ersteIds = fehlerIds();
+
+    ergebnis = Bearbeitungsergebnis();
+    QOVErklDaten& zweiter = einBlock();
+    zweiter.setOrdNrArt("O");
+    zweiter.setStNr("");
+    zweiter.addWert(feld("3000901"), "Otto Schulze KG");
+    zweiter.addWert(feld("3001201"), "12345");
+    EXPECT_EQ(wieder.process(&request, context, ergebnis), 0);
+    EXPECT_EQ(ergebnis.getAnzahlFehler(), 0u);
+    EXPECT_EQ(zweiter.getStNr(), "9198TTYL45" + zweiter.getTeleNummer());
+    EXPECT_EQ(ergebnis.getOrdnungsbegriff(), zweiter.getStNr());
+
+    ergebnis = Bearbeitungsergebnis();
+    QOVErklDaten& dritter = einBlock();
+    dritter.setCopyright("");
+    dritter.setEmpfaengerId("L");
+    EXPECT_EQ(wieder.process(&request, context, ergebnis), 610001002);
+    EXPECT_EQ(fehlerIds(), ersteIds);
+    EXPECT_EQ(dritter.getTeleNummer().size(), 3u);
 }
 
 } // namespace

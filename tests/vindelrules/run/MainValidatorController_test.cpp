@@ -178,6 +178,55 @@ TEST_F(MainValidatorControllerTest, AReferencedFieldIsListedOnceWhenTwoReference
               1);
 }
 
+// A sink that reads no referenced fields gets the same findings without them, and a reference
+// that cannot be resolved fails the finding for it as for a sink that reads them.
+TEST_F(MainValidatorControllerTest, ASinkWithoutReferencesGetsTheSameFindingsAndFailures) {
+    lauf.modul.meta.referenzen["/FV/Unternehmer/USt_2020_31000_FV"] = {
+        RtInternalIdentifier("3001401", {1, -1}, -2),
+        RtInternalIdentifier("9000001", {1, 1}, -1),
+        RtInternalIdentifier("3001501", {1, -1, -1}, -2),
+    };
+    struct Ausgang {
+        bool geworfen = false;
+        std::vector<Befund> befunde;
+    };
+    const auto melde = [&](bool lesen, const IterationState& zustand) {
+        lauf.ergebnis.befunde.clear();
+        lauf.ergebnis.referenzenLesen = lesen;
+        Ausgang ausgang;
+        try {
+            controller->meldeFehler("3001501", zustand, "31000", "x");
+        } catch (const std::exception&) {
+            ausgang.geworfen = true;
+        }
+        ausgang.befunde = lauf.ergebnis.befunde;
+        return ausgang;
+    };
+    // USB 2 was delivered as 7; USB 5 was not delivered at all.
+    for (const IterationState& zustand :
+         {IterationState({-2, 1, 4}), IterationState({2, 1, 1}), IterationState({5, 1, 1})}) {
+        const Ausgang mit = melde(true, zustand);
+        const Ausgang ohne = melde(false, zustand);
+        EXPECT_EQ(ohne.geworfen, mit.geworfen);
+        ASSERT_EQ(ohne.befunde.size(), mit.befunde.size());
+        for (std::size_t i = 0; i < mit.befunde.size(); ++i) {
+            EXPECT_EQ(ohne.befunde[i].feld, mit.befunde[i].feld);
+            EXPECT_EQ(ohne.befunde[i].text, mit.befunde[i].text);
+            EXPECT_EQ(ohne.befunde[i].id, mit.befunde[i].id);
+            EXPECT_TRUE(ohne.befunde[i].referenzen.empty());
+            EXPECT_EQ(ohne.befunde[i].unbestimmt, 0u);
+        }
+    }
+    EXPECT_FALSE(melde(true, IterationState({-2, 1, 4})).befunde.at(0).referenzen.empty());
+    // A referenced field the metadata does not know.
+    lauf.modul.meta.referenzen["/FV/Unternehmer/USt_2020_31000_FV"].push_back(
+        RtInternalIdentifier("0000000", {1, 1}, -2));
+    EXPECT_TRUE(melde(true, IterationState({-2, 1, 4})).geworfen);
+    const Ausgang ohne = melde(false, IterationState({-2, 1, 4}));
+    EXPECT_TRUE(ohne.geworfen);
+    EXPECT_TRUE(ohne.befunde.empty());
+}
+
 TEST_F(MainValidatorControllerTest, AnEvaluationErrorIsReportedLiterallyAndNeverThrowsARuntimeError) {
     controller->meldeAuswertungsfehler("3001501", IterationState({-2, 1, 1}), "31000",
                                        std::runtime_error("Wert $#9$ kaputt"));

@@ -190,6 +190,10 @@ struct Befund {
 class FakeErgebnis : public IErgebnis {
 public:
     std::vector<Befund> befunde;
+    // Whether the sink asks for the referenced fields of its findings.
+    bool referenzenLesen = true;
+
+    bool liestReferenzen() const override { return referenzenLesen; }
 
     void addHinweis(const std::string& r, const std::string& id, const IIdentifier& f, const std::string& t,
                     int k, const IdentifierMenge& r1, const IdentifierMenge&,
