@@ -85,6 +85,12 @@ double sekundenProLauf(int laeufe, const std::function<void()>& lauf) {
     return std::chrono::duration<double>(Uhr::now() - start).count() / laeufe;
 }
 
+double median(std::vector<double> werte) {
+    std::sort(werte.begin(), werte.end());
+    const std::size_t mitte = werte.size() / 2;
+    return werte.size() % 2 == 1 ? werte[mitte] : (werte[mitte - 1] + werte[mitte]) / 2;
+}
+
 void BM_BareParse(benchmark::State& state) {
     bereiteHostVor();
     const std::string text = testhost::vollstaendigeEds();
@@ -95,25 +101,31 @@ void BM_BareParse(benchmark::State& state) {
 }
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMicrosecond);
 
-// The whole job; ratio_to_bare_parse is its time over that of the bare parse of the same text,
-// measured in the same run right after it.
+// The whole job; ratio_to_bare_parse is its time over that of the bare parse of the same text: the
+// median of RUNDEN rounds, each timing JE_RUNDE jobs and then JE_RUNDE bare parses, so that the two
+// see the same load from the rest of the machine (one long stretch of each would put them in
+// different moments of a busy machine); the lowest and highest round's ratio stand beside it.
 void BM_Hauptjob(benchmark::State& state) {
+    constexpr int RUNDEN = 15;
+    constexpr int JE_RUNDE = 20;
     bereiteHostVor();
     const std::string text = testhost::vollstaendigeEds();
     std::string ergebnisXml;
     hauptjob(text, ergebnisXml); // builds the validator and its metadata once, outside the figure
     int code = 0;
-    const Uhr::time_point start = Uhr::now();
     for (auto _ : state) {
         code = hauptjob(text, ergebnisXml);
         benchmark::DoNotOptimize(ergebnisXml.data());
     }
-    const double job =
-        std::chrono::duration<double>(Uhr::now() - start).count() / static_cast<double>(state.iterations());
-    const double bare =
-        sekundenProLauf(static_cast<int>(std::max<benchmark::IterationCount>(state.iterations(), 50)),
-                        [&] { bareParse(text); });
-    state.counters["ratio_to_bare_parse"] = job / bare;
+    std::vector<double> verhaeltnisse;
+    for (int runde = 0; runde < RUNDEN; ++runde) {
+        const double job = sekundenProLauf(JE_RUNDE, [&] { hauptjob(text, ergebnisXml); });
+        const double bare = sekundenProLauf(JE_RUNDE, [&] { bareParse(text); });
+        verhaeltnisse.push_back(job / bare);
+    }
+    state.counters["ratio_to_bare_parse"] = median(verhaeltnisse);
+    state.counters["ratio_to_bare_parse_min"] = *std::min_element(verhaeltnisse.begin(), verhaeltnisse.end());
+    state.counters["ratio_to_bare_parse_max"] = *std::max_element(verhaeltnisse.begin(), verhaeltnisse.end());
     state.counters["result_code"] = code;
     state.counters["bytes"] = static_cast<double>(text.size());
 }
@@ -142,12 +154,6 @@ long fadenWartezeiten() {
     rusage nutzung{};
     getrusage(RUSAGE_THREAD, &nutzung);
     return nutzung.ru_nvcsw;
-}
-
-double median(std::vector<double> werte) {
-    std::sort(werte.begin(), werte.end());
-    const std::size_t mitte = werte.size() / 2;
-    return werte.size() % 2 == 1 ? werte[mitte] : (werte[mitte - 1] + werte[mitte]) / 2;
 }
 
 void BM_HauptjobNebenlaeufig(benchmark::State& state) {
