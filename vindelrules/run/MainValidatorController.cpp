@@ -202,7 +202,7 @@ void MainValidatorController::melde(const std::string& feld, const RtInternalIde
                 const auto index = indexAn(zustand, static_cast<std::int64_t>(position));
                 return index ? static_cast<int>(*index) : ReservierterIndex::UNBESTIMMT;
             };
-            std::vector<int> indizes = referenz->getIndizes();
+            IndexFolge indizes = referenz->getIndizes();
             for (std::size_t i = 0; i < indizes.size(); ++i)
                 indizes[i] = ausZustand(indizes[i], i + 1);
             const RtInternalIdentifier vorkommen(referenz->getName(), indizes,
@@ -220,7 +220,7 @@ void MainValidatorController::melde(const std::string& feld, const RtInternalIde
             usb = daten->externeNummer(anker);
         } catch (const std::exception&) {
         }
-        std::vector<int> indizes = anker.getIndizes();
+        std::vector<int> indizes(anker.getIndizes());
         identifier.emplace(feld, std::move(indizes), usb);
     }
     IdentifierMenge liste1;
