@@ -7,48 +7,12 @@
 
 namespace vindelrules_39_0 {
 
-IndexFolge::IndexFolge(const int* von, const int* bis) : groesse_(0), kapazitaet_(inlineKapazitaet) {
-    const auto anzahl = static_cast<std::size_t>(bis - von);
-    reserve(anzahl);
-    std::copy(von, bis, data());
-    groesse_ = static_cast<std::uint32_t>(anzahl);
-}
-
-IndexFolge::IndexFolge(IndexFolge&& andere) noexcept
-    : groesse_(andere.groesse_), kapazitaet_(andere.kapazitaet_) {
-    if (andere.istInline()) {
-        std::copy(andere.inline_, andere.inline_ + groesse_, inline_);
-    } else {
-        heap_ = andere.heap_;
-        andere.kapazitaet_ = inlineKapazitaet;
-    }
-    andere.groesse_ = 0;
-}
-
 IndexFolge& IndexFolge::operator=(const IndexFolge& andere) {
     if (this != &andere) {
         reserve(andere.groesse_);
         std::copy(andere.begin(), andere.end(), data());
         groesse_ = andere.groesse_;
     }
-    return *this;
-}
-
-IndexFolge& IndexFolge::operator=(IndexFolge&& andere) noexcept {
-    if (this == &andere)
-        return *this;
-    if (andere.istInline()) {
-        // The own room, inline or heap, holds an inline sequence.
-        std::copy(andere.inline_, andere.inline_ + andere.groesse_, data());
-    } else {
-        if (!istInline())
-            delete[] heap_;
-        heap_ = andere.heap_;
-        kapazitaet_ = andere.kapazitaet_;
-        andere.kapazitaet_ = inlineKapazitaet;
-    }
-    groesse_ = andere.groesse_;
-    andere.groesse_ = 0;
     return *this;
 }
 
@@ -67,8 +31,8 @@ void IndexFolge::wachse(std::size_t mindestens) {
     int* raum = new int[kapazitaet];
     std::copy(begin(), end(), raum);
     if (!istInline())
-        delete[] heap_;
-    heap_ = raum;
+        delete[] speicher_.heap_;
+    speicher_.heap_ = raum;
     kapazitaet_ = static_cast<std::uint32_t>(kapazitaet);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -25,7 +26,16 @@ public:
     static constexpr std::size_t inlineKapazitaet = 4;
 
     IndexFolge() noexcept : groesse_(0), kapazitaet_(inlineKapazitaet) {}
-    IndexFolge(const int* von, const int* bis);
+    IndexFolge(const int* von, const int* bis) : groesse_(0), kapazitaet_(inlineKapazitaet) {
+        const auto anzahl = static_cast<std::size_t>(bis - von);
+        if (anzahl > inlineKapazitaet) {
+            wachse(anzahl);
+            std::copy(von, bis, speicher_.heap_);
+        } else {
+            std::copy(von, bis, speicher_.inline_);
+        }
+        groesse_ = static_cast<std::uint32_t>(anzahl);
+    }
     explicit IndexFolge(std::span<const int> werte) : IndexFolge(werte.data(), werte.data() + werte.size()) {}
     // Implicit, so that holders of a vector (IIdentifier::getIndices()) hand it
     // over without building another vector.
@@ -33,20 +43,36 @@ public:
     IndexFolge(std::initializer_list<int> werte) : IndexFolge(werte.begin(), werte.end()) {}
 
     IndexFolge(const IndexFolge& andere) : IndexFolge(andere.begin(), andere.end()) {}
-    IndexFolge(IndexFolge&& andere) noexcept;
+    // The object's room is taken over as it is: the inline values or the heap block.
+    IndexFolge(IndexFolge&& andere) noexcept
+        : groesse_(andere.groesse_), kapazitaet_(andere.kapazitaet_), speicher_(andere.speicher_) {
+        andere.groesse_ = 0;
+        andere.kapazitaet_ = inlineKapazitaet;
+    }
     IndexFolge& operator=(const IndexFolge& andere);
-    IndexFolge& operator=(IndexFolge&& andere) noexcept;
+    IndexFolge& operator=(IndexFolge&& andere) noexcept {
+        if (this != &andere) {
+            if (!istInline())
+                delete[] speicher_.heap_;
+            groesse_ = andere.groesse_;
+            kapazitaet_ = andere.kapazitaet_;
+            speicher_ = andere.speicher_;
+            andere.groesse_ = 0;
+            andere.kapazitaet_ = inlineKapazitaet;
+        }
+        return *this;
+    }
     ~IndexFolge() {
         if (!istInline())
-            delete[] heap_;
+            delete[] speicher_.heap_;
     }
 
     explicit operator std::vector<int>() const { return std::vector<int>(begin(), end()); }
 
     std::size_t size() const { return groesse_; }
     bool empty() const { return groesse_ == 0; }
-    const int* data() const { return istInline() ? inline_ : heap_; }
-    int* data() { return istInline() ? inline_ : heap_; }
+    const int* data() const { return istInline() ? speicher_.inline_ : speicher_.heap_; }
+    int* data() { return istInline() ? speicher_.inline_ : speicher_.heap_; }
     const int* begin() const { return data(); }
     const int* end() const { return data() + groesse_; }
     const int& operator[](std::size_t i) const { return data()[i]; }
@@ -84,10 +110,13 @@ private:
 
     std::uint32_t groesse_;
     std::uint32_t kapazitaet_;
-    union {
+    // The values while they fit, else the heap block; zeroed at first, so that a
+    // move copies no unset byte.
+    union Speicher {
         int inline_[inlineKapazitaet];
         int* heap_;
     };
+    Speicher speicher_{};
 };
 
 } // namespace vindelrules_39_0
