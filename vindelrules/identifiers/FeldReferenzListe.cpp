@@ -106,7 +106,7 @@ void pruefeFeldwerte(const FeldWerte& werte, const IMetaDatenartVZApp& meta) {
 void setzeIndex(const std::vector<RtInternalIdentifier>& identifier, std::size_t position, int wert,
                 std::vector<IIdentifier*>& ziel) {
     for (const RtInternalIdentifier& quelle : identifier) {
-        std::vector<int> indizes = quelle.getIndizes();
+        std::vector<int> indizes(quelle.getIndizes());
         indizes.at(position) = wert;
         ziel.push_back(new RtExternalIdentifier(quelle.getName(), std::move(indizes), quelle.getUsb()));
     }

@@ -26,9 +26,10 @@ inline std::uint32_t hashText(const std::string& text) {
     return seed;
 }
 
-template <typename T> std::uint32_t hashFolge(const std::vector<T>& werte) {
+// Combine over the values of a sequence (a std::vector, an IndexFolge), starting from 0.
+template <typename Folge> std::uint32_t hashFolge(const Folge& werte) {
     std::uint32_t seed = 0;
-    for (const T& w : werte)
+    for (const auto& w : werte)
         hashCombine(seed, hashGanzzahl(w));
     return seed;
 }

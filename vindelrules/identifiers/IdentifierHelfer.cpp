@@ -23,7 +23,7 @@ void identifierAlsVektor(const RtInternalIdentifier& identifier, std::vector<lon
 }
 
 void elternIdentifierAlsVektor(const RtInternalIdentifier& identifier, std::vector<long>& werte) {
-    const std::vector<int>& indizes = identifier.getIndizes();
+    const auto& indizes = identifier.getIndizes();
     werte.reserve(werte.size() + indizes.size() + 1);
     werte.push_back(identifier.getUsb());
     for (std::size_t i = 0; i + 1 < indizes.size(); ++i)

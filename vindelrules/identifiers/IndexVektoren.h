@@ -26,8 +26,11 @@ void subVector(const std::vector<T>& quelle, int von, int bis, std::vector<T>& e
     ergebnis.resize(static_cast<std::size_t>(bis - von), T(0));
 }
 
-// The elements [a, min(b, size)); empty when a is not below that bound. Never throws.
-template <typename T> std::vector<T> subVectorOderLeer(const std::vector<T>& quelle, int a, int b) {
+// The elements [a, min(b, size)) of a std::vector or an IndexFolge; empty when a is
+// not below that bound. Never throws.
+template <typename Folge>
+std::vector<typename Folge::value_type> subVectorOderLeer(const Folge& quelle, int a, int b) {
+    using T = typename Folge::value_type;
     if (a < 0 || b <= a)
         return {};
     const std::size_t ende = std::min(static_cast<std::size_t>(b), quelle.size());

@@ -62,7 +62,7 @@ MetaLokalePflichtInfo::MetaLokalePflichtInfo(const IMetaDataValidierung* metadat
 }
 
 bool MetaLokalePflichtInfo::passtAn(const RtInternalIdentifier& feld, unsigned position) const {
-    const std::vector<int>& indizes = feld.getIndizes();
+    const auto& indizes = feld.getIndizes();
     if (position == 0)
         return !indizes.empty() && liegtIn(indizes.front(), ersterBereich_);
     if (indizes.size() == position + 1u)

@@ -7,7 +7,7 @@
 
 namespace vindelrules_39_0 {
 
-RtInternalIdentifier::RtInternalIdentifier(std::string name, std::vector<int> indizes, int usb)
+RtInternalIdentifier::RtInternalIdentifier(std::string name, IndexFolge indizes, int usb)
     : usb_(usb), indizes_(std::move(indizes)), name_(std::move(name)) {}
 
 std::unique_ptr<RtInternalIdentifier::Zusatz>
@@ -17,7 +17,7 @@ RtInternalIdentifier::zusatzAus(std::string attribut, SemanticIndexSpec semantic
     return std::unique_ptr<Zusatz>(new Zusatz{std::move(semanticIndex), std::move(attribut)});
 }
 
-RtInternalIdentifier::RtInternalIdentifier(std::string name, std::vector<int> indizes, int usb,
+RtInternalIdentifier::RtInternalIdentifier(std::string name, IndexFolge indizes, int usb,
                                            std::string attribut, SemanticIndexSpec semanticIndex)
     : usb_(usb), indizes_(std::move(indizes)), name_(std::move(name)),
       zusatz_(zusatzAus(std::move(attribut), std::move(semanticIndex))) {}
@@ -26,9 +26,11 @@ RtInternalIdentifier::RtInternalIdentifier(std::string name, const std::vector<l
                                            std::string attribut, SemanticIndexSpec semanticIndex)
     : usb_(usbUndIndizes.empty() ? 0 : static_cast<int>(usbUndIndizes.front())), name_(std::move(name)),
       zusatz_(zusatzAus(std::move(attribut), std::move(semanticIndex))) {
-    if (!usbUndIndizes.empty())
+    if (!usbUndIndizes.empty()) {
+        indizes_.reserve(usbUndIndizes.size() - 1);
         for (auto it = usbUndIndizes.begin() + 1; it != usbUndIndizes.end(); ++it)
             indizes_.push_back(static_cast<int>(*it));
+    }
 }
 
 RtInternalIdentifier::RtInternalIdentifier(const RtInternalIdentifier& anderer)
@@ -90,7 +92,7 @@ RtInternalIdentifier::ergaenzeAus(const RtInternalIdentifier& anderer) const {
         usb = anderer.usb_;
         gefuellt = true;
     }
-    std::vector<int> indizes = indizes_;
+    IndexFolge indizes = indizes_;
     for (std::size_t i = 0; i < indizes.size(); ++i) {
         const int fremd = anderer.indizes_[i];
         if (fremd != indizes[i] && fremd != 0) {
@@ -111,7 +113,7 @@ std::optional<RtInternalIdentifier> RtInternalIdentifier::elternIdentifier(const
         schraegstrich == std::string::npos ? pfad : pfad.substr(0, schraegstrich);
     if (containerPfad.empty())
         return std::nullopt;
-    std::vector<int> indizes = indizes_;
+    IndexFolge indizes = indizes_;
     if (indizes.size() > 1)
         indizes.pop_back();
     return RtInternalIdentifier(containerPfad, std::move(indizes), usb_);

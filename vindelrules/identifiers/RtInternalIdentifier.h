@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vindelrules/identifiers/IndexFolge.h"
 #include "vindelrules/identifiers/SemanticIndex.h"
 
 #include <cstddef>
@@ -19,8 +20,10 @@ class IMetaDataValidierung;
 // equality, ordering or hashing.
 class RtInternalIdentifier {
 public:
-    RtInternalIdentifier(std::string name, std::vector<int> indizes, int usb);
-    RtInternalIdentifier(std::string name, std::vector<int> indizes, int usb, std::string attribut,
+    // The indices come as an IndexFolge, a std::vector<int> (IIdentifier::getIndices()) or a braced
+    // list; none of them builds a vector on the way.
+    RtInternalIdentifier(std::string name, IndexFolge indizes, int usb);
+    RtInternalIdentifier(std::string name, IndexFolge indizes, int usb, std::string attribut,
                          SemanticIndexSpec semanticIndex);
     // usbUndIndizes: the USB first, then the indices (the shape of an iteration tuple).
     RtInternalIdentifier(std::string name, const std::vector<long>& usbUndIndizes, std::string attribut,
@@ -32,7 +35,7 @@ public:
     virtual ~RtInternalIdentifier() = default;
 
     const std::string& getName() const { return name_; }
-    const std::vector<int>& getIndizes() const { return indizes_; }
+    const IndexFolge& getIndizes() const { return indizes_; }
     int getUsb() const { return usb_; }
     const SemanticIndexSpec& getSemanticIndex() const {
         if (zusatz_)
@@ -49,7 +52,7 @@ public:
         return leer;
     }
     void setUsb(int usb) { usb_ = usb; }
-    void setIndizes(std::vector<int> indizes) { indizes_ = std::move(indizes); }
+    void setIndizes(IndexFolge indizes) { indizes_ = std::move(indizes); }
     std::unique_ptr<RtInternalIdentifier> clone() const {
         return std::make_unique<RtInternalIdentifier>(*this);
     }
@@ -93,7 +96,7 @@ private:
     static std::unique_ptr<Zusatz> zusatzAus(std::string attribut, SemanticIndexSpec semanticIndex);
 
     int usb_;
-    std::vector<int> indizes_;
+    IndexFolge indizes_;
     std::string name_;
     std::unique_ptr<Zusatz> zusatz_;
 };

@@ -35,7 +35,7 @@ std::uint64_t grossEndig(const std::string& name) {
 
 bool baueSortKopf(const RtInternalIdentifier& vorkommen, std::size_t position, SortKopf& kopf) {
     const std::string& name = vorkommen.getName();
-    const std::vector<int>& indizes = vorkommen.getIndizes();
+    const auto& indizes = vorkommen.getIndizes();
     if (name.size() > 0xffff || indizes.size() > 0xff)
         return false;
     kopf.laengen = (static_cast<std::uint64_t>(name.size()) << 40) |

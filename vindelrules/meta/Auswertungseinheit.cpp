@@ -34,14 +34,15 @@ void sammleZeilen(const std::vector<RtInternalIdentifier>& liste, int position, 
         return;
     const std::set<std::string> namen = namenVon(liste);
     for (const auto& [vorkommen, wert] : quellwerte) {
-        const std::vector<int>& indizes = vorkommen.getIndizes();
+        const auto& indizes = vorkommen.getIndizes();
         if (namen.count(vorkommen.getName()) != 0 && static_cast<std::size_t>(position) < indizes.size())
             zeilen.insert(indizes[static_cast<std::size_t>(position)]);
     }
 }
 
 std::unique_ptr<IIdentifier> extern_(const RtInternalIdentifier& id) {
-    return std::make_unique<RtExternalIdentifier>(id.getName(), id.getIndizes(), id.getUsb());
+    return std::make_unique<RtExternalIdentifier>(id.getName(), std::vector<int>(id.getIndizes()),
+                                                  id.getUsb());
 }
 
 std::vector<Zielvorschlag> kopiereVorschlaege(const std::vector<Zielvorschlag>& vorschlaege) {

@@ -16,7 +16,7 @@ void Eintragsgruppe::werteAus(const EigeneIdentifier& quellen, const IMetaDatena
             continue;
         EigeneIdentifier ziele;
         for (const RtInternalIdentifier& ziel : eintrag.getZiele()) {
-            std::vector<int> indizes = ziel.getIndizes();
+            std::vector<int> indizes(ziel.getIndizes());
             const auto zeile = std::find(indizes.begin(), indizes.end(), ReservierterIndex::AKTUELL);
             if (zeile != indizes.end())
                 *zeile = zielzeile;

@@ -197,7 +197,8 @@ boost::any MetaDatenartVZApp::pflichtFelder(const MetaParameter& parameter) cons
         for (const RtInternalIdentifier& feld : pflicht) {
             const std::string name =
                 meta.sindFeldnamenEindeutig() ? feld.getName() : meta.getPfadName(feld.getName());
-            kopien.push_back(std::make_unique<RtExternalIdentifier>(name, feld.getIndizes(), feld.getUsb()));
+            kopien.push_back(std::make_unique<RtExternalIdentifier>(name, std::vector<int>(feld.getIndizes()),
+                                                                    feld.getUsb()));
         }
         IdentifierMenge antwort;
         for (auto& kopie : kopien)

@@ -36,7 +36,7 @@ bool DimensionTable::Ebene::enthaelt(const long* praefix) const {
 }
 
 void DimensionTable::addIdentifier(const RtInternalIdentifier& identifier) {
-    const std::vector<int>& indizes = identifier.getIndizes();
+    const auto& indizes = identifier.getIndizes();
     puffer_.clear();
     puffer_.push_back(identifier.getUsb());
     puffer_.insert(puffer_.end(), indizes.begin(), indizes.end());

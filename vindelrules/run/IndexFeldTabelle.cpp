@@ -19,13 +19,13 @@ std::string elternPfad(const std::string& pfad) {
     return position == std::string::npos ? std::string() : pfad.substr(0, position);
 }
 
-IndexFeldTabelle::Praefix praefixVon(const std::vector<int>& indizes, std::size_t laenge) {
+IndexFeldTabelle::Praefix praefixVon(const IndexFolge& indizes, std::size_t laenge) {
     return IndexFeldTabelle::Praefix(
         indizes.begin(), indizes.begin() + static_cast<std::ptrdiff_t>(std::min(laenge, indizes.size())));
 }
 
 // The indices without the last two: the rows of the enclosing groups.
-IndexFeldTabelle::Praefix gruppenPraefix(const std::vector<int>& indizes) {
+IndexFeldTabelle::Praefix gruppenPraefix(const IndexFolge& indizes) {
     return praefixVon(indizes, indizes.size() < 2 ? 0 : indizes.size() - 2);
 }
 
@@ -58,7 +58,7 @@ void IndexFeldTabelle::wertGesetzt(const RtInternalIdentifier& vorkommen, const 
 void IndexFeldTabelle::wertGesetzt(const RtInternalIdentifier& vorkommen, const std::string& wert,
                                    bool istIndexFeld, const std::string& pfad) {
     const std::string& name = vorkommen.getName();
-    const std::vector<int>& indizes = vorkommen.getIndizes();
+    const auto& indizes = vorkommen.getIndizes();
     if (istIndexFeld && indizes.size() >= 2) {
         const std::string gruppe = elternPfad(pfad);
         schluesselZeilen_[gruppe][gruppenPraefix(indizes)][normalisiereSchluessel(name, wert)] =

@@ -203,7 +203,7 @@ void MainValidatorController::melde(const std::string& feld, const RtInternalIde
                 const auto index = indexAn(zustand, static_cast<std::int64_t>(position));
                 return index ? static_cast<int>(*index) : ReservierterIndex::UNBESTIMMT;
             };
-            std::vector<int> indizes = referenz->getIndizes();
+            IndexFolge indizes = referenz->getIndizes();
             for (std::size_t i = 0; i < indizes.size(); ++i)
                 indizes[i] = ausZustand(indizes[i], i + 1);
             const RtInternalIdentifier vorkommen(referenz->getName(), std::move(indizes),
@@ -253,7 +253,7 @@ RtExternalIdentifier MainValidatorController::ankerIdentifier(const std::string&
         usb = daten->externeNummer(anker);
     } catch (const std::exception&) {
     }
-    return RtExternalIdentifier(feld, anker.getIndizes(), usb);
+    return RtExternalIdentifier(feld, std::vector<int>(anker.getIndizes()), usb);
 }
 
 std::string MainValidatorController::ersetzePlatzhalter(const IterationState& zustand,

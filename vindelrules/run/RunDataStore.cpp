@@ -18,11 +18,11 @@ namespace vindelrules_39_0 {
 
 namespace {
 
-std::size_t erstePosition(const std::vector<int>& indizes, int wert) {
+std::size_t erstePosition(const IndexFolge& indizes, int wert) {
     return static_cast<std::size_t>(std::find(indizes.begin(), indizes.end(), wert) - indizes.begin());
 }
 
-bool enthaelt(const std::vector<int>& indizes, int wert) {
+bool enthaelt(const IndexFolge& indizes, int wert) {
     return std::find(indizes.begin(), indizes.end(), wert) != indizes.end();
 }
 
@@ -133,7 +133,7 @@ void RunDataStore::speichereWert(RtInternalIdentifier&& vorkommen, std::string&&
 
 void RunDataStore::bucheEin(const RtInternalIdentifier& vorkommen, bool eindeutig, bool mitUsb,
                             const std::string& topContainer) {
-    const std::vector<int>& indizes = vorkommen.getIndizes();
+    const auto& indizes = vorkommen.getIndizes();
     std::size_t weitere = indizes.size();
     if (weitere > 0 && eindeutig) {
         maxZeile_ = std::max(maxZeile_, indizes.back());
@@ -185,7 +185,8 @@ void RunDataStore::ergaenzeIndexFelder() {
 
 RtExternalIdentifier RunDataStore::externerIdentifier(const RtInternalIdentifier& vorkommen) const {
     const RtInternalIdentifier aufgeloest = loeseSemantischAuf(vorkommen);
-    return RtExternalIdentifier(metaDaten_->getPfadName(aufgeloest.getName()), aufgeloest.getIndizes(),
+    return RtExternalIdentifier(metaDaten_->getPfadName(aufgeloest.getName()),
+                                std::vector<int>(aufgeloest.getIndizes()),
                                 usbNummerierung_.externeNummer(aufgeloest));
 }
 
@@ -196,7 +197,7 @@ void RunDataStore::merkeRelevant(const RtInternalIdentifier& vorkommen) {
 void RunDataStore::merkeRelevantMitGruppen(const RtInternalIdentifier& vorkommen, bool nurErsterIndex) {
     const std::string& pfad = metaDaten_->getPfadName(vorkommen.getName());
     const int schraegstriche = static_cast<int>(std::count(pfad.begin(), pfad.end(), '/'));
-    const std::vector<int>& indizes = vorkommen.getIndizes();
+    const auto& indizes = vorkommen.getIndizes();
     for (int ebene = 0; ebene <= schraegstriche - 2; ++ebene) {
         std::vector<int> gruppenIndizes =
             nurErsterIndex ? subVectorOderLeer(indizes, 0, 1) : subVectorOderLeer(indizes, 0, ebene + 1);
@@ -284,7 +285,7 @@ RtInternalIdentifier RunDataStore::loeseSemantischAuf(const RtInternalIdentifier
     const std::string wert = spec.istIdentifier() && spec.getIdentifier() != nullptr
                                  ? getWert(*spec.getIdentifier())
                                  : spec.getText();
-    const std::vector<int>& indizes = vorkommen.getIndizes();
+    const auto& indizes = vorkommen.getIndizes();
     const std::size_t k = erstePosition(indizes, ReservierterIndex::SEMANTISCH);
     if (k >= indizes.size())
         return RtInternalIdentifier(vorkommen.getName(), indizes, vorkommen.getUsb(), vorkommen.getAttribut(),
@@ -300,7 +301,7 @@ int RunDataStore::semantischerIndex(const std::string& gruppenPfad, const std::v
 }
 
 RtInternalIdentifier RunDataStore::gruppenIndexFeld(const RtInternalIdentifier& vorkommen) const {
-    const std::vector<int>& indizes = vorkommen.getIndizes();
+    const auto& indizes = vorkommen.getIndizes();
     const std::size_t k = erstePosition(indizes, ReservierterIndex::SEMANTISCH);
     const std::string gruppe = pfadSchnitt(metaDaten_->getPfadName(vorkommen.getName()), static_cast<int>(k));
     std::string indexFeld;

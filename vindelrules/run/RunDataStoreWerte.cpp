@@ -16,8 +16,8 @@ constexpr std::size_t KLEINSTER_BLOCK = 16;
 inline bool gleich(const RtInternalIdentifier& a, const RtInternalIdentifier& b) {
     const std::string& nameA = a.getName();
     const std::string& nameB = b.getName();
-    const std::vector<int>& indizesA = a.getIndizes();
-    const std::vector<int>& indizesB = b.getIndizes();
+    const auto& indizesA = a.getIndizes();
+    const auto& indizesB = b.getIndizes();
     if (a.getUsb() != b.getUsb() || nameA.size() != nameB.size() || indizesA.size() != indizesB.size())
         return false;
     for (std::size_t i = 0; i < indizesA.size(); ++i)

@@ -216,7 +216,7 @@ void RuntimeController::bereiteTeilpruefungVor() {
     DimensionMaske maske(n + 1, true);
     for (const RtInternalIdentifier& vorkommen : relevante) {
         const std::string& name = vorkommen.getName();
-        const std::vector<int>& indizes = vorkommen.getIndizes();
+        const auto& indizes = vorkommen.getIndizes();
         const bool eindeutig = metaDaten->istFeldEindeutig(name);
         const bool feld = metaDaten->istFeld(name);
         if (feld) {

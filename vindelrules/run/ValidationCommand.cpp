@@ -156,7 +156,7 @@ TeilvalidierungsAusloeser CheckCommand::ausloeserUndRelevanz(const RunDataStore:
         }
         // The entry keeps only what all occurrences of the name share; a position the
         // occurrence lacks is not shared either.
-        std::vector<int> indizes = it->second.getIndizes();
+        IndexFolge indizes = it->second.getIndizes();
         for (std::size_t i = 0; i < indizes.size(); ++i)
             if (i >= vorkommen.getIndizes().size() || indizes[i] != vorkommen.getIndizes()[i])
                 indizes[i] = ReservierterIndex::NICHT_ANGEGEBEN;
