@@ -27,8 +27,23 @@ void pruefeIndizes(const std::vector<int>& indices) {
 // The common pairs: form instances 1 to GEMEINSAME_LFDNR, rows 1 to GEMEINSAME_INDICES.
 constexpr int GEMEINSAME_LFDNR = 8;
 constexpr int GEMEINSAME_INDICES = 128;
-// Filled on first use of a pair; whoever loses a race to fill a slot deletes its own vector.
-std::atomic<const std::vector<int>*> gemeinsamePaare[GEMEINSAME_LFDNR][GEMEINSAME_INDICES];
+// Filled on first use of a pair; whoever loses a race to fill a slot deletes its own vector. The
+// vectors go with the table when the process ends or the module is unloaded, so none is left
+// behind unreachable.
+struct GemeinsamePaare {
+    std::atomic<const std::vector<int>*> plaetze[GEMEINSAME_LFDNR][GEMEINSAME_INDICES]{};
+    GemeinsamePaare() = default;
+    GemeinsamePaare(const GemeinsamePaare&) = delete;
+    GemeinsamePaare& operator=(const GemeinsamePaare&) = delete;
+    ~GemeinsamePaare() {
+        for (auto& zeile : plaetze) {
+            for (auto& platz : zeile) {
+                delete platz.load(std::memory_order_acquire);
+            }
+        }
+    }
+};
+GemeinsamePaare gemeinsamePaare;
 
 std::string usbText(int usb) {
     return tarq::util::toString(usb == QOVIdentifier::EXPLIZIT_KEIN_USB ? KEIN_USB : usb);
@@ -41,7 +56,7 @@ const std::vector<int>* QOVIdentifier::gemeinsamesPaar(int lfdNr, int index) {
         return nullptr;
     }
     std::atomic<const std::vector<int>*>& platz =
-        gemeinsamePaare[static_cast<std::size_t>(lfdNr - 1)][static_cast<std::size_t>(index - 1)];
+        gemeinsamePaare.plaetze[static_cast<std::size_t>(lfdNr - 1)][static_cast<std::size_t>(index - 1)];
     const std::vector<int>* paar = platz.load(std::memory_order_acquire);
     if (paar != nullptr) {
         return paar;

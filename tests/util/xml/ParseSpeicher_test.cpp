@@ -61,9 +61,26 @@ TEST(ParseSpeicher, BlocksOfEverySizeAreAlignedSeparateAndReused) {
     EXPECT_EQ(speicher.gehaltenBytes(), 0u);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool MIT_ADDRESS_SANITIZER = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool MIT_ADDRESS_SANITIZER = true;
+#else
+constexpr bool MIT_ADDRESS_SANITIZER = false;
+#endif
+#else
+constexpr bool MIT_ADDRESS_SANITIZER = false;
+#endif
+
 TEST(ParseSpeicher, RefusalOfTheHeapIsTheParsersOutOfMemoryException) {
     ParseSpeicher speicher;
+    // A size whose head would not fit is refused before the heap is asked.
     EXPECT_THROW(speicher.allocate(static_cast<XMLSize_t>(-1) - 8), OutOfMemoryException);
+    if (MIT_ADDRESS_SANITIZER) {
+        // The sanitizer's heap ends the program on such a request instead of refusing it.
+        GTEST_SKIP() << "the heap's own refusal cannot be shown under AddressSanitizer";
+    }
     EXPECT_THROW(speicher.allocate(static_cast<XMLSize_t>(-1) / 2), OutOfMemoryException);
 }
 
