@@ -69,9 +69,12 @@ const std::vector<int>* QOVIdentifier::gemeinsamesPaar(int lfdNr, int index) {
     return paar;
 }
 
+const std::vector<int>* QOVIdentifier::gemeinsamesPaar(const std::vector<int>& indices) {
+    return indices.size() == 2 ? gemeinsamesPaar(indices[0], indices[1]) : nullptr;
+}
+
 void QOVIdentifier::setzeIndices(std::vector<int> indices) {
-    const std::vector<int>* const paar =
-        indices.size() == 2 ? gemeinsamesPaar(indices[0], indices[1]) : nullptr;
+    const std::vector<int>* const paar = gemeinsamesPaar(indices);
     if (paar != nullptr) {
         eigeneIndices_.clear();
         indices_ = paar;
@@ -112,8 +115,7 @@ QOVIdentifier::QOVIdentifier(const IIdentifier& other)
     : path_(other.getName()), indices_(&eigeneIndices_), usb_(other.getUsb()) {
     const std::vector<int>& indices = other.getIndices();
     pruefeIndizes(indices);
-    const std::vector<int>* const paar =
-        indices.size() == 2 ? gemeinsamesPaar(indices[0], indices[1]) : nullptr;
+    const std::vector<int>* const paar = gemeinsamesPaar(indices);
     if (paar != nullptr) {
         indices_ = paar;
     } else {

@@ -95,6 +95,8 @@ public:
     // instance and row numbers), else null. Such a vector is made once, on first use, and lives
     // as long as the process: identifiers refer to it instead of holding the pair themselves.
     static const std::vector<int>* gemeinsamesPaar(int lfdNr, int index);
+    // The same for indices of any length: null unless they are such a pair.
+    static const std::vector<int>* gemeinsamesPaar(const std::vector<int>& indices);
 
 private:
     friend class QOVDaten;
