@@ -105,7 +105,7 @@ void ErklEdsHandler::endElement(const XMLCh* const, const XMLCh* const localname
         usbText_.clear();
         usb_.inside = false;
     } else if (endTag_ == ErklElement::Feld) {
-        storeFeld();
+        merkeFeld();
         feld_.inside = false;
         lfdNrText_.clear();
         indexText_.clear();

@@ -35,6 +35,12 @@ std::string zeilePosition(XMLFileLoc zeile, XMLFileLoc spalte) {
            toString(static_cast<unsigned long long>(spalte)) + ")";
 }
 
+// The elements a field is made of in either form: between them fields are only gathered.
+bool istFeldTeil(ErklElement element) {
+    return element == ErklElement::Feld || element == ErklElement::Usb || element == ErklElement::Vordruck ||
+           element == ErklElement::Kz;
+}
+
 bool istEines(ErklElement element, std::span<const ErklElement> elemente) {
     for (const ErklElement eines : elemente) {
         if (element == eines) {
@@ -53,6 +59,9 @@ ErklHandler::ErklHandler(QOVErklDaten* daten, int documentLength, tarq::plugin2:
 // --- Positions, warnings, faults --------------------------------------------------------------
 
 std::string ErklHandler::position() const {
+    if (speichernd_ != nullptr) {
+        return zeilePosition(speichernd_->zeile, speichernd_->spalte);
+    }
     if (locator_ == nullptr) {
         return zeilePosition(0, 0);
     }
@@ -60,6 +69,7 @@ std::string ErklHandler::position() const {
 }
 
 void ErklHandler::log(const std::string& text) {
+    speichereFelder();
     if (logger_ != nullptr) {
         logger_->log(WARNUNG, text);
     }
@@ -70,10 +80,12 @@ void ErklHandler::warnung(const std::string& text) {
 }
 
 void ErklHandler::fehler(int code, const std::string& text) {
+    speichereFelder();
     throw ReaderException(code, position() + ": " + text);
 }
 
 void ErklHandler::error(const SAXParseException& e) {
+    speichereFelder();
     throw ReaderException(READ_FEHLER, zeilePosition(e.getLineNumber(), e.getColumnNumber()) + " : " +
                                            transcode(e.getMessage()));
 }
@@ -167,6 +179,9 @@ void ErklHandler::startElement(const XMLCh* const, const XMLCh* const localname,
     startLocalname_ = localname;
     startTag_ = erklElementVon(localname);
     textBuffer_.clear();
+    if (!istFeldTeil(startTag_)) {
+        speichereFelder();
+    }
 
     switch (checkElement(ErklElement::Nutzdatenblock, nutzdatenblock_, 2, true)) {
     case GEFUNDEN:
@@ -312,6 +327,9 @@ const std::string& ErklHandler::beginEndElement(const XMLCh* localname) {
     previousEndOffset_ = endOffset_;
     endOffset_ = parser_->getSrcOffset();
     endTag_ = erklElementVon(localname);
+    if (!istFeldTeil(endTag_)) {
+        speichereFelder();
+    }
     endText_.swap(textBuffer_);
     textBuffer_.clear();
     if (endTag_ == ErklElement::DatenTeil) {
@@ -510,32 +528,76 @@ void ErklHandler::readUsbAttributes(const Attributes& attributes) {
 
 // --- Storing a field --------------------------------------------------------------------------
 
-void ErklHandler::storeFeld() {
-    if (progress_ != nullptr && (feld_.count - 1) % FELDER_JE_FORTSCHRITT == 0) {
+void ErklHandler::merkeFeld() {
+    if (offeneFelder_ == feldSaetze_.size()) {
+        // Room for a whole batch at once: growing would move every record's texts.
+        feldSaetze_.reserve(FELDER_JE_STAPEL);
+        feldSaetze_.emplace_back();
+    }
+    FeldSatz& satz = feldSaetze_[offeneFelder_];
+    satz.nr = nrText_;
+    satz.lfdNr = lfdNrText_;
+    satz.index = indexText_;
+    satz.usb = usbText_;
+    // The form clears the value text after this call: it takes the record's old storage instead.
+    satz.wert.swap(wertText_);
+    satz.alias = aliasText_;
+    if (locator_ != nullptr) {
+        satz.zeile = locator_->getLineNumber();
+        satz.spalte = locator_->getColumnNumber();
+    }
+    satz.startOffset = startOffset_;
+    satz.nummer = feld_.count;
+    ++offeneFelder_;
+    if (offeneFelder_ == FELDER_JE_STAPEL) {
+        speichereFelder();
+    }
+}
+
+void ErklHandler::speichereFelder() {
+    // Messages of a field being stored come here again: they belong to that field.
+    if (speichernd_ != nullptr || offeneFelder_ == 0) {
+        return;
+    }
+    const std::size_t anzahl = offeneFelder_;
+    // A fault ends the read: the rest of the batch goes with it.
+    offeneFelder_ = 0;
+    struct Ende {
+        const FeldSatz*& speichernd;
+        ~Ende() { speichernd = nullptr; }
+    } ende{speichernd_};
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        speichernd_ = &feldSaetze_[i];
+        storeFeld(feldSaetze_[i]);
+    }
+}
+
+void ErklHandler::storeFeld(FeldSatz& satz) {
+    if (progress_ != nullptr && (satz.nummer - 1) % FELDER_JE_FORTSCHRITT == 0) {
         progress_->report(tarq::plugin2::iface::PHASE_READING,
-                          static_cast<int>(static_cast<std::uint32_t>(startOffset_)), documentLength_);
+                          static_cast<int>(static_cast<std::uint32_t>(satz.startOffset)), documentLength_);
     }
     // Without metadata for it, a field keeps its nr as its name.
-    const std::string* name = &nrText_;
+    const std::string* name = &satz.nr;
     int lfdNr = 0;
     int index = 0;
     try {
-        lfdNr = tarq::util::toInt(lfdNrText_);
+        lfdNr = tarq::util::toInt(satz.lfdNr);
     } catch (const std::exception&) {
-        fehler(READ_FEHLER, "lfdNr in Feld " + nrText_ + " nicht numerisch");
+        fehler(READ_FEHLER, "lfdNr in Feld " + satz.nr + " nicht numerisch");
     }
     try {
-        index = tarq::util::toInt(indexText_);
+        index = tarq::util::toInt(satz.index);
     } catch (const std::exception&) {
-        fehler(READ_FEHLER, "Index in Feld " + nrText_ + " nicht numerisch");
+        fehler(READ_FEHLER, "Index in Feld " + satz.nr + " nicht numerisch");
     }
 
     int usb = KEIN_USB;
     bool usbUngueltig = false;
-    if (!usbText_.empty()) {
+    if (!satz.usb.empty()) {
         // toLong converts within the int range only: a number outside it is refused, not wrapped.
         try {
-            const std::int32_t gelesen = tarq::util::toLong(usbText_);
+            const std::int32_t gelesen = tarq::util::toLong(satz.usb);
             if (gelesen == KEIN_USB) {
                 usb = QOVIdentifier::EXPLIZIT_KEIN_USB;
             } else if (gelesen == QOVIdentifier::EXPLIZIT_KEIN_USB) {
@@ -552,13 +614,13 @@ void ErklHandler::storeFeld() {
     const std::string* pfad = nullptr;
     // The record kept with the metadata answers what the keyed lookups below would.
     const vindelrules_39_0::MetaFeldEintrag* eintrag =
-        meta_ == nullptr ? nullptr : meta_->getMetaFeldEintrag(nrText_);
+        meta_ == nullptr ? nullptr : meta_->getMetaFeldEintrag(satz.nr);
     if (eintrag != nullptr) {
         feld = eintrag->feld;
         pfad = eintrag->pfadName;
     } else if (meta_ != nullptr) {
         // The one parameter keeps its text's storage from field to field.
-        *boost::any_cast<std::string>(&feldParameter_.front()) = nrText_;
+        *boost::any_cast<std::string>(&feldParameter_.front()) = satz.nr;
         feld = boost::any_cast<const vindelrules_39_0::IMetaFeld*>(meta_->getWertParams(
             vindelrules_39_0::MetaDatenartVZAppSchluessel::KEY_MetaFeld, feldParameter_));
         if (feld != nullptr) {
@@ -567,30 +629,30 @@ void ErklHandler::storeFeld() {
         }
     }
     if (feld == nullptr) {
-        warnung("Feld " + nrText_ + " unbekannt");
+        warnung("Feld " + satz.nr + " unbekannt");
     } else if (pfad == nullptr) {
-        warnung("Feldwert-Typ vom Feld " + nrText_ + " unbekannt");
+        warnung("Feldwert-Typ vom Feld " + satz.nr + " unbekannt");
     } else {
         name = pfad;
     }
 
     QOVIdentifier identifier(*name, lfdNr, index, usb);
     if (usbUngueltig) {
-        daten_->addUngueltigerUsb(identifier, usbText_);
+        daten_->addUngueltigerUsb(identifier, satz.usb);
     } else {
         // Without an alias the key is not needed afterwards and moves into the data; the value
         // text is not needed afterwards either (it is read anew for the next field).
-        const bool neu = aliasText_.empty()
-                             ? daten_->insertWert(std::move(identifier), std::move(wertText_))
-                             : daten_->insertWert(QOVIdentifier(identifier), std::move(wertText_));
+        const bool neu = satz.alias.empty()
+                             ? daten_->insertWert(std::move(identifier), std::move(satz.wert))
+                             : daten_->insertWert(QOVIdentifier(identifier), std::move(satz.wert));
         if (!neu) {
-            const std::string usbTeil = usbText_.empty() ? std::string() : "Usb " + usbText_;
-            fehler(READ_FEHLER, "Feld " + nrText_ + usbTeil + " lfdNr " + lfdNrText_ + " Index " +
-                                    indexText_ + " doppelt vorhanden");
+            const std::string usbTeil = satz.usb.empty() ? std::string() : "Usb " + satz.usb;
+            fehler(READ_FEHLER, "Feld " + satz.nr + usbTeil + " lfdNr " + satz.lfdNr + " Index " +
+                                    satz.index + " doppelt vorhanden");
         }
     }
-    if (!aliasText_.empty()) {
-        daten_->addPrivateKennnummer(identifier, aliasText_);
+    if (!satz.alias.empty()) {
+        daten_->addPrivateKennnummer(identifier, satz.alias);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax2/Attributes.hpp>
@@ -36,6 +37,8 @@ public:
     static constexpr int MAX_TIEFE = 100;
     // Progress is reported at the first Feld and then at every this many.
     static constexpr int FELDER_JE_FORTSCHRITT = 128;
+    // Fields are stored in batches of at most this many (see FeldSatz).
+    static constexpr std::size_t FELDER_JE_STAPEL = 256;
 
     // All pointers are borrowed; progress may be null.
     ErklHandler(QOVErklDaten* daten, int documentLength, tarq::plugin2::iface::IProgress* progress,
@@ -60,6 +63,11 @@ public:
     // A declaration never has a document type declaration; one is refused before its internal
     // subset (entity declarations) or an external subset could be looked at.
     void startDTD(const XMLCh* const name, const XMLCh* const publicId, const XMLCh* const systemId) override;
+    void endDocument() override { speichereFelder(); }
+
+    // Stores the fields read and not yet stored. The reader calls it when the parser ends with an
+    // exception of its own: a fault of an earlier field comes first, as it came first in the text.
+    void speichereFelder();
 
 protected:
     struct ElementZustand {
@@ -92,7 +100,8 @@ protected:
     virtual void readJahressteuererklaerungAttributes(const XERCES_CPP_NAMESPACE::Attributes& attributes);
     virtual void readUsbAttributes(const XERCES_CPP_NAMESPACE::Attributes& attributes);
     virtual void readNutzdatenHeaderAttributes(const XERCES_CPP_NAMESPACE::Attributes& attributes);
-    virtual void storeFeld();
+    // Takes the texts of the Feld that ends (see FeldSatz); stores them when the batch is full.
+    void merkeFeld();
     virtual void warnung(const std::string& text);
     [[noreturn]] void fehler(int code, const std::string& text);
     std::string transcode(const XMLCh* text, XMLSize_t length);
@@ -193,7 +202,34 @@ protected:
     vindelrules_39_0::MetaParameter feldParameter_{boost::any(std::string())};
 
 private:
+    // What storing a field needs of the Feld that ended: its texts and where it ended. Fields are
+    // not stored while the parser reads: their lookups and inserts would take turns with the
+    // parser's work and push its code out of the processor's caches. They are gathered and stored
+    // in document order before anything else can be seen: before every warning, log line or fault,
+    // before every element that is not part of a field (whose values go to the target too), at
+    // the end of the document and when a batch is full. Every result, message, progress report
+    // and its order stay as if each field were stored at its end tag.
+    struct FeldSatz {
+        std::string nr;
+        std::string lfdNr;
+        std::string index;
+        std::string usb;
+        std::string wert;
+        std::string alias;
+        XMLFileLoc zeile = 0;
+        XMLFileLoc spalte = 0;
+        std::uint64_t startOffset = 0;
+        int nummer = 0;
+    };
+    void storeFeld(FeldSatz& satz);
     std::string position() const;
+
+    // The gathered fields; the first offeneFelder_ of them wait to be stored. The records keep
+    // their texts' storage from batch to batch.
+    std::vector<FeldSatz> feldSaetze_;
+    std::size_t offeneFelder_ = 0;
+    // The field being stored (its position is that of every message meanwhile), or null.
+    const FeldSatz* speichernd_ = nullptr;
 };
 
 } // namespace tarq::qov2

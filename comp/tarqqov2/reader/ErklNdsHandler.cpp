@@ -128,7 +128,7 @@ void ErklNdsHandler::endElement(const XMLCh* const, const XMLCh* const localname
         vordruck_.inside = false;
         lfdNrText_.clear();
     } else if (endTag_ == ErklElement::Feld) {
-        storeFeld();
+        merkeFeld();
         feld_.inside = false;
         indexText_.clear();
         aliasText_.clear();

@@ -162,7 +162,19 @@ int ErklaerungssteuerReader::readErklXmlDaten(QOVErklDaten& daten, bool nds, con
     // The parser reads the request's text where it is: it outlives the parse.
     source.setCopyBufToStream(false);
     try {
-        parser->parse(source);
+        try {
+            parser->parse(source);
+            handler->speichereFelder();
+        } catch (const ReaderException&) {
+            throw;
+        } catch (const OutOfMemoryException&) {
+            throw;
+        } catch (...) {
+            // The handler stores fields in batches: one read before the parser's own fault may
+            // have a fault of its own, which came first in the text and is the one reported.
+            handler->speichereFelder();
+            throw;
+        }
     } catch (const ReaderException& e) {
         log(FEHLER, "XML Reader: " + e.message);
         return e.code;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/any.hpp>
 #include <climits>
 #include <regex>
@@ -282,6 +283,15 @@ INSTANTIATE_TEST_SUITE_P(
                    610301006, "Feld 3000901 hat kein Attribut wert."},
         Fehlerfall{"FeldTwice", eds(feld(fuenf) + feld("nr=\"3000901\" lfdNr=\"01\" index=\"1\" wert=\"b\"")),
                    610301006, "Feld 3000901 lfdNr 01 Index 1 doppelt vorhanden"},
+        // A field's fault comes before a fault of the parser later in the text.
+        Fehlerfall{"FeldTwiceThenNotWellFormed", eds(feld(fuenf) + feld(fuenf) + "<Feld"), 610301006,
+                   "Feld 3000901 lfdNr 1 Index 1 doppelt vorhanden"},
+        Fehlerfall{"FeldTwiceThenDepthExceeded", eds(feld(fuenf) + feld(fuenf) + tief(200)), 610301006,
+                   "Feld 3000901 lfdNr 1 Index 1 doppelt vorhanden"},
+        Fehlerfall{
+            "FeldTwiceThenLatinBytesDeclaredUtf8",
+            eds(feld(fuenf) + feld(fuenf) + std::string(100000, ' ') + "<AbsOrt>D\xFCsseldorf</AbsOrt>"),
+            610301006, "Feld 3000901 lfdNr 1 Index 1 doppelt vorhanden"},
         Fehlerfall{"FeldTwiceInUsb", eds("<Usb nr=\"3\">" + feld(fuenf) + feld(fuenf) + "</Usb>"), 610301006,
                    "Feld 3000901Usb 3 lfdNr 1 Index 1 doppelt vorhanden"},
         Fehlerfall{"LfdNrNotNumeric", eds(feld("nr=\"3000901\" lfdNr=\"x\" index=\"1\" wert=\"a\"")),
@@ -504,6 +514,52 @@ private:
         return tarq_50_2020::getMeta_tarq_50_2020();
     }
 };
+
+// More fields than the reader stores at once, one to a line: every message keeps its order in the
+// text and names the line and column where its field ends.
+TEST(ErklaerungssteuerReaderTest, MessagesOfManyFieldsKeepTheirOrderAndPositions) {
+    std::vector<std::string> tags;
+    std::string inhalt = "\n";
+    for (int i = 0; i < 600; ++i) {
+        const std::string extra = i % 97 == 5 ? " farbe=\"rot\"" : "";
+        tags.push_back(
+            feld("nr=\"" + std::to_string(9000000 + i) + "\" lfdNr=\"1\" index=\"1\" wert=\"w\"" + extra));
+        inhalt += tags.back() + "\n";
+    }
+    tags.push_back(feld(fuenf));
+    tags.push_back(feld(fuenf));
+    inhalt += tags[600] + "\n" + tags[601] + "\n<Frei/>";
+    const std::string text = eds(inhalt);
+
+    // Where the parser stands at the end of each tag, each at the start of its line.
+    std::vector<std::string> positionen;
+    std::size_t von = 0;
+    for (const std::string& tag : tags) {
+        von = text.find(tag, von);
+        ASSERT_NE(von, std::string::npos);
+        ASSERT_EQ(text[von - 1], '\n');
+        positionen.push_back(
+            "Zeile " +
+            std::to_string(1 +
+                           std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(von), '\n')) +
+            " (Spalte " + std::to_string(tag.size() + 1) + "): ");
+        von += tag.size();
+    }
+    std::vector<std::string> erwartet;
+    for (std::size_t i = 0; i < 600; ++i) {
+        if (i % 97 == 5) {
+            // Warned at the start tag, before the field is stored at its end.
+            erwartet.push_back(positionen[i] + "Unbekanntes Feldattribut farbe  wird ignoriert");
+        }
+        erwartet.push_back(positionen[i] + "Feld " + std::to_string(9000000 + i) + " unbekannt");
+    }
+
+    const auto lesung = lies(text);
+    EXPECT_EQ(lesung->code, 610301006);
+    EXPECT_EQ(lesung->zeilen(WARNUNG, false), erwartet);
+    EXPECT_THAT(lesung->zeilen(FEHLER, false), ElementsAre("XML Reader: " + positionen[601] +
+                                                           "Feld 3000901 lfdNr 1 Index 1 doppelt vorhanden"));
+}
 
 TEST(ErklaerungssteuerReaderTest, ReadsTheSameWithAndWithoutTheFieldRecordsOfTheMetadata) {
     std::vector<Feld> felder = erklaerungstexte::vollstaendigeFelder();
