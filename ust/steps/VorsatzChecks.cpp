@@ -146,21 +146,23 @@ public:
         try {
             if (letzterName_ == nullptr || name != *letzterName_) {
                 letzterName_ = nullptr;
-                schlageNach(name);
+                // The record kept with the metadata answers what the keyed lookups would.
+                const vindelrules_39_0::MetaFeldEintrag* eintrag = meta_->getMetaFeldEintrag(name);
+                if (eintrag != nullptr && eintrag->eingefuegtKennzeichen != nullptr) {
+                    feld_ = eintrag->feld;
+                    if (feld_ != nullptr) {
+                        eingefuegt_ = istEingefuegt(*eintrag->eingefuegtKennzeichen);
+                    }
+                } else {
+                    schlageNachOhneEintrag(name);
+                }
                 letzterName_ = &name;
             }
-            if (feld_ == nullptr) {
-                logZeile(3, "Unbekanntes Feld " + zitiert(name) +
-                                " - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht "
-                                "korrekt aufgebaut.");
-            } else if (eingefuegt_) {
-                logZeile(4, "Nutzdaten enthalten das Feld " + zitiert(name) +
-                                " mit dem Eingefuegt-Kennzeichen" + zitiert("J") + " oder " + zitiert("P"));
-                gefunden_ = true;
+            if (feld_ == nullptr || eingefuegt_) {
+                melde(name);
             }
         } catch (const std::runtime_error& e) {
-            logZeile(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu " + zitiert(name) +
-                            " : " + e.what());
+            meldeFehler(name, e);
             return false;
         }
         return true;
@@ -169,29 +171,15 @@ public:
     bool gefunden() const { return gefunden_; }
 
 private:
-    void schlageNach(const std::string& name) {
-        // The record kept with the metadata answers what the keyed lookups would.
-        const vindelrules_39_0::MetaFeldEintrag* eintrag = meta_->getMetaFeldEintrag(name);
-        const std::string* kennzeichen = nullptr;
-        if (eintrag != nullptr && eintrag->eingefuegtKennzeichen != nullptr) {
-            feld_ = eintrag->feld;
-            kennzeichen = eintrag->eingefuegtKennzeichen;
-        } else {
-            // The key constants themselves: the field metadata answer their frequent keys by
-            // their address.
-            const vindelrules_39_0::MetaParameter parameter{boost::any(name)};
-            feld_ = boost::any_cast<const vindelrules_39_0::IMetaFeld*>(
-                meta_->getWertParams(vindelrules_39_0::MetaDatenartVZAppSchluessel::KEY_MetaFeld, parameter));
-            if (feld_ != nullptr) {
-                kennzeichen = &boost::any_cast<const std::string&>(
-                    feld_->getWert(vindelrules_39_0::MetaFeldSchluessel::KEY_EingefuegtKennzeichen));
-            }
-        }
-        if (feld_ != nullptr) {
-            // "J" or "P", read without a comparison call.
-            eingefuegt_ = kennzeichen->size() == 1 && ((*kennzeichen)[0] == 'J' || (*kennzeichen)[0] == 'P');
-        }
+    // "J" or "P", read without a comparison call.
+    static bool istEingefuegt(const std::string& kennzeichen) {
+        return kennzeichen.size() == 1 && (kennzeichen[0] == 'J' || kennzeichen[0] == 'P');
     }
+
+    // The rare ways are kept out of the loop's code.
+    [[gnu::cold]] void schlageNachOhneEintrag(const std::string& name);
+    [[gnu::cold]] void melde(const std::string& name);
+    [[gnu::cold]] static void meldeFehler(const std::string& name, const std::runtime_error& e);
 
     const vindelrules_39_0::IMetaDatenartVZApp* meta_;
     // The name of the field looked up last, a key of the block's values; null before the first
@@ -201,6 +189,36 @@ private:
     bool eingefuegt_ = false;
     bool gefunden_ = false;
 };
+
+void CheckEingefuegtKennzeichen::Durchlauf::schlageNachOhneEintrag(const std::string& name) {
+    // The key constants themselves: the field metadata answer their frequent keys by their
+    // address.
+    const vindelrules_39_0::MetaParameter parameter{boost::any(name)};
+    feld_ = boost::any_cast<const vindelrules_39_0::IMetaFeld*>(
+        meta_->getWertParams(vindelrules_39_0::MetaDatenartVZAppSchluessel::KEY_MetaFeld, parameter));
+    if (feld_ != nullptr) {
+        eingefuegt_ = istEingefuegt(boost::any_cast<const std::string&>(
+            feld_->getWert(vindelrules_39_0::MetaFeldSchluessel::KEY_EingefuegtKennzeichen)));
+    }
+}
+
+void CheckEingefuegtKennzeichen::Durchlauf::melde(const std::string& name) {
+    if (feld_ == nullptr) {
+        logZeile(3, "Unbekanntes Feld " + zitiert(name) +
+                        " - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt "
+                        "aufgebaut.");
+    } else {
+        logZeile(4, "Nutzdaten enthalten das Feld " + zitiert(name) + " mit dem Eingefuegt-Kennzeichen" +
+                        zitiert("J") + " oder " + zitiert("P"));
+        gefunden_ = true;
+    }
+}
+
+void CheckEingefuegtKennzeichen::Durchlauf::meldeFehler(const std::string& name,
+                                                        const std::runtime_error& e) {
+    logZeile(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu " + zitiert(name) + " : " +
+                    e.what());
+}
 
 int CheckEingefuegtKennzeichen::process(plugin2::iface::ISteuerfall*, QOVDaten* daten, ProcessingContext&,
                                         Bearbeitungsergebnis&) {
