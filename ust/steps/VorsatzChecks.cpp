@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace tarq::qov2 {
 
@@ -134,65 +135,111 @@ int CheckErklEmpfaenger::process(plugin2::iface::ISteuerfall*, QOVErklDaten* dat
     return code;
 }
 
-int CheckEingefuegtKennzeichen::process(plugin2::iface::ISteuerfall*, QOVDaten* daten, ProcessingContext&,
-                                        Bearbeitungsergebnis&) {
-    // The key constants themselves: the field metadata answers its frequent keys by their address.
-    const std::string& metaFeld = vindelrules_39_0::MetaDatenartVZAppSchluessel::KEY_MetaFeld;
-    const std::string& eingefuegtKennzeichen =
-        vindelrules_39_0::MetaFeldSchluessel::KEY_EingefuegtKennzeichen;
-    bool gefunden = false;
-    // The values of one field stand side by side in the data: its metadata are looked up once
-    // for all of them. The one parameter keeps its text's storage from field to field.
-    vindelrules_39_0::MetaParameter parameter{boost::any(std::string())};
-    std::string& parameterName = *boost::any_cast<std::string>(&parameter.front());
-    bool nachgeschlagen = false;
-    const vindelrules_39_0::IMetaFeld* feld = nullptr;
-    bool eingefuegt = false;
-    const std::unique_ptr<vindelrules_39_0::IDatenIterator> it(daten->createIterator());
-    for (; it->hasNext(); it->next()) {
-        const std::string& name = it->getIdentifier().getName();
+// One field after the other: the values of one field stand side by side in the data, so its
+// metadata are looked up once for all of them.
+class CheckEingefuegtKennzeichen::Durchlauf {
+public:
+    explicit Durchlauf(const vindelrules_39_0::IMetaDatenartVZApp* meta) : meta_(meta) {}
+
+    // False when the metadata fail: the check ends with an internal error.
+    bool pruefe(const std::string& name) {
         try {
-            if (!nachgeschlagen || name != parameterName) {
-                nachgeschlagen = false;
-                parameterName = name;
+            if (letzterName_ == nullptr || name != *letzterName_) {
+                letzterName_ = nullptr;
                 // The record kept with the metadata answers what the keyed lookups would.
                 const vindelrules_39_0::MetaFeldEintrag* eintrag = meta_->getMetaFeldEintrag(name);
-                const std::string* kennzeichen = nullptr;
                 if (eintrag != nullptr && eintrag->eingefuegtKennzeichen != nullptr) {
-                    feld = eintrag->feld;
-                    kennzeichen = eintrag->eingefuegtKennzeichen;
-                } else {
-                    feld = boost::any_cast<const vindelrules_39_0::IMetaFeld*>(
-                        meta_->getWertParams(metaFeld, parameter));
-                    if (feld != nullptr) {
-                        kennzeichen =
-                            &boost::any_cast<const std::string&>(feld->getWert(eingefuegtKennzeichen));
+                    feld_ = eintrag->feld;
+                    if (feld_ != nullptr) {
+                        eingefuegt_ = istEingefuegt(*eintrag->eingefuegtKennzeichen);
                     }
+                } else {
+                    schlageNachOhneEintrag(name);
                 }
-                if (feld != nullptr) {
-                    eingefuegt = *kennzeichen == "J" || *kennzeichen == "P";
-                }
-                nachgeschlagen = true;
+                letzterName_ = &name;
             }
-            if (feld == nullptr) {
-                logZeile(
-                    3, "Unbekanntes Feld " + zitiert(name) +
-                           " - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt "
-                           "aufgebaut.");
-                continue;
-            }
-            if (eingefuegt) {
-                logZeile(4, "Nutzdaten enthalten das Feld " + zitiert(name) +
-                                " mit dem Eingefuegt-Kennzeichen" + zitiert("J") + " oder " + zitiert("P"));
-                gefunden = true;
+            if (feld_ == nullptr || eingefuegt_) {
+                melde(name);
             }
         } catch (const std::runtime_error& e) {
-            logZeile(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu " + zitiert(name) +
-                            " : " + e.what());
-            return Ergebniscode::INTERNER_FEHLER;
+            meldeFehler(name, e);
+            return false;
+        }
+        return true;
+    }
+
+    bool gefunden() const { return gefunden_; }
+
+private:
+    // "J" or "P", read without a comparison call.
+    static bool istEingefuegt(const std::string& kennzeichen) {
+        return kennzeichen.size() == 1 && (kennzeichen[0] == 'J' || kennzeichen[0] == 'P');
+    }
+
+    // The rare ways are kept out of the loop's code.
+    [[gnu::cold]] void schlageNachOhneEintrag(const std::string& name);
+    [[gnu::cold]] void melde(const std::string& name);
+    [[gnu::cold]] static void meldeFehler(const std::string& name, const std::runtime_error& e);
+
+    const vindelrules_39_0::IMetaDatenartVZApp* meta_;
+    // The name of the field looked up last, a key of the block's values; null before the first
+    // lookup and after a failed one.
+    const std::string* letzterName_ = nullptr;
+    const vindelrules_39_0::IMetaFeld* feld_ = nullptr;
+    bool eingefuegt_ = false;
+    bool gefunden_ = false;
+};
+
+void CheckEingefuegtKennzeichen::Durchlauf::schlageNachOhneEintrag(const std::string& name) {
+    // The key constants themselves: the field metadata answer their frequent keys by their
+    // address.
+    const vindelrules_39_0::MetaParameter parameter{boost::any(name)};
+    feld_ = boost::any_cast<const vindelrules_39_0::IMetaFeld*>(
+        meta_->getWertParams(vindelrules_39_0::MetaDatenartVZAppSchluessel::KEY_MetaFeld, parameter));
+    if (feld_ != nullptr) {
+        eingefuegt_ = istEingefuegt(boost::any_cast<const std::string&>(
+            feld_->getWert(vindelrules_39_0::MetaFeldSchluessel::KEY_EingefuegtKennzeichen)));
+    }
+}
+
+void CheckEingefuegtKennzeichen::Durchlauf::melde(const std::string& name) {
+    if (feld_ == nullptr) {
+        logZeile(3, "Unbekanntes Feld " + zitiert(name) +
+                        " - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt "
+                        "aufgebaut.");
+    } else {
+        logZeile(4, "Nutzdaten enthalten das Feld " + zitiert(name) + " mit dem Eingefuegt-Kennzeichen" +
+                        zitiert("J") + " oder " + zitiert("P"));
+        gefunden_ = true;
+    }
+}
+
+void CheckEingefuegtKennzeichen::Durchlauf::meldeFehler(const std::string& name,
+                                                        const std::runtime_error& e) {
+    logZeile(4, "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu " + zitiert(name) + " : " +
+                    e.what());
+}
+
+int CheckEingefuegtKennzeichen::process(plugin2::iface::ISteuerfall*, QOVDaten* daten, ProcessingContext&,
+                                        Bearbeitungsergebnis&) {
+    Durchlauf durchlauf(meta_);
+    // A block of the reader's own kind is walked over its values without an iterator object and
+    // its calls; any other kind (a view of another block among them) through its iterator.
+    if (typeid(*daten) == typeid(QOVErklDaten)) {
+        for (const auto& wert : daten->getWerte()) {
+            if (!durchlauf.pruefe(wert.first.getName())) {
+                return Ergebniscode::INTERNER_FEHLER;
+            }
+        }
+    } else {
+        const std::unique_ptr<vindelrules_39_0::IDatenIterator> it(daten->createIterator());
+        for (; it->hasNext(); it->next()) {
+            if (!durchlauf.pruefe(it->getIdentifier().getName())) {
+                return Ergebniscode::INTERNER_FEHLER;
+            }
         }
     }
-    return gefunden ? Ergebniscode::EINGEFUEGT_KENNZEICHEN : Ergebniscode::OK;
+    return durchlauf.gefunden() ? Ergebniscode::EINGEFUEGT_KENNZEICHEN : Ergebniscode::OK;
 }
 
 } // namespace tarq::qov2

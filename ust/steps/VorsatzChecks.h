@@ -67,6 +67,8 @@ public:
                 Bearbeitungsergebnis& ergebnis) override;
 
 private:
+    class Durchlauf;
+
     const vindelrules_39_0::IMetaDatenartVZApp* meta_;
 };
 

@@ -84,6 +84,22 @@ template <const Specials& specials> std::size_t plainStretch(const char* text, s
     return pos;
 }
 
+// CR LF and the tabs of a line start, the shallow ones written as one word.
+constexpr char LINE_START[8] = {'\r', '\n', '\t', '\t', '\t', '\t', '\t', '\t'};
+
+// Writes the line start for the depth at out and answers where it ends; the buffer must have
+// room for a whole LINE_START there, whose bytes behind the line start are left to be
+// overwritten.
+char* appendLineStart(char* out, std::size_t depth) {
+    if (depth <= sizeof LINE_START - 2) {
+        std::memcpy(out, LINE_START, sizeof LINE_START);
+    } else {
+        std::memcpy(out, LINE_START, 2);
+        std::memset(out + 2, '\t', depth);
+    }
+    return out + 2 + depth;
+}
+
 const char* replacementOf(char c) {
     switch (c) {
     case '&':
@@ -171,7 +187,7 @@ void XmlStreamWriter::appendTag(bool newLine, TagKind kind, std::string_view nam
     const bool lineBreak = newLine && indent && anythingWritten;
     const std::size_t depth = lineBreak ? openStarts.size() : 0;
     char tag[128];
-    if ((lineBreak ? 2 + depth : 0) + 3 + name.size() > sizeof tag) {
+    if ((lineBreak ? 2 + depth : 0) + 3 + name.size() + sizeof LINE_START > sizeof tag) {
         if (lineBreak)
             lineStart();
         append(kind == TagKind::End ? "</" : "<", kind == TagKind::End ? 2 : 1);
@@ -181,12 +197,8 @@ void XmlStreamWriter::appendTag(bool newLine, TagKind kind, std::string_view nam
         return;
     }
     char* end = tag;
-    if (lineBreak) {
-        *end++ = '\r';
-        *end++ = '\n';
-        std::memset(end, '\t', depth);
-        end += depth;
-    }
+    if (lineBreak)
+        end = appendLineStart(end, depth);
     *end++ = '<';
     if (kind == TagKind::End)
         *end++ = '/';
@@ -195,6 +207,60 @@ void XmlStreamWriter::appendTag(bool newLine, TagKind kind, std::string_view nam
     if (complete)
         *end++ = '>';
     append(tag, static_cast<std::size_t>(end - tag));
+}
+
+bool XmlStreamWriter::appendPlainTextElement(std::string_view name, std::string_view text) {
+    const std::size_t closing = pendingTag == PendingTag::StartTag          ? 1
+                                : pendingTag == PendingTag::EmptyElementTag ? 2
+                                                                            : 0;
+    // A pending tag was appended before, so closing it leaves the line break as it is.
+    const bool lineBreak = indent && anythingWritten;
+    const std::size_t depth = lineBreak ? openStarts.size() : 0;
+    // Room behind the element for the whole words that the line start and the text check write
+    // and read beyond their bytes.
+    constexpr std::size_t SLACK = 16;
+    char element[512];
+    if (closing + (lineBreak ? 2 + depth : 0) + 2 * name.size() + text.size() + 5 + SLACK > sizeof element)
+        return false;
+    char* end = element;
+    if (closing == 2)
+        *end++ = '/';
+    if (closing != 0)
+        *end++ = '>';
+    if (lineBreak)
+        end = appendLineStart(end, depth);
+    *end++ = '<';
+    std::memcpy(end, name.data(), name.size());
+    end += name.size();
+    *end++ = '>';
+    char* const textStart = end;
+    std::memcpy(end, text.data(), text.size());
+    end += text.size();
+#if defined(__SSE2__)
+    // The copy is checked sixteen bytes at a time, the last block filled up with zeros, which
+    // need no replacement.
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(end), _mm_setzero_si128());
+    for (const char* block = textStart; block < end; block += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
+        __m128i found = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(TEXT_SPECIALS.characters[0]));
+        for (std::size_t i = 1; i < TEXT_SPECIALS.count; ++i) {
+            found = _mm_or_si128(found, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(TEXT_SPECIALS.characters[i])));
+        }
+        if (_mm_movemask_epi8(found) != 0)
+            return false;
+    }
+#else
+    if (plainStretch<TEXT_SPECIALS>(textStart, text.size()) != text.size())
+        return false;
+#endif
+    *end++ = '<';
+    *end++ = '/';
+    std::memcpy(end, name.data(), name.size());
+    end += name.size();
+    *end++ = '>';
+    pendingTag = PendingTag::None;
+    append(element, static_cast<std::size_t>(end - element));
+    return true;
 }
 
 void XmlStreamWriter::closeOpenTag() {
@@ -337,6 +403,10 @@ void XmlStreamWriter::writeCharacters(const char* text, std::size_t length) {
 void XmlStreamWriter::writeTextElement(const std::string& name, const std::string& text) {
     if (text.empty()) {
         writeEmptyElement(name);
+        return;
+    }
+    if (defaultNamespaceWritten && appendPlainTextElement(name, text)) {
+        childElementWritten = true;
         return;
     }
     // What writeStartElement, writeCharacters and writeEndElement write, without keeping the

@@ -88,6 +88,11 @@ private:
     // one is due: put together on the stack and appended at once, since tags are most of what
     // the writer appends.
     void appendTag(bool newLine, TagKind kind, std::string_view name, bool complete);
+    // A text element whose text needs no replacement, with the closing of a pending tag and its
+    // line start, put together on the stack and appended at once: most of what a document
+    // holds. False, with nothing written, when the text needs replacements or the element does
+    // not fit.
+    bool appendPlainTextElement(std::string_view name, std::string_view text);
     void closePendingTag() {
         if (pendingTag != PendingTag::None)
             closeOpenTag();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <stdexcept>
@@ -286,6 +287,41 @@ TEST_F(StepTest, UnknownFieldIsLoggedAndPassed) {
     EXPECT_TRUE(
         log().hat(3, "Unbekanntes Feld \"/USt2A/Unbekannt\" - Meta-Informationen nicht gefunden, evtl. ist "
                      "der XML-Datensatz nicht korrekt aufgebaut."));
+}
+
+// A block of the reader's kind is walked over its values, any other through its iterator: a
+// view of the block answers the same code with the same lines in the same order, for fields
+// looked up once for several occurrences, unknown fields and fields that stop the block.
+TEST_F(StepTest, ViewOfABlockIsCheckedLikeTheBlock) {
+    QOVErklDaten& block = einBlock();
+    block.addWert(feld("3000901"), "Otto Schulze KG");
+    block.addWert(QOVIdentifier("/USt2A/Unbekannt", false), "1");
+    block.addWert(QOVIdentifier("/USt2A/Unbekannt", std::vector<int>{1, 2}), "2");
+    block.addWert(feld("0100070"), "ABC");
+    block.addWert(QOVIdentifier(feld("0100070").getName(), std::vector<int>{1, 2}), "DEF");
+    block.addWert(feld("Bundesfinanzamtsnummer"), "9198");
+    CheckEingefuegtKennzeichen check(&meta());
+    const auto zeilenVon = [&](QOVDaten& daten) {
+        log().zeilen.clear();
+        const int code = check.process(&steuerfall, &daten, context, ergebnis);
+        std::vector<std::string> zeilen{std::to_string(code)};
+        for (const testhost::LogZeile& zeile : log().zeilen) {
+            zeilen.push_back(std::to_string(zeile.level) + " " + zeile.text);
+        }
+        return zeilen;
+    };
+    const std::vector<std::string> direkt = zeilenVon(block);
+    QOVErklDatenWrapper ansicht(block, meta());
+    EXPECT_EQ(zeilenVon(ansicht), direkt);
+    EXPECT_EQ(direkt.front(), "610301106");
+    EXPECT_EQ(std::count(direkt.begin(), direkt.end(),
+                         "4 Nutzdaten enthalten das Feld \"/ESt1A/Allgemeine_Angaben/0100070\" mit dem "
+                         "Eingefuegt-Kennzeichen\"J\" oder \"P\""),
+              2);
+    EXPECT_EQ(std::count(direkt.begin(), direkt.end(),
+                         "3 Unbekanntes Feld \"/USt2A/Unbekannt\" - Meta-Informationen nicht gefunden, evtl. "
+                         "ist der XML-Datensatz nicht korrekt aufgebaut."),
+              2);
 }
 
 } // namespace

@@ -130,6 +130,42 @@ TEST(XmlStreamWriter, LongNamesAreWrittenAsShortOnes) {
                        "/>\r\n\t</" + lang + ">\r\n</a>");
 }
 
+// A text element is put together in a buffer of its own and its text checked there in blocks
+// of sixteen: a special character is replaced wherever it stands in the last block, at every
+// depth of the line start and on both sides of the size the buffer takes; the expected bytes
+// are put together by hand.
+TEST(XmlStreamWriter, TextElementsAreExactAtEveryLengthDepthAndPosition) {
+    const auto tabs = [](std::size_t n) { return std::string(n, '\t'); };
+    for (std::size_t tiefe = 0; tiefe <= 9; ++tiefe) {
+        for (const std::size_t laenge :
+             {1UL, 2UL, 15UL, 16UL, 17UL, 31UL, 32UL, 33UL, 470UL, 480UL, 490UL, 500UL, 510UL, 520UL}) {
+            for (std::size_t position = 0; position <= laenge; ++position) {
+                if (laenge > 40 && position > 40 && position + 20 < laenge) {
+                    continue;
+                }
+                // position == laenge: no special character at all.
+                std::string wert(laenge, 'x');
+                std::string ersetzt = wert;
+                if (position < laenge) {
+                    wert[position] = '<';
+                    ersetzt.replace(position, 1, "&lt;");
+                }
+                std::string out;
+                XmlStreamWriter w(&out, "UTF-8", true);
+                std::string erwartet;
+                for (std::size_t ebene = 0; ebene < tiefe; ++ebene) {
+                    w.writeStartElement("e");
+                    erwartet += (ebene == 0 ? "" : "\r\n" + tabs(ebene)) + "<e>";
+                }
+                w.writeTextElement("t", wert);
+                erwartet += (tiefe == 0 ? "" : "\r\n" + tabs(tiefe)) + "<t>" + ersetzt + "</t>";
+                ASSERT_EQ(out, erwartet)
+                    << "depth " << tiefe << ", length " << laenge << ", special at " << position;
+            }
+        }
+    }
+}
+
 TEST(XmlStreamWriter, AppendsToWhatTheTargetHolds) {
     std::string out = "kept";
     XmlStreamWriter w(&out, "ISO-8859-15", true);
