@@ -11,12 +11,9 @@
 #include "hostiface/ISteuerfall.h"
 #include "ust/steps/StepHilfen.h"
 #include "util/Convert.h"
-#include "util/PlatformClock.h"
 #include "util/Random.h"
 #include "util/StringUtil.h"
 
-#include <cstdint>
-#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -32,21 +29,6 @@ constexpr std::size_t LAENGE_SCHLUESSELTEIL = 999;
 
 QOVIdentifier feldIdentifier(const char* feldname, const vindelrules_39_0::IMetaDatenartVZApp* meta) {
     return QOVIdentifier(getFeldPfadName(feldname, *meta), false);
-}
-
-// The generator of the thread, seeded on its first use in this process: seeding (a digest of the
-// time and the process) and the engine's first refill cost many times the few draws of one
-// Telenummer. A process forked after a draw seeds its own anew instead of repeating the
-// parent's values.
-util::Random& generatorDesThreads() {
-    thread_local std::optional<util::Random> generator;
-    thread_local std::int32_t prozess = 0;
-    const std::int32_t jetzt = util::PlatformClock::processId();
-    if (!generator || prozess != jetzt) {
-        generator.emplace();
-        prozess = jetzt;
-    }
-    return *generator;
 }
 
 } // namespace
@@ -65,8 +47,8 @@ int AnreichernTeleNummer::process(plugin2::iface::ISteuerfall*, QOVErklDaten* da
     logZeile(1, "Telenummer wird generiert");
     std::string telenummer;
     try {
-        telenummer = generatorDesThreads().randomString(LAENGE_TELENUMMER,
-                                                        context.getDefdaten()->getTelenummerSperrliste());
+        util::Random random;
+        telenummer = random.randomString(LAENGE_TELENUMMER, context.getDefdaten()->getTelenummerSperrliste());
     } catch (const std::runtime_error& e) {
         // The host's exclusions let no Telenummer through; the generator has given up.
         logZeile(4, std::string("Telenummer kann nicht generiert werden: ") + e.what());

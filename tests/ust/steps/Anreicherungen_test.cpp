@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <set>
 #include <string>
 
 namespace tarq::qov2::test {
@@ -44,19 +43,6 @@ TEST_F(StepTest, TelenummerAvoidsTheHostsExcludedTexts) {
         EXPECT_EQ(ergebnis.getTelenummer(), telenummer);
     }
     EXPECT_TRUE(log().hat(1, "Telenummer wird generiert"));
-}
-
-// The steps of one thread draw from one generator seeded once: the Telenummern of successive
-// filings go on with its sequence instead of starting one anew (of 39304 possible texts, twenty
-// draws repeat one hardly ever).
-TEST_F(StepTest, SuccessiveTelenummernOfOneThreadDiffer) {
-    std::set<std::string> telenummern;
-    for (int lauf = 0; lauf < 20; ++lauf) {
-        QOVErklDaten& block = einBlock();
-        ASSERT_EQ(AnreichernTeleNummer(false).process(&steuerfall, &block, context, ergebnis), 0);
-        telenummern.insert(block.getTeleNummer());
-    }
-    EXPECT_GE(telenummern.size(), 18u);
 }
 
 TEST_F(StepTest, TelenummerThatCannotBeMadeEndsWithAnErrorCode) {
