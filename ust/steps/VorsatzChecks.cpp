@@ -139,7 +139,11 @@ int CheckErklEmpfaenger::process(plugin2::iface::ISteuerfall*, QOVErklDaten* dat
 // metadata are looked up once for all of them.
 class CheckEingefuegtKennzeichen::Durchlauf {
 public:
-    explicit Durchlauf(const vindelrules_39_0::IMetaDatenartVZApp* meta) : meta_(meta) {}
+    // With stabileNamen the names handed in stay where they are for the whole walk (keys of a
+    // block's values); otherwise the last one is copied, since an iterator may hand out each
+    // name in the same storage.
+    Durchlauf(const vindelrules_39_0::IMetaDatenartVZApp* meta, bool stabileNamen)
+        : meta_(meta), stabileNamen_(stabileNamen) {}
 
     // False when the metadata fail: the check ends with an internal error.
     bool pruefe(const std::string& name) {
@@ -156,7 +160,12 @@ public:
                 } else {
                     schlageNachOhneEintrag(name);
                 }
-                letzterName_ = &name;
+                if (stabileNamen_) {
+                    letzterName_ = &name;
+                } else {
+                    kopie_ = name;
+                    letzterName_ = &kopie_;
+                }
             }
             if (feld_ == nullptr || eingefuegt_) {
                 melde(name);
@@ -182,9 +191,11 @@ private:
     [[gnu::cold]] static void meldeFehler(const std::string& name, const std::runtime_error& e);
 
     const vindelrules_39_0::IMetaDatenartVZApp* meta_;
-    // The name of the field looked up last, a key of the block's values; null before the first
-    // lookup and after a failed one.
+    bool stabileNamen_;
+    // The name of the field looked up last (a key of the block's values, or kopie_); null before
+    // the first lookup and after a failed one.
     const std::string* letzterName_ = nullptr;
+    std::string kopie_;
     const vindelrules_39_0::IMetaFeld* feld_ = nullptr;
     bool eingefuegt_ = false;
     bool gefunden_ = false;
@@ -222,21 +233,22 @@ void CheckEingefuegtKennzeichen::Durchlauf::meldeFehler(const std::string& name,
 
 int CheckEingefuegtKennzeichen::process(plugin2::iface::ISteuerfall*, QOVDaten* daten, ProcessingContext&,
                                         Bearbeitungsergebnis&) {
-    Durchlauf durchlauf(meta_);
     // A block of the reader's own kind is walked over its values without an iterator object and
     // its calls; any other kind (a view of another block among them) through its iterator.
     if (typeid(*daten) == typeid(QOVErklDaten)) {
+        Durchlauf durchlauf(meta_, true);
         for (const auto& wert : daten->getWerte()) {
             if (!durchlauf.pruefe(wert.first.getName())) {
                 return Ergebniscode::INTERNER_FEHLER;
             }
         }
-    } else {
-        const std::unique_ptr<vindelrules_39_0::IDatenIterator> it(daten->createIterator());
-        for (; it->hasNext(); it->next()) {
-            if (!durchlauf.pruefe(it->getIdentifier().getName())) {
-                return Ergebniscode::INTERNER_FEHLER;
-            }
+        return durchlauf.gefunden() ? Ergebniscode::EINGEFUEGT_KENNZEICHEN : Ergebniscode::OK;
+    }
+    Durchlauf durchlauf(meta_, false);
+    const std::unique_ptr<vindelrules_39_0::IDatenIterator> it(daten->createIterator());
+    for (; it->hasNext(); it->next()) {
+        if (!durchlauf.pruefe(it->getIdentifier().getName())) {
+            return Ergebniscode::INTERNER_FEHLER;
         }
     }
     return durchlauf.gefunden() ? Ergebniscode::EINGEFUEGT_KENNZEICHEN : Ergebniscode::OK;

@@ -3,6 +3,7 @@
 
 #include "StepTestbasis.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -322,6 +323,66 @@ TEST_F(StepTest, ViewOfABlockIsCheckedLikeTheBlock) {
                          "3 Unbekanntes Feld \"/USt2A/Unbekannt\" - Meta-Informationen nicht gefunden, evtl. "
                          "ist der XML-Datensatz nicht korrekt aufgebaut."),
               2);
+}
+
+// An iterator that hands out every identifier in the same storage, as an iterator may.
+class EinSpeicherIterator : public vindelrules_39_0::IDatenIterator {
+public:
+    explicit EinSpeicherIterator(const QOVWerte& werte) : position_(werte.begin()), ende_(werte.end()) {
+        lade();
+    }
+    bool hasNext() const override { return position_ != ende_; }
+    void next() override {
+        ++position_;
+        lade();
+    }
+    const vindelrules_39_0::IIdentifier& getIdentifier() const override { return aktuell_; }
+    std::string getWert() const override { return position_->second; }
+
+private:
+    void lade() {
+        if (position_ != ende_) {
+            aktuell_ = position_->first;
+        }
+    }
+    QOVWerte::const_iterator position_;
+    QOVWerte::const_iterator ende_;
+    QOVIdentifier aktuell_;
+};
+
+class EinSpeicherAnsicht : public QOVErklDatenWrapper {
+public:
+    explicit EinSpeicherAnsicht(const QOVErklDaten& block, const vindelrules_39_0::IMetaDatenartVZApp& meta)
+        : QOVErklDatenWrapper(block, meta), block_(block) {}
+    vindelrules_39_0::IDatenIterator* createIterator() const override {
+        return new EinSpeicherIterator(block_.getWerte());
+    }
+
+private:
+    const QOVErklDaten& block_;
+};
+
+// Each field is looked up anew when the name changes, also where the iterator hands out every
+// name in the same storage: an inserted field behind a plain one is found.
+TEST_F(StepTest, AnIteratorReusingItsStorageStillLooksUpEachField) {
+    QOVErklDaten& block = einBlock();
+    block.addWert(feld("Bundesfinanzamtsnummer"), "9198");
+    block.addWert(feld("0100070"), "ABC");
+    block.addWert(QOVIdentifier("/USt2A/Unbekannt", false), "1");
+    CheckEingefuegtKennzeichen check(&meta());
+    EinSpeicherAnsicht ansicht(block, meta());
+    log().zeilen.clear();
+    EXPECT_EQ(check.process(&steuerfall, &ansicht, context, ergebnis), 610301106);
+    std::vector<std::string> zeilen;
+    for (const testhost::LogZeile& zeile : log().zeilen) {
+        zeilen.push_back(std::to_string(zeile.level) + " " + zeile.text);
+    }
+    EXPECT_THAT(zeilen,
+                ::testing::Contains("4 Nutzdaten enthalten das Feld \"/ESt1A/Allgemeine_Angaben/0100070\" "
+                                    "mit dem Eingefuegt-Kennzeichen\"J\" oder \"P\""));
+    EXPECT_THAT(zeilen,
+                ::testing::Contains("3 Unbekanntes Feld \"/USt2A/Unbekannt\" - Meta-Informationen nicht "
+                                    "gefunden, evtl. ist der XML-Datensatz nicht korrekt aufgebaut."));
 }
 
 } // namespace
