@@ -38,7 +38,8 @@ QOVRationalNumber RuntimeController::aggregat(const IterationState& zustand, con
         Faltung(RuntimeController& c, const BedingungsOperatorHelper::Combiner& combiner)
             : c_(c), combiner_(combiner) {}
         Antwort beginne(VorkommenFolge& folge) override {
-            format_ = c_.formatVon(folge.getVorlage().getName());
+            name_ = &folge.getVorlage().getName();
+            formatGesucht_ = false;
             if (folge.getVorlage().getFilter() != nullptr)
                 markiert = true;
             if (folge.istWiederholbar() && folge.raum().restrictUpper(0, c_.daten->getMaxUsb())) {
@@ -74,13 +75,22 @@ QOVRationalNumber RuntimeController::aggregat(const IterationState& zustand, con
         bool markiert = false;
 
     private:
+        // The field's format is looked up only when an empty value asks for it.
         void leer() {
             leerGesehen = true;
-            kleinerMoeglich = kleinerMoeglich || combiner_.leerMachtKleiner(format_);
+            if (kleinerMoeglich)
+                return;
+            if (!formatGesucht_) {
+                format_ = c_.formatVon(*name_);
+                formatGesucht_ = true;
+            }
+            kleinerMoeglich = combiner_.leerMachtKleiner(format_);
         }
         RuntimeController& c_;
         const BedingungsOperatorHelper::Combiner& combiner_;
+        const std::string* name_ = nullptr;
         const IFormatDefinition* format_ = nullptr;
+        bool formatGesucht_ = false;
     } faltung(*this, combiner);
     if (auto antwort = durchlaufe(zustand, liste, Eingrenzung::TEILPRUEFUNG, Luecken::BESUCHEN, faltung))
         return *antwort;

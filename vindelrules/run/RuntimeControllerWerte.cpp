@@ -20,6 +20,7 @@
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace vindelrules_39_0 {
 
@@ -76,8 +77,13 @@ QOVString RuntimeController::getStringWert(const IterationState& zustand,
 // The format tells only whether an empty value may stand for a negative number: a value that is
 // not empty reads without looking its format up.
 QOVRationalNumber RuntimeController::getZahlWert(const RtInternalIdentifier& vorkommen) const {
-    const QOVString wert = getStringWert(vorkommen);
-    return QOVRationalNumber(wert, wert.istLeer() ? formatVon(vorkommen.getName()) : nullptr);
+    // As QOVRationalNumber(getStringWert(vorkommen), ...) gives it, without copying the text.
+    const std::string* text = auswertbarerWert(vorkommen);
+    if (text == nullptr)
+        return QOVRationalNumber(QOVString::NICHT_AUSWERTBAR, nullptr);
+    if (text->empty())
+        return QOVRationalNumber(QOVString::LEER, formatVon(vorkommen.getName()));
+    return QOVRationalNumber(std::string_view(*text));
 }
 
 QOVRationalNumber RuntimeController::getZahlWert(const IterationState& zustand,

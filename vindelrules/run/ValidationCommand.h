@@ -97,8 +97,9 @@ private:
     using ErgebnisKarte = std::map<RtInternalIdentifier, Eintrag>;
     using GruppenArbeit = std::map<std::string, std::map<RtInternalIdentifier, RunDataStore::VorkommenMenge>>;
 
-    // fakten: the metadata's record of the field, null to gather the facts by key.
-    void pruefeFeld(const IIdentifier& feld, const FeldFakten* fakten,
+    // fakten: the facts of the field; gespeichert: the metadata's record of it, null when the
+    // facts were gathered by key.
+    void pruefeFeld(const IIdentifier& feld, const FeldFakten& fakten, const FeldFakten* gespeichert,
                     const std::optional<RunDataStore::VorkommenKarte>& auswahl, Ergebnisse& ergebnisse,
                     IErgebnis* ergebnis);
     void pruefeContainer(const IIdentifier& feld, Ergebnisse& ergebnisse, IErgebnis* ergebnis);

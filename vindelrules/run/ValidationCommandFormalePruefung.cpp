@@ -142,8 +142,11 @@ void CheckCommand::formalePruefung(const RunDataStore::VorkommenMenge* relevant,
             const IIdentifier& feld = *felder.aktuellesElement();
             const std::string& name = feld.getName();
             const FeldFakten* fakten = metaDaten->getFeldFakten(name);
-            if (fakten != nullptr || metaDaten->istFeld(name))
-                pruefeFeld(feld, fakten, auswahl, ergebnisse, ergebnis);
+            if (fakten != nullptr)
+                pruefeFeld(feld, *fakten, fakten, auswahl, ergebnisse, ergebnis);
+            else if (metaDaten->istFeld(name))
+                pruefeFeld(feld, pruefFaktenAusSchluesseln(name, *metaDaten), nullptr, auswahl, ergebnisse,
+                           ergebnis);
             else if (metaDaten->istContainer(name) && !metaDaten->sindFeldnamenEindeutig())
                 pruefeContainer(feld, ergebnisse, ergebnis);
             else
@@ -198,26 +201,23 @@ void CheckCommand::speichere(RtInternalIdentifier& intern, Eintrag& eintrag) {
         daten.speichereWert(intern, eintrag.paar.first, eintrag.paar.second);
 }
 
-void CheckCommand::pruefeFeld(const IIdentifier& feld, const FeldFakten* fakten,
+void CheckCommand::pruefeFeld(const IIdentifier& feld, const FeldFakten& fakten,
+                              const FeldFakten* gespeichert,
                               const std::optional<RunDataStore::VorkommenKarte>& auswahl,
                               Ergebnisse& ergebnisse, IErgebnis* ergebnis) {
-    const FeldFakten* gespeichert = fakten;
-    std::optional<FeldFakten> erhoben;
-    if (fakten == nullptr)
-        fakten = &erhoben.emplace(pruefFaktenAusSchluesseln(feld.getName(), *metaDaten));
-    if (!pruefeIndizes(feld, *fakten->maxIndices, ergebnis))
+    if (!pruefeIndizes(feld, *fakten.maxIndices, ergebnis))
         return;
-    if (!pruefeUsb(feld, fakten->maxUsb, ergebnis))
+    if (!pruefeUsb(feld, fakten.maxUsb, ergebnis))
         return;
     if (spurJeWert)
         logger.trace("Field == " + daten.getDaten()->getPfadName(feld));
 
-    RtInternalIdentifier vorkommen(fakten->uniqueName, feld.getIndices(), feld.getUsb());
+    RtInternalIdentifier vorkommen(fakten.uniqueName, feld.getIndices(), feld.getUsb());
     if (auswahl && !istAusgewaehlt(*auswahl, vorkommen))
         return;
-    const IFormatDefinition* format = fakten->format;
-    if (fakten->ohneWertpruefung) {
-        trageEin(ergebnisse, std::move(vorkommen), "X", "X", *fakten, gespeichert);
+    const IFormatDefinition* format = fakten.format;
+    if (fakten.ohneWertpruefung) {
+        trageEin(ergebnisse, std::move(vorkommen), "X", "X", fakten, gespeichert);
         return;
     }
     std::string wert = daten.getDaten()->getWert(feld);
@@ -229,7 +229,7 @@ void CheckCommand::pruefeFeld(const IIdentifier& feld, const FeldFakten* fakten,
     }
     if (wert.find('\r') != std::string::npos)
         wert = replaceAllCopy(wert, "\r\n", "\n");
-    const int antwort = pruefeWert(wert, feld, format, fakten->enumeration, ergebnis);
+    const int antwort = pruefeWert(wert, feld, format, fakten.enumeration, ergebnis);
     if (antwort == 1) {
         daten.merkeFormalFalsch(feld);
         return;
@@ -254,7 +254,7 @@ void CheckCommand::pruefeFeld(const IIdentifier& feld, const FeldFakten* fakten,
                 *metaDaten);
         }
     }
-    trageEin(ergebnisse, std::move(vorkommen), std::move(wert), std::move(intern), *fakten, gespeichert);
+    trageEin(ergebnisse, std::move(vorkommen), std::move(wert), std::move(intern), fakten, gespeichert);
 }
 
 void CheckCommand::trageEin(Ergebnisse& ergebnisse, RtInternalIdentifier&& vorkommen, std::string&& anzeige,

@@ -4,6 +4,7 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 #include <stdexcept>
@@ -40,6 +41,29 @@ std::uint64_t steinGgT(std::uint64_t a, std::uint64_t b) {
         b -= a;
     } while (b != 0);
     return a << zweier;
+}
+
+// Reduces z / n where n is a power of ten and z is not 0, as the greatest common divisor would:
+// the common tens first; what is left of z then has factors of 2 or of 5, never both, and n
+// has as many of each as it has tens.
+void kuerzeZehnerbruch(std::uint64_t& z, std::uint64_t& n) {
+    while (n != 1 && z % 10 == 0) {
+        z /= 10;
+        n /= 10;
+    }
+    if (n == 1) {
+        return;
+    }
+    if (z % 2 == 0) {
+        const int zweier = std::min(std::countr_zero(z), std::countr_zero(n));
+        z >>= zweier;
+        n >>= zweier;
+        return;
+    }
+    while (z % 5 == 0 && n % 5 == 0) {
+        z /= 5;
+        n /= 5;
+    }
 }
 
 Breit breiterGgT(Breit a, Breit b) {
@@ -149,12 +173,17 @@ RationalNumber::RationalNumber(std::string_view text) : Gekuerzt(false) {
         return;
     }
     if (!breit) {
+        // n is a power of ten: reduced without the general divisor search. A zero numerator
+        // keeps its denominator, as kuerze leaves it.
+        if (z != 0) {
+            kuerzeZehnerbruch(z, n);
+        }
         Zaehler = static_cast<std::int64_t>(z);
         Nenner = static_cast<std::int64_t>(n);
         if (negativ) {
             Zaehler = -Zaehler;
         }
-        kuerze(false);
+        Gekuerzt = true;
         return;
     }
     if (negativ) {

@@ -6,9 +6,8 @@
 
 #include <charconv>
 #include <cstdint>
-#include <locale>
-#include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace vindelrules_39_0 {
 
@@ -41,16 +40,24 @@ template <typename Abfrage> auto referenzdaten(Abfrage abfrage) -> decltype(&abf
     }
 }
 
-// Reads a decimal int through a text stream in the classic locale (the global
-// one could take digits for group separators); an empty or unreadable text
-// leaves the target as it was.
-void leseZahl(const std::string& text, int& ziel) {
-    std::istringstream eingabe(text);
-    eingabe.imbue(std::locale::classic());
-    int wert = 0;
-    if (eingabe >> wert) {
-        ziel = wert;
+// Reads a decimal int as a text stream in the classic locale reads it: leading white space, an
+// optional sign, then digits up to the first other character. An empty or unreadable text, or one
+// beyond the range of int, leaves the target as it was. Read in place: the texts here are short
+// digit runs, and a stream per number cost more than the whole check around it.
+void leseZahl(std::string_view text, int& ziel) {
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
+        ++i;
+    if (i < text.size() && text[i] == '+') {
+        ++i;
+        if (i == text.size() || text[i] < '0' || text[i] > '9')
+            return;
     }
+    int wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data() + i, text.data() + text.size(), wert);
+    static_cast<void>(ende);
+    if (fehler == std::errc())
+        ziel = wert;
 }
 
 // A digit reduced to one place by repeated digit sums.
@@ -169,7 +176,7 @@ int SteuernummerVerifier::pruefeSteuernummer(const std::string& wert, const IDef
     const int stellenBezirk = format->getStellenBezirk();
     int bezirk = -1;
     if (stellenBezirk > 0) {
-        leseZahl(wert.substr(5, static_cast<std::size_t>(stellenBezirk)), bezirk);
+        leseZahl(std::string_view(wert).substr(5, static_cast<std::size_t>(stellenBezirk)), bezirk);
     }
     if (bezirk == 0) {
         return Ids::STEUERNUMMER_BEZIRK_UNGUELTIG;
@@ -215,7 +222,7 @@ int SteuernummerVerifier::verify(const std::string& wert, const IDefdatenSteuern
         return Ids::KEIN_FEHLER;
     }
     int finanzamt = -1;
-    leseZahl(wert.substr(0, 4), finanzamt);
+    leseZahl(std::string_view(wert).substr(0, 4), finanzamt);
     const bool bekannt = defdaten->istFinanzamtGueltig(finanzamt);
     return pruefeSteuernummer(wert, defdaten, gespeicherteForm(), bekannt);
 }

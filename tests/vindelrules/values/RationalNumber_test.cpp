@@ -49,6 +49,34 @@ TEST(RationalNumber, ReadsDecimalTextsLeniently) {
     }
 }
 
+// A decimal text reduces to the same fraction as the general reduction of digits over a power of
+// ten: numerators with factors of 2, of 5, of both and of neither, up to the 64-bit limit.
+TEST(RationalNumber, ReadTextReducesAsTheGeneralReduction) {
+    const std::int64_t zaehler[] = {1,     2,      5,       8,       25,     64,      125,   640,      1000,
+                                    12345, 123456, 3125000, 1048576, 999999, 1000001, MAX64, MAX64 - 1};
+    std::int64_t nenner = 1;
+    for (int stellen = 0; stellen <= 18; ++stellen, nenner *= 10) {
+        for (const std::int64_t z : zaehler) {
+            for (const bool negativ : {false, true}) {
+                std::string ziffern = std::to_string(z);
+                if (static_cast<int>(ziffern.size()) <= stellen)
+                    ziffern.insert(0, static_cast<std::size_t>(stellen) + 1 - ziffern.size(), '0');
+                const std::string text =
+                    (negativ ? "-" : "") +
+                    ziffern.substr(0, ziffern.size() - static_cast<std::size_t>(stellen)) +
+                    (stellen > 0 ? "," + ziffern.substr(ziffern.size() - static_cast<std::size_t>(stellen))
+                                 : "");
+                // The copy of an unreduced value reduces it by the greatest common divisor.
+                const RationalNumber roh(negativ ? -z : z, nenner, false, false);
+                const RationalNumber erwartet(roh);
+                const RationalNumber gelesen = r(text.c_str());
+                EXPECT_EQ(gelesen.getZaehler(), erwartet.getZaehler()) << text;
+                EXPECT_EQ(gelesen.getNenner(), erwartet.getNenner()) << text;
+            }
+        }
+    }
+}
+
 TEST(RationalNumber, TextBeyondSixtyFourBitsIsInvalid) {
     EXPECT_TRUE(r("123456789012345678901234567890").istUngueltig());
     EXPECT_TRUE(r("1234567890123456789012345678901234567890123456789").istUngueltig());
