@@ -542,10 +542,9 @@ void ErklHandler::merkeFeld() {
     // The form clears the value text after this call: it takes the record's old storage instead.
     satz.wert.swap(wertText_);
     satz.alias = aliasText_;
-    if (locator_ != nullptr) {
-        satz.zeile = locator_->getLineNumber();
-        satz.spalte = locator_->getColumnNumber();
-    }
+    // Without a locator a message names line and column 0, as at the end tag itself.
+    satz.zeile = locator_ == nullptr ? 0 : locator_->getLineNumber();
+    satz.spalte = locator_ == nullptr ? 0 : locator_->getColumnNumber();
     satz.startOffset = startOffset_;
     satz.nummer = feld_.count;
     ++offeneFelder_;
