@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "comp/tarqqov2/daten/KnotenVorrat.h"
 #include "comp/tarqqov2/daten/QOVIdentifier.h"
 #include "hostiface/IHostLogger.h"
 #include "hostiface/INutzdatenblock.h"
@@ -13,8 +14,10 @@
 
 namespace tarq::qov2 {
 
-// The values of one block, keyed and ordered by their field occurrence.
-using QOVWerte = std::map<QOVIdentifier, std::string>;
+// The values of one block, keyed and ordered by their field occurrence; the map's nodes are kept
+// by each thread for the next block (see KnotenVorrat).
+using QOVWerte = std::map<QOVIdentifier, std::string, std::less<QOVIdentifier>,
+                          KnotenAllokator<std::pair<const QOVIdentifier, std::string>>>;
 
 // One data block (one Nutzdatenblock) of a request: the texts of its NutzdatenHeader and the
 // values of its field occurrences. The rules runtime reads it as IDaten, the host as
