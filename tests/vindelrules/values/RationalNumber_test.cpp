@@ -54,8 +54,10 @@ TEST(RationalNumber, ReadsDecimalTextsLeniently) {
 TEST(RationalNumber, ReadTextReducesAsTheGeneralReduction) {
     const std::int64_t zaehler[] = {1,     2,      5,       8,       25,     64,      125,   640,      1000,
                                     12345, 123456, 3125000, 1048576, 999999, 1000001, MAX64, MAX64 - 1};
-    std::int64_t nenner = 1;
-    for (int stellen = 0; stellen <= 18; ++stellen, nenner *= 10) {
+    for (int stellen = 0; stellen <= 18; ++stellen) {
+        std::int64_t nenner = 1;
+        for (int i = 0; i < stellen; ++i)
+            nenner *= 10;
         for (const std::int64_t z : zaehler) {
             for (const bool negativ : {false, true}) {
                 std::string ziffern = std::to_string(z);
