@@ -52,18 +52,25 @@ template <const Specials& specials> bool holdsSpecial(std::uint64_t word) {
 constexpr Specials TEXT_SPECIALS = specialsOf("&<>\r");
 constexpr Specials ATTRIBUTE_SPECIALS = specialsOf("&<>\"\t\n\r");
 
+#if defined(__SSE2__)
+// One bit for each of the sixteen bytes at text that is a special character.
+template <const Specials& specials> unsigned int specialsIn16(const char* text) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    __m128i found = _mm_cmpeq_epi8(block, _mm_set1_epi8(specials.characters[0]));
+    for (std::size_t i = 1; i < specials.count; ++i) {
+        found = _mm_or_si128(found, _mm_cmpeq_epi8(block, _mm_set1_epi8(specials.characters[i])));
+    }
+    return static_cast<unsigned int>(_mm_movemask_epi8(found));
+}
+#endif
+
 // The length of the stretch from text on that holds no special character: sixteen characters
 // at a time where the processor compares them at once, else eight at a time, then one by one.
 template <const Specials& specials> std::size_t plainStretch(const char* text, std::size_t length) {
     std::size_t pos = 0;
 #if defined(__SSE2__)
     while (length - pos >= 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + pos));
-        __m128i found = _mm_cmpeq_epi8(block, _mm_set1_epi8(specials.characters[0]));
-        for (std::size_t i = 1; i < specials.count; ++i) {
-            found = _mm_or_si128(found, _mm_cmpeq_epi8(block, _mm_set1_epi8(specials.characters[i])));
-        }
-        const unsigned int mask = static_cast<unsigned int>(_mm_movemask_epi8(found));
+        const unsigned int mask = specialsIn16<specials>(text + pos);
         if (mask != 0) {
             return pos + static_cast<std::size_t>(__builtin_ctz(mask));
         }
@@ -241,12 +248,7 @@ bool XmlStreamWriter::appendPlainTextElement(std::string_view name, std::string_
     // need no replacement.
     _mm_storeu_si128(reinterpret_cast<__m128i*>(end), _mm_setzero_si128());
     for (const char* block = textStart; block < end; block += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(block));
-        __m128i found = _mm_cmpeq_epi8(bytes, _mm_set1_epi8(TEXT_SPECIALS.characters[0]));
-        for (std::size_t i = 1; i < TEXT_SPECIALS.count; ++i) {
-            found = _mm_or_si128(found, _mm_cmpeq_epi8(bytes, _mm_set1_epi8(TEXT_SPECIALS.characters[i])));
-        }
-        if (_mm_movemask_epi8(found) != 0)
+        if (specialsIn16<TEXT_SPECIALS>(block) != 0)
             return false;
     }
 #else

@@ -4,7 +4,9 @@
 #include <memory>
 #include <new>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "util/Sanitizer.h"
+
+#if TARQ_MIT_ADDRESS_SANITIZER
 #define TARQ_KNOTENVORRAT_AUS 1
 #endif
 

@@ -163,8 +163,8 @@ int ErklaerungssteuerReader::readErklXmlDaten(QOVErklDaten& daten, bool nds, con
     source.setCopyBufToStream(false);
     try {
         try {
+            // A parse that ends normally has stored every field at the end of the document.
             parser->parse(source);
-            handler->speichereFelder();
         } catch (const ReaderException&) {
             throw;
         } catch (const OutOfMemoryException&) {

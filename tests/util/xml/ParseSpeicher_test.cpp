@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "util/Sanitizer.h"
+
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -61,17 +63,7 @@ TEST(ParseSpeicher, BlocksOfEverySizeAreAlignedSeparateAndReused) {
     EXPECT_EQ(speicher.gehaltenBytes(), 0u);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool MIT_ADDRESS_SANITIZER = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool MIT_ADDRESS_SANITIZER = true;
-#else
-constexpr bool MIT_ADDRESS_SANITIZER = false;
-#endif
-#else
-constexpr bool MIT_ADDRESS_SANITIZER = false;
-#endif
+constexpr bool MIT_ADDRESS_SANITIZER = TARQ_MIT_ADDRESS_SANITIZER != 0;
 
 TEST(ParseSpeicher, RefusalOfTheHeapIsTheParsersOutOfMemoryException) {
     ParseSpeicher speicher;
