@@ -45,13 +45,23 @@ std::optional<Ergebnis> RuntimeController::durchlaufe(const IterationState& zust
         VorkommenFolge folge(vorlage, zustand);
         if (auto antwort = besuch.beginne(folge))
             return antwort;
+        if (!folge.istWiederholbar()) {
+            // One occurrence, which no narrowing touches: visited without the sequence's stepping
+            // (most templates of the rule bodies are of this kind).
+            if (auto antwort = besuch.eingegrenzt(folge, Eingrenzt{}))
+                return antwort;
+            merkeFest(vorlage);
+            const RtInternalIdentifier* fest = vorlage.getFestesVorkommen();
+            if (auto antwort = besuch.besuche(folge, fest != nullptr ? *fest : folge.naechstes()))
+                return antwort;
+            besuch.beende(folge);
+            continue;
+        }
         const Eingrenzt eingegrenzt = grenzeEin(folge, eingrenzung);
-        if (luecken == Luecken::UEBERSPRINGEN && folge.istWiederholbar())
+        if (luecken == Luecken::UEBERSPRINGEN)
             folge.raum().attachDimensionTable(*daten);
         if (auto antwort = besuch.eingegrenzt(folge, eingegrenzt))
             return antwort;
-        if (!folge.istWiederholbar())
-            merkeFest(vorlage);
         while (folge.hatNaechstes()) {
             const RtInternalIdentifier& vorkommen = folge.naechstes();
             if (auto antwort = besuch.besuche(folge, vorkommen))
