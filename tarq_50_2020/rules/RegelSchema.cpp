@@ -11,6 +11,7 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -27,13 +28,6 @@ std::vector<long> grenze(long zeile) {
     return VectorBuilder<long>(3).add(KEIN_USB).add(INSTANZ).add(zeile).getVector();
 }
 
-// The rule's kind and path go to the controller before anything else of the body runs.
-const RegelEintrag& setzeRegel(vindelrules_39_0::MainValidatorController& haupt, RegelId id) {
-    const RegelEintrag& eintrag = regelEintrag(id);
-    haupt.setzeRegel(eintrag.pfad, eintrag.art, false);
-    return eintrag;
-}
-
 long letzteZeile(const RuntimeController& ctx) {
     const int maxZeile = ctx.getMaxZeile();
     return maxZeile >= MAX_ZEILE ? MAX_ZEILE : maxZeile;
@@ -46,40 +40,33 @@ const IterationState& ueblicherZustand() {
     return zustand;
 }
 
-// The anchor, number and message of a rule's row as the controller takes them, and the anchor's
-// occurrence at the usual state.
-struct Meldetexte {
-    std::string anker;
-    std::string nummer;
-    std::string meldung;
-    vindelrules_39_0::RtInternalIdentifier ueblicherAnker;
-};
+} // namespace
 
-// Built for every row at the first finding or evaluation error of any rule (most runs of a rule
-// report nothing), once even when checks run concurrently, and only read afterwards.
-const Meldetexte& meldetexte(RegelId id) {
-    static const std::vector<Meldetexte> texte = [] {
-        std::vector<Meldetexte> alle;
+// Built for every row at the first run of any rule, once even when checks run concurrently, and
+// only read afterwards.
+const Regeltexte& Regeltexte::von(RegelId id) {
+    static const std::vector<Regeltexte> texte = [] {
+        std::vector<Regeltexte> alle;
         alle.reserve(alleRegeln().size());
         for (const RegelEintrag& eintrag : alleRegeln()) {
             std::string anker(eintrag.anker);
             vindelrules_39_0::RtInternalIdentifier ueblicherAnker =
                 vindelrules_39_0::erzeugeInternalIdentifier(anker, ueblicherZustand());
-            alle.push_back({std::move(anker), std::string(eintrag.nummer), std::string(eintrag.meldung),
-                            std::move(ueblicherAnker)});
+            alle.push_back({std::string(eintrag.pfad), std::move(anker), std::string(eintrag.nummer),
+                            std::string(eintrag.meldung), std::move(ueblicherAnker)});
         }
         return alle;
     }();
     return texte[static_cast<std::size_t>(id)];
 }
 
-} // namespace
-
 Regel::Regel(RuntimeController& ctx, RegelId id) : Regel(ctx, id, nullptr) {}
 
-// The row bound is read after the rule is named.
+// The rule's kind and path go to the controller before anything else of the body runs; the row
+// bound is read after the rule is named.
 Regel::Regel(RuntimeController& ctx, RegelId id, const std::vector<long>* formIndex)
-    : ctx_(ctx), haupt_(hauptController(ctx)), id_(id), eintrag_(setzeRegel(haupt_, id)) {
+    : ctx_(ctx), haupt_(hauptController(ctx)), eintrag_(regelEintrag(id)), texte_(Regeltexte::von(id)) {
+    haupt_.setzeRegelMitFestemPfad(texte_.pfad, eintrag_.art, false);
     if (formIndex != nullptr) {
         zeilen_.emplace(grenze(ERSTE_ZEILE), grenze(letzteZeile(ctx)));
         aktiv_ = zeilen_->restrictTo(*formIndex);
@@ -146,12 +133,11 @@ void Regel::laufe(Pruefung pruefung, const void* bedingung) {
         const IterationState& zustand = ueblicherZustand();
         try {
             if (pruefung(bedingung, zustand)) {
-                const Meldetexte& texte = meldetexte(id_);
-                haupt_.meldeFehler(texte.anker, texte.ueblicherAnker, zustand, texte.nummer, texte.meldung);
+                haupt_.meldeFehler(texte_.anker, texte_.ueblicherAnker, zustand, texte_.nummer,
+                                   texte_.meldung);
             }
         } catch (const std::runtime_error& fehler) {
-            const Meldetexte& texte = meldetexte(id_);
-            haupt_.meldeAuswertungsfehler(texte.anker, zustand, texte.nummer, fehler);
+            haupt_.meldeAuswertungsfehler(texte_.anker, zustand, texte_.nummer, fehler);
         }
         return;
     }
@@ -160,13 +146,11 @@ void Regel::laufe(Pruefung pruefung, const void* bedingung) {
         while (it.hasNext()) {
             const IterationState zustand = it.next();
             if (pruefung(bedingung, zustand)) {
-                const Meldetexte& texte = meldetexte(id_);
-                haupt_.meldeFehler(texte.anker, zustand, texte.nummer, texte.meldung);
+                haupt_.meldeFehler(texte_.anker, zustand, texte_.nummer, texte_.meldung);
             }
         }
     } catch (const std::runtime_error& fehler) {
-        const Meldetexte& texte = meldetexte(id_);
-        haupt_.meldeAuswertungsfehler(texte.anker, zeilen_->firstState(), texte.nummer, fehler);
+        haupt_.meldeAuswertungsfehler(texte_.anker, zeilen_->firstState(), texte_.nummer, fehler);
     }
 }
 
@@ -227,17 +211,34 @@ QOVString Regel::text(const RtIdentifierTemplate& vorlage, const IterationState&
     return ctx_.getStringWert(s, vorlage);
 }
 
+namespace {
+
+// The occurrence a non-repeatable template names at the state: its fixed occurrence where it has
+// one (the one erzeugeInternalIdentifier would build), else the one built into platz.
+const vindelrules_39_0::RtInternalIdentifier&
+vorkommenAn(const RuntimeController& ctx, const RtIdentifierTemplate& vorlage, const IterationState& s,
+            std::optional<vindelrules_39_0::RtInternalIdentifier>& platz) {
+    if (const vindelrules_39_0::RtInternalIdentifier* fest = vorlage.getFestesVorkommen())
+        return *fest;
+    return platz.emplace(ctx.erzeugeInternalIdentifier(s, vorlage));
+}
+
+} // namespace
+
 vindelrules_39_0::RtInternalIdentifier Regel::vorkommen(const RtIdentifierTemplate& vorlage,
                                                         const IterationState& s) const {
-    return ctx_.erzeugeInternalIdentifier(s, vorlage);
+    std::optional<vindelrules_39_0::RtInternalIdentifier> platz;
+    return vorkommenAn(ctx_, vorlage, s, platz);
 }
 
 QOVDate Regel::beginn(const RtIdentifierTemplate& vorlage, const IterationState& s) const {
-    return ctx_.getDatumBereichBeginn(vorkommen(vorlage, s));
+    std::optional<vindelrules_39_0::RtInternalIdentifier> platz;
+    return ctx_.getDatumBereichBeginn(vorkommenAn(ctx_, vorlage, s, platz));
 }
 
 QOVDate Regel::ende(const RtIdentifierTemplate& vorlage, const IterationState& s) const {
-    return ctx_.getDatumBereichEnde(vorkommen(vorlage, s));
+    std::optional<vindelrules_39_0::RtInternalIdentifier> platz;
+    return ctx_.getDatumBereichEnde(vorkommenAn(ctx_, vorlage, s, platz));
 }
 
 QOVDate Regel::datum(const std::string& text, const std::string& muster) const {
@@ -254,7 +255,8 @@ QOVRationalNumber Regel::jahr(const QOVDate& datum) const {
 
 QOVRationalNumber Regel::teilStringAlsZahl(const RtIdentifierTemplate& vorlage, const IterationState& s,
                                            int von, int bis) const {
-    return ctx_.getTeilStringAlsZahl(vorkommen(vorlage, s), von, bis);
+    std::optional<vindelrules_39_0::RtInternalIdentifier> platz;
+    return ctx_.getTeilStringAlsZahl(vorkommenAn(ctx_, vorlage, s, platz), von, bis);
 }
 
 } // namespace tarq_50_2020

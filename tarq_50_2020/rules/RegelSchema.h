@@ -71,6 +71,19 @@ inline QOVRationalNumber konstante(std::string_view dezimalText) {
     return QOVRationalNumber(dezimalText);
 }
 
+// The texts of a rule's row as the controller takes them (path, anchor, number, message), and the
+// anchor's occurrence at the usual state {-2, 1, 1}.
+struct Regeltexte {
+    std::string pfad;
+    std::string anker;
+    std::string nummer;
+    std::string meldung;
+    vindelrules_39_0::RtInternalIdentifier ueblicherAnker;
+
+    // The row's texts, built for the whole table once per process and kept.
+    static const Regeltexte& von(RegelId id);
+};
+
 // What every rule body shares: it names its rule to the controller, builds its interval, hands
 // out its templates and lists, walks the interval and reports at every state where the body's
 // condition holds, with the anchor, number and message of the rule's table row. A runtime error
@@ -163,8 +176,8 @@ private:
 
     RuntimeController& ctx_;
     vindelrules_39_0::MainValidatorController& haupt_;
-    RegelId id_;
     const RegelEintrag& eintrag_;
+    const Regeltexte& texte_;
     // The rows of a row rule. A rule with the usual bounds has none: it is checked at the one state
     // {-2, 1, 1}, which its interval would give, without building the interval and its iterator.
     std::optional<vindelrules_39_0::IterationInterval> zeilen_;

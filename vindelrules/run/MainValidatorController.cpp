@@ -120,11 +120,18 @@ MainValidatorController::MainValidatorController(IErgebnis* ergebnis, RunDataSto
 MainValidatorController::~MainValidatorController() = default;
 
 void MainValidatorController::regelNichtAusgewertet(const std::string& grund) {
-    logger->logRegelNichtAusgewertet(regelPfad, grund);
+    logger->logRegelNichtAusgewertet(*regelPfad, grund);
 }
 
 void MainValidatorController::setzeRegel(std::string_view pfad, int art, bool ohneUsb) {
-    regelPfad.assign(pfad);
+    pfadKopie.assign(pfad);
+    regelPfad = &pfadKopie;
+    regelArt = art;
+    ohneUsbIndex = ohneUsb;
+}
+
+void MainValidatorController::setzeRegelMitFestemPfad(const std::string& pfad, int art, bool ohneUsb) {
+    regelPfad = &pfad;
     regelArt = art;
     ohneUsbIndex = ohneUsb;
 }
@@ -189,7 +196,7 @@ void MainValidatorController::melde(const std::string& feld, const RtInternalIde
     std::vector<RtExternalIdentifier> referenzen;
     if (mitReferenzen) {
         const RtInternalIdentifierZeigerMenge& referenziert =
-            metaDaten->getReferenzierteFeldIdentifier(regelPfad);
+            metaDaten->getReferenzierteFeldIdentifier(*regelPfad);
         // Every reference is resolved (one that cannot be throws), and kept only for a sink that
         // reads them.
         const bool behalten = ergebnis->liestReferenzen();
@@ -227,14 +234,14 @@ void MainValidatorController::melde(const std::string& feld, const RtInternalIde
     if (regelArt != 0) {
         if (logger->isDebugEnabled())
             logger->debug("Fuege Hinweis ein");
-        ergebnis->addHinweis(regelPfad, regelNummer, identifier, text, kategorie, liste1, liste2, liste3);
+        ergebnis->addHinweis(*regelPfad, regelNummer, identifier, text, kategorie, liste1, liste2, liste3);
     } else {
         if (logger->isDebugEnabled())
             logger->debug("Fuege Fehler ein");
-        ergebnis->addFehler(regelPfad, regelNummer, identifier, text, kategorie, liste1, liste2, liste3);
+        ergebnis->addFehler(*regelPfad, regelNummer, identifier, text, kategorie, liste1, liste2, liste3);
     }
     gemeldet = true;
-    logger->logRegelFeuert(regelPfad, identifier, daten->getDaten());
+    logger->logRegelFeuert(*regelPfad, identifier, daten->getDaten());
 }
 
 RtExternalIdentifier MainValidatorController::ankerIdentifier(const std::string& feld,
@@ -242,7 +249,7 @@ RtExternalIdentifier MainValidatorController::ankerIdentifier(const std::string&
                                                               bool mitReferenzen) const {
     if (mitReferenzen) {
         if (!metaDaten->istFeld(feld) && !metaDaten->istContainer(feld))
-            throw std::runtime_error("Das Feld <" + feld + "> der Regel " + regelPfad +
+            throw std::runtime_error("Das Feld <" + feld + "> der Regel " + *regelPfad +
                                      " ist in der Regelmenge nicht definiert.");
         // The store names the delivered USB number of the state's (internal) USB.
         return daten->externerIdentifier(anker);
@@ -400,7 +407,7 @@ MainValidatorController::pruefeApplikationsbedingung(const std::string& name,
                                                      const RtInternalIdentifier& vorkommen) {
     const IApplikationsBed* bedingung = daten->findeApplikationsBedingung(name);
     if (bedingung == nullptr)
-        wirfValidatorException("Applikationsbedingung '" + name + "' für Regel '" + regelPfad + "' fehlt",
+        wirfValidatorException("Applikationsbedingung '" + name + "' für Regel '" + *regelPfad + "' fehlt",
                                *metaDaten);
     std::string text;
     try {
@@ -411,10 +418,11 @@ MainValidatorController::pruefeApplikationsbedingung(const std::string& name,
                                                      formalFalsche, logger->getLogger());
         return erfuellt ? Bedingung::ERFUELLT : Bedingung::NICHT_ERFUELLT;
     } catch (const std::exception& e) {
-        text = "Applikationsbedingung '" + name + "' in Regel '" + regelPfad + "' wirft Exception: '" +
+        text = "Applikationsbedingung '" + name + "' in Regel '" + *regelPfad + "' wirft Exception: '" +
                e.what() + "'.";
     } catch (...) {
-        text = "Applikationsbedingung '" + name + "' in Regel '" + regelPfad + "' wirft unbekannte Exception";
+        text =
+            "Applikationsbedingung '" + name + "' in Regel '" + *regelPfad + "' wirft unbekannte Exception";
     }
     if (logger->isErrorEnabled())
         logger->error(text);

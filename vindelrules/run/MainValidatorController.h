@@ -33,6 +33,9 @@ public:
     // regelPfad: container path + "/" + rule id; regelArt 0 Fehler, otherwise Hinweis. Called once per
     // rule run: the path is copied into the text kept for the run, whose buffer is reused.
     void setzeRegel(std::string_view regelPfad, int regelArt, bool ohneUsbIndex);
+    // The same without the copy: the controller refers to the caller's text, which must stay
+    // alive and unchanged until the next setzeRegel (a rule table's text kept for the process).
+    void setzeRegelMitFestemPfad(const std::string& regelPfad, int regelArt, bool ohneUsbIndex);
     // fuegeFehlerEin with category 1.
     void meldeFehler(const std::string& feld, const IterationState& zustand, const std::string& regelNummer,
                      const std::string& meldung);
@@ -65,7 +68,7 @@ public:
     // Trace "Regel '" + text + "' wird geprueft.".
     void protokolliereRegelpruefung(const std::string& text);
 
-    const std::string& getRegelPfad() const { return regelPfad; }
+    const std::string& getRegelPfad() const { return *regelPfad; }
     int getRegelArt() const { return regelArt; }
 
 private:
@@ -83,7 +86,9 @@ private:
                const std::string& regelNummer, int kategorie, const std::string& text, bool mitReferenzen,
                bool& gemeldet);
 
-    std::string regelPfad;
+    // The path of the running rule: pfadKopie, or the caller's text of setzeRegelMitFestemPfad.
+    std::string pfadKopie;
+    const std::string* regelPfad = &pfadKopie;
     bool ohneUsbIndex = false;
     int regelArt = 0;
     CheckCommand* command;

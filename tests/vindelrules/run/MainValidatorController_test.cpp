@@ -137,6 +137,29 @@ TEST_F(MainValidatorControllerTest, ReportsErrorsAndHintsByRuleKindOnTheAnchorOc
     EXPECT_EQ(lauf.ergebnis.befunde[1].regel, "/USt2A/Allg/USt_30105");
 }
 
+// A path named by reference is reported as it stands; naming the next rule by a copied text
+// leaves the earlier caller's text alone and reports the copy.
+TEST_F(MainValidatorControllerTest, ARuleNamedByReferenceOrByCopyReportsItsOwnPath) {
+    std::string festerPfad = "/USt2A/Allg/USt_30105";
+    controller->setzeRegelMitFestemPfad(festerPfad, 1, false);
+    controller->meldeFehler("3005004", IterationState({-2, 1, 1}), "30105", "Hinweis");
+    {
+        const std::string kopiert = "/FV/Unternehmer/USt_2020_31001_FV";
+        controller->setzeRegel(kopiert, 0, false);
+    }
+    controller->meldeFehler("3001501", IterationState({-2, 1, 1}), "31001", "Fehler");
+    controller->setzeRegelMitFestemPfad(festerPfad, 1, false);
+    controller->meldeFehler("3005004", IterationState({-2, 1, 1}), "30105", "Hinweis");
+    ASSERT_EQ(lauf.ergebnis.befunde.size(), 3u);
+    EXPECT_EQ(lauf.ergebnis.befunde[0].regel, "/USt2A/Allg/USt_30105");
+    EXPECT_FALSE(lauf.ergebnis.befunde[0].istFehler);
+    EXPECT_EQ(lauf.ergebnis.befunde[1].regel, "/FV/Unternehmer/USt_2020_31001_FV");
+    EXPECT_TRUE(lauf.ergebnis.befunde[1].istFehler);
+    EXPECT_EQ(lauf.ergebnis.befunde[2].regel, "/USt2A/Allg/USt_30105");
+    EXPECT_EQ(festerPfad, "/USt2A/Allg/USt_30105");
+    EXPECT_EQ(controller->getRegelPfad(), "/USt2A/Allg/USt_30105");
+}
+
 TEST_F(MainValidatorControllerTest, AFindingNamesTheDeliveredUsbNumber) {
     controller->meldeFehler("9000001", IterationState({2, 1, 1}), "1", "x");
     ASSERT_EQ(lauf.ergebnis.befunde.size(), 1u);
