@@ -249,8 +249,10 @@ int RuntimeController::getMaxIndex(int position) const {
 }
 
 ValidationLogger::Startzeit RuntimeController::getStartzeit() const {
-    if (logger == nullptr)
-        return ValidationLogger::keineStartzeit();
+    // With tracing off the logger would answer keineStartzeit as well: asked once per rule run,
+    // the level alone decides without the call for the mark.
+    if (logger == nullptr || !logger->isTraceEnabled())
+        return ValidationLogger::Startzeit(boost::posix_time::not_a_date_time);
     ValidationLogger::Startzeit start;
     logger->getStartzeit(start);
     return start;
