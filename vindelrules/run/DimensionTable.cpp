@@ -37,11 +37,13 @@ bool DimensionTable::Ebene::enthaelt(const long* praefix) const {
 
 void DimensionTable::addIdentifier(const RtInternalIdentifier& identifier) {
     const auto& indizes = identifier.getIndizes();
+    // The tuple added last, read against the occurrence itself before any tuple is built.
+    if (letztes_.size() == indizes.size() + 1 && letztes_.front() == identifier.getUsb() &&
+        std::equal(indizes.begin(), indizes.end(), letztes_.begin() + 1))
+        return;
     puffer_.clear();
     puffer_.push_back(identifier.getUsb());
     puffer_.insert(puffer_.end(), indizes.begin(), indizes.end());
-    if (puffer_ == letztes_)
-        return;
     letztes_ = puffer_;
     while (ebenen_.size() < puffer_.size())
         ebenen_.emplace_back(ebenen_.size() + 1);
