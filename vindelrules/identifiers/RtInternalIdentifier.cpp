@@ -7,7 +7,10 @@
 
 namespace vindelrules_39_0 {
 
-RtInternalIdentifier::RtInternalIdentifier(std::string name, IndexFolge indizes, int usb)
+RtInternalIdentifier::RtInternalIdentifier(const std::string& name, IndexFolge indizes, int usb)
+    : usb_(usb), indizes_(std::move(indizes)), name_(name) {}
+
+RtInternalIdentifier::RtInternalIdentifier(std::string&& name, IndexFolge indizes, int usb)
     : usb_(usb), indizes_(std::move(indizes)), name_(std::move(name)) {}
 
 std::unique_ptr<RtInternalIdentifier::Zusatz>

@@ -21,8 +21,10 @@ class IMetaDataValidierung;
 class RtInternalIdentifier {
 public:
     // The indices come as an IndexFolge, a std::vector<int> (IIdentifier::getIndices()) or a braced
-    // list; none of them builds a vector on the way.
-    RtInternalIdentifier(std::string name, IndexFolge indizes, int usb);
+    // list; none of them builds a vector on the way. A name lent is copied straight into the
+    // identifier, a name handed over is moved there.
+    RtInternalIdentifier(const std::string& name, IndexFolge indizes, int usb);
+    RtInternalIdentifier(std::string&& name, IndexFolge indizes, int usb);
     RtInternalIdentifier(std::string name, IndexFolge indizes, int usb, std::string attribut,
                          SemanticIndexSpec semanticIndex);
     // usbUndIndizes: the USB first, then the indices (the shape of an iteration tuple).
