@@ -17,6 +17,7 @@
 namespace vindelrules_39_0 {
 
 struct FeldFakten;
+struct FormatPruefKontext;
 class IDaten;
 class IErgebnis;
 class IFormatDefinition;
@@ -107,9 +108,10 @@ private:
     bool pruefeIndizes(const IIdentifier& feld, const std::vector<long>& maxima, IErgebnis* ergebnis);
     // maximum: the field's USB maximum.
     bool pruefeUsb(const IIdentifier& feld, int maximum, IErgebnis* ergebnis);
-    // 0 valid, 1 refused, 2 reported but not stopping a run. enumeration: the format's
+    // 0 valid, 1 refused, 2 reported but not stopping a run. kontext.wert holds the value; the
+    // rest of the context is filled here for the format's check. enumeration: the format's
     // "Feldtyp" is "Enumeration".
-    int pruefeWert(const std::string& wert, const IIdentifier& feld, const IFormatDefinition* format,
+    int pruefeWert(FormatPruefKontext& kontext, const IIdentifier& feld, const IFormatDefinition* format,
                    bool enumeration, IErgebnis* ergebnis);
     // gespeichert: the metadata's record of the field (null when there is none).
     void trageEin(Ergebnisse& ergebnisse, RtInternalIdentifier&& vorkommen, std::string&& anzeige,

@@ -7,6 +7,7 @@
 #include "vindelrules/common/VindelRulesExceptions.h"
 #include "vindelrules/identifiers/SchluesselReihenfolge.h"
 #include "vindelrules/interfaces/FeldFakten.h"
+#include "vindelrules/interfaces/FormatPruefKontext.h"
 #include "vindelrules/interfaces/IDaten.h"
 #include "vindelrules/interfaces/IDatenIterator.h"
 #include "vindelrules/interfaces/IErgebnis.h"
@@ -220,7 +221,10 @@ void CheckCommand::pruefeFeld(const IIdentifier& feld, const FeldFakten& fakten,
         trageEin(ergebnisse, std::move(vorkommen), "X", "X", fakten, gespeichert);
         return;
     }
-    std::string wert = daten.getDaten()->getWert(feld);
+    // The value lives in the context of its format check, so that the check reads it without a
+    // copy; it moves on into the entry from there.
+    FormatPruefKontext kontext{.wert = daten.getDaten()->getWert(feld)};
+    std::string& wert = kontext.wert;
     if (wert.size() >= MAX_WERT_LAENGE && lengthInChars(wert) >= MAX_WERT_LAENGE) {
         melde(ergebnis, feld, FormalerPruefFehler::WERT_ZU_LANG,
               fehlerText(FormalerPruefFehler::WERT_ZU_LANG));
@@ -229,7 +233,7 @@ void CheckCommand::pruefeFeld(const IIdentifier& feld, const FeldFakten& fakten,
     }
     if (wert.find('\r') != std::string::npos)
         wert = replaceAllCopy(wert, "\r\n", "\n");
-    const int antwort = pruefeWert(wert, feld, format, fakten.enumeration, ergebnis);
+    const int antwort = pruefeWert(kontext, feld, format, fakten.enumeration, ergebnis);
     if (antwort == 1) {
         daten.merkeFormalFalsch(feld);
         return;
@@ -359,8 +363,9 @@ bool CheckCommand::pruefeUsb(const IIdentifier& feld, int maximum, IErgebnis* er
     return false;
 }
 
-int CheckCommand::pruefeWert(const std::string& wert, const IIdentifier& feld,
+int CheckCommand::pruefeWert(FormatPruefKontext& kontext, const IIdentifier& feld,
                              const IFormatDefinition* format, bool enumeration, IErgebnis* ergebnis) {
+    const std::string& wert = kontext.wert;
     const auto refus = [&](FormalerPruefFehler fehler) {
         melde(ergebnis, feld, fehler, fehlerText(fehler));
         return 1;
@@ -376,8 +381,6 @@ int CheckCommand::pruefeWert(const std::string& wert, const IIdentifier& feld,
         return refus(FormalerPruefFehler::NACHFOLGENDES_BLANK);
     if (format == nullptr)
         return 0;
-    FormatPruefKontext kontext;
-    kontext.wert = wert;
     kontext.identifier = &feld;
     kontext.ergebnis = ergebnis;
     kontext.keineMeldung = !formalMelden;
