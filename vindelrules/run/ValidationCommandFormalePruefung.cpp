@@ -290,6 +290,15 @@ void CheckCommand::pruefeContainer(const IIdentifier& feld, Ergebnisse& ergebnis
 bool CheckCommand::pruefeIndizes(const IIdentifier& feld, const std::vector<long>& maxima,
                                  IErgebnis* ergebnis) {
     const std::vector<int>& indizes = feld.getIndices();
+    // The usual case in one walk: the count agrees and every index lies in 1 .. its maximum.
+    // Otherwise the walks below find the first finding.
+    if (indizes.size() == maxima.size()) {
+        bool imRahmen = true;
+        for (std::size_t i = 0; i < indizes.size(); ++i)
+            imRahmen &= indizes[i] >= 1 && indizes[i] <= maxima[i];
+        if (imRahmen)
+            return true;
+    }
     const std::string& name = feld.getName();
     if (indizes.size() != maxima.size()) {
         std::string text = fehlerText(FormalerPruefFehler::FALSCHE_ANZAHL_INDICES);
