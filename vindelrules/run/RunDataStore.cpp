@@ -3,6 +3,7 @@
 #include "vindelrules/formats/DarstellungsInformation.h"
 #include "vindelrules/formats/ValidierungsModus.h"
 #include "vindelrules/identifiers/IndexVektoren.h"
+#include "vindelrules/identifiers/TextStreuwert.h"
 #include "vindelrules/interfaces/FeldFakten.h"
 #include "vindelrules/interfaces/IFormatDefinition.h"
 #include "vindelrules/interfaces/IMetaDataValidierung.h"
@@ -147,7 +148,8 @@ void RunDataStore::bucheEin(const RtInternalIdentifier& vorkommen, bool eindeuti
     if (mitUsb)
         hatUsbFelder_ = true;
     if (letzteInstanzen_ == nullptr || letzteUsb_ != vorkommen.getUsb() ||
-        letzterContainer_ != topContainer) {
+        letzterContainer_.size() != topContainer.size() ||
+        !gleicheZeichen(letzterContainer_.data(), topContainer.data(), topContainer.size())) {
         letzteInstanzen_ = &containerRegister_[topContainer][vorkommen.getUsb()];
         letzterContainer_ = topContainer;
         letzteUsb_ = vorkommen.getUsb();
