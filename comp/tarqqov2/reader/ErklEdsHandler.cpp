@@ -53,10 +53,10 @@ void ErklEdsHandler::readFeldAttributes(const Attributes& attributes) {
         // The first character picks the one name the attribute can be.
         const XMLCh erstes = name[0];
         if (erstes == u'i' && heisst(name, "index")) {
-            transcodeInto(indexText_, attributes.getValue(i));
+            liesZahl(index_, attributes.getValue(i));
             mask += INDEX;
         } else if (erstes == u'l' && heisst(name, "lfdNr")) {
-            transcodeInto(lfdNrText_, attributes.getValue(i));
+            liesZahl(lfdNr_, attributes.getValue(i));
             mask += LFDNR;
         } else if (erstes == u'n' && heisst(name, "nr")) {
             transcodeInto(nrText_, attributes.getValue(i));
@@ -107,8 +107,8 @@ void ErklEdsHandler::endElement(const XMLCh* const, const XMLCh* const localname
     } else if (endTag_ == ErklElement::Feld) {
         merkeFeld();
         feld_.inside = false;
-        lfdNrText_.clear();
-        indexText_.clear();
+        lfdNr_.clear();
+        index_.clear();
         aliasText_.clear();
         wertText_.clear();
     } else {

@@ -536,8 +536,8 @@ void ErklHandler::merkeFeld() {
     }
     FeldSatz& satz = feldSaetze_[offeneFelder_];
     satz.nr = nrText_;
-    satz.lfdNr = lfdNrText_;
-    satz.index = indexText_;
+    satz.lfdNr.uebernimm(lfdNr_);
+    satz.index.uebernimm(index_);
     satz.usb = usbText_;
     // The form clears the value text after this call: it takes the record's old storage instead.
     satz.wert.swap(wertText_);
@@ -581,12 +581,12 @@ void ErklHandler::storeFeld(FeldSatz& satz) {
     int lfdNr = 0;
     int index = 0;
     try {
-        lfdNr = tarq::util::toInt(satz.lfdNr);
+        lfdNr = satz.lfdNr.wert();
     } catch (const std::exception&) {
         fehler(READ_FEHLER, "lfdNr in Feld " + satz.nr + " nicht numerisch");
     }
     try {
-        index = tarq::util::toInt(satz.index);
+        index = satz.index.wert();
     } catch (const std::exception&) {
         fehler(READ_FEHLER, "Index in Feld " + satz.nr + " nicht numerisch");
     }
@@ -646,8 +646,8 @@ void ErklHandler::storeFeld(FeldSatz& satz) {
                              : daten_->insertWert(QOVIdentifier(identifier), std::move(satz.wert));
         if (!neu) {
             const std::string usbTeil = satz.usb.empty() ? std::string() : "Usb " + satz.usb;
-            fehler(READ_FEHLER, "Feld " + satz.nr + usbTeil + " lfdNr " + satz.lfdNr + " Index " +
-                                    satz.index + " doppelt vorhanden");
+            fehler(READ_FEHLER, "Feld " + satz.nr + usbTeil + " lfdNr " + satz.lfdNr.text() + " Index " +
+                                    satz.index.text() + " doppelt vorhanden");
         }
     }
     if (!satz.alias.empty()) {

@@ -14,6 +14,7 @@
 
 #include "comp/tarqqov2/daten/QOVErklDaten.h"
 #include "comp/tarqqov2/reader/ErklElemente.h"
+#include "comp/tarqqov2/reader/FeldZahl.h"
 #include "hostiface/IHostLogger.h"
 #include "hostiface/IProgress.h"
 #include "util/xml/Transcoding.h"
@@ -109,6 +110,12 @@ protected:
     // Replaces target by the UTF-8 form of the zero-terminated text, keeping target's storage;
     // the faults of transcode.
     void transcodeInto(std::string& target, const XMLCh* text);
+    // Takes the number of a plain text as it is, keeps any other text as transcodeInto does.
+    void liesZahl(FeldZahl& zahl, const XMLCh* text) {
+        if (!zahl.liesSchlicht(text)) {
+            transcodeInto(zahl.setzeText(), text);
+        }
+    }
     // Appends the UTF-8 form of the text to target; the faults of transcode.
     void appendTranscoded(std::string& target, const XMLCh* text, XMLSize_t length);
     // Whether the zero-terminated name is the ASCII text, without transcoding it.
@@ -192,9 +199,9 @@ protected:
     const XMLCh* startLocalname_ = nullptr;
     ErklElement startTag_ = ErklElement::ANDERES;
     ErklElement endTag_ = ErklElement::ANDERES;
-    std::string lfdNrText_;
+    FeldZahl lfdNr_;
     std::string nrText_;
-    std::string indexText_;
+    FeldZahl index_;
     std::string usbText_;
     std::string wertText_;
     std::string aliasText_;
@@ -211,8 +218,8 @@ private:
     // and its order stay as if each field were stored at its end tag.
     struct FeldSatz {
         std::string nr;
-        std::string lfdNr;
-        std::string index;
+        FeldZahl lfdNr;
+        FeldZahl index;
         std::string usb;
         std::string wert;
         std::string alias;

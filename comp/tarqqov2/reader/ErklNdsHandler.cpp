@@ -62,7 +62,7 @@ void ErklNdsHandler::readVordruckAttributes(const Attributes& attributes) {
     for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
         const std::string name = transcode(attributes.getLocalName(i));
         if (name == "lfdNr") {
-            lfdNrText_ = transcode(attributes.getValue(i));
+            liesZahl(lfdNr_, attributes.getValue(i));
         } else if (name != "name" && !istSchemaInstanz(attributes, i)) {
             log("Unbekanntes Attribut " + name + " in Vordruck wird ignoriert");
         }
@@ -74,7 +74,7 @@ void ErklNdsHandler::readFeldAttributes(const Attributes& attributes) {
     for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
         const XMLCh* const name = attributes.getLocalName(i);
         if (heisst(name, "index")) {
-            transcodeInto(indexText_, attributes.getValue(i));
+            liesZahl(index_, attributes.getValue(i));
             mask += INDEX;
         } else if (heisst(name, "nr")) {
             transcodeInto(nrText_, attributes.getValue(i));
@@ -126,11 +126,11 @@ void ErklNdsHandler::endElement(const XMLCh* const, const XMLCh* const localname
     }
     if (endTag_ == ErklElement::Vordruck) {
         vordruck_.inside = false;
-        lfdNrText_.clear();
+        lfdNr_.clear();
     } else if (endTag_ == ErklElement::Feld) {
         merkeFeld();
         feld_.inside = false;
-        indexText_.clear();
+        index_.clear();
         aliasText_.clear();
         wertText_.clear();
         usbText_.clear();
