@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <set>
 #include <stdexcept>
 
 #include <boost/any.hpp>
@@ -45,6 +48,19 @@ struct GemeinsamePaare {
 };
 GemeinsamePaare gemeinsamePaare;
 
+// The texts of gemeinsamerPfad; a set's elements keep their place while it grows.
+struct GemeinsamePfade {
+    std::mutex sperre;
+    std::set<std::string> texte;
+};
+GemeinsamePfade gemeinsamePfade;
+// Where each thread remembers the texts it asked for: so many groups of so many places, and the
+// multiplier that spreads the texts' addresses over the groups (2^64 divided by the golden ratio).
+constexpr int GEMERKTE_GRUPPEN_BITS = 8;
+constexpr std::size_t GEMERKTE_GRUPPEN = std::size_t{1} << GEMERKTE_GRUPPEN_BITS;
+constexpr std::size_t PLAETZE_JE_GRUPPE = 4;
+constexpr std::uint64_t STREUFAKTOR = 0x9E3779B97F4A7C15u;
+
 std::string usbText(int usb) {
     return tarq::util::toString(usb == QOVIdentifier::EXPLIZIT_KEIN_USB ? KEIN_USB : usb);
 }
@@ -73,6 +89,37 @@ const std::vector<int>* QOVIdentifier::gemeinsamesPaar(const std::vector<int>& i
     return indices.size() == 2 ? gemeinsamesPaar(indices[0], indices[1]) : nullptr;
 }
 
+const std::string* QOVIdentifier::gemeinsamerPfad(const std::string& pfad) {
+    // Remembered by the address of the text asked with, in one of a few places picked by that
+    // address (spread, as the texts of a table lie at like distances). An answer is taken only for
+    // an equal text, so a text that has changed or been freed and its storage reused is asked for
+    // anew.
+    struct Erinnerung {
+        const std::string* gefragt = nullptr;
+        const std::string* gemeinsam = nullptr;
+    };
+    thread_local Erinnerung erinnerungen[GEMERKTE_GRUPPEN][PLAETZE_JE_GRUPPE];
+    Erinnerung* const gruppe =
+        erinnerungen[(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&pfad)) * STREUFAKTOR) >>
+                     (64 - GEMERKTE_GRUPPEN_BITS)];
+    for (std::size_t i = 0; i < PLAETZE_JE_GRUPPE; ++i) {
+        if (gruppe[i].gefragt == &pfad && *gruppe[i].gemeinsam == pfad) {
+            return gruppe[i].gemeinsam;
+        }
+    }
+    const std::string* gemeinsam = nullptr;
+    {
+        const std::lock_guard<std::mutex> sperre(gemeinsamePfade.sperre);
+        gemeinsam = &*gemeinsamePfade.texte.insert(pfad).first;
+    }
+    // The newest first; the longest unasked one of a full group goes.
+    for (std::size_t i = PLAETZE_JE_GRUPPE - 1; i > 0; --i) {
+        gruppe[i] = gruppe[i - 1];
+    }
+    gruppe[0] = Erinnerung{&pfad, gemeinsam};
+    return gemeinsam;
+}
+
 void QOVIdentifier::setzeIndices(std::vector<int> indices) {
     const std::vector<int>* const paar = gemeinsamesPaar(indices);
     if (paar != nullptr) {
@@ -84,19 +131,27 @@ void QOVIdentifier::setzeIndices(std::vector<int> indices) {
     }
 }
 
-QOVIdentifier::QOVIdentifier() : indices_(gemeinsamesPaar(1, 1)), usb_(KEIN_USB) {}
+QOVIdentifier::QOVIdentifier() : pfad_(&path_), indices_(gemeinsamesPaar(1, 1)), usb_(KEIN_USB) {}
 
 QOVIdentifier::QOVIdentifier(std::string path, std::vector<int> indices)
     : QOVIdentifier(std::move(path), std::move(indices), KEIN_USB) {}
 
 QOVIdentifier::QOVIdentifier(std::string path, std::vector<int> indices, int usb)
-    : path_(std::move(path)), indices_(&eigeneIndices_), usb_(usb) {
+    : path_(std::move(path)), pfad_(&path_), indices_(&eigeneIndices_), usb_(usb) {
     pruefeIndizes(indices);
     setzeIndices(std::move(indices));
 }
 
 QOVIdentifier::QOVIdentifier(std::string path, int lfdNr, int index, int usb)
-    : path_(std::move(path)), indices_(gemeinsamesPaar(lfdNr, index)), usb_(usb) {
+    : path_(std::move(path)), pfad_(&path_), indices_(gemeinsamesPaar(lfdNr, index)), usb_(usb) {
+    if (indices_ == nullptr) {
+        eigeneIndices_ = {lfdNr, index};
+        indices_ = &eigeneIndices_;
+    }
+}
+
+QOVIdentifier::QOVIdentifier(const std::string* gemeinsamerPfad, int lfdNr, int index, int usb)
+    : pfad_(gemeinsamerPfad), indices_(gemeinsamesPaar(lfdNr, index)), usb_(usb) {
     if (indices_ == nullptr) {
         eigeneIndices_ = {lfdNr, index};
         indices_ = &eigeneIndices_;
@@ -104,7 +159,7 @@ QOVIdentifier::QOVIdentifier(std::string path, int lfdNr, int index, int usb)
 }
 
 QOVIdentifier::QOVIdentifier(std::string path, bool indexPerLevel)
-    : path_(std::move(path)), indices_(gemeinsamesPaar(1, 1)), usb_(KEIN_USB) {
+    : path_(std::move(path)), pfad_(&path_), indices_(gemeinsamesPaar(1, 1)), usb_(KEIN_USB) {
     if (indexPerLevel) {
         setzeIndices(
             std::vector<int>(static_cast<std::size_t>(std::count(path_.begin(), path_.end(), '/')), 1));
@@ -112,7 +167,7 @@ QOVIdentifier::QOVIdentifier(std::string path, bool indexPerLevel)
 }
 
 QOVIdentifier::QOVIdentifier(const IIdentifier& other)
-    : path_(other.getName()), indices_(&eigeneIndices_), usb_(other.getUsb()) {
+    : path_(other.getName()), pfad_(&path_), indices_(&eigeneIndices_), usb_(other.getUsb()) {
     const std::vector<int>& indices = other.getIndices();
     pruefeIndizes(indices);
     const std::vector<int>* const paar = gemeinsamesPaar(indices);

@@ -24,11 +24,18 @@ public:
     // Copies and moves take path, indices and Untersachbereich; the tie to a block's value
     // (see QOVDaten) stays with the key it was made for.
     QOVIdentifier(const QOVIdentifier& other)
-        : path_(other.path_),
+        : path_(other.hatEigenenPfad() ? other.path_ : std::string()),
+          pfad_(other.hatEigenenPfad() ? &path_ : other.pfad_),
           eigeneIndices_(other.hatEigeneIndices() ? other.eigeneIndices_ : std::vector<int>()),
           indices_(other.hatEigeneIndices() ? &eigeneIndices_ : other.indices_), usb_(other.usb_) {}
     QOVIdentifier& operator=(const QOVIdentifier& other) {
-        path_ = other.path_;
+        if (other.hatEigenenPfad()) {
+            path_ = other.path_;
+            pfad_ = &path_;
+        } else {
+            path_.clear();
+            pfad_ = other.pfad_;
+        }
         if (other.hatEigeneIndices()) {
             eigeneIndices_ = other.eigeneIndices_;
             indices_ = &eigeneIndices_;
@@ -42,14 +49,26 @@ public:
     // A moved-from identifier has an empty path and no indices; it may only be assigned or
     // destroyed.
     QOVIdentifier(QOVIdentifier&& other) noexcept
-        : path_(std::move(other.path_)), eigeneIndices_(std::move(other.eigeneIndices_)),
+        : path_(other.hatEigenenPfad() ? std::move(other.path_) : std::string()),
+          pfad_(other.hatEigenenPfad() ? &path_ : other.pfad_),
+          eigeneIndices_(std::move(other.eigeneIndices_)),
           indices_(other.hatEigeneIndices() ? &eigeneIndices_ : other.indices_), usb_(other.usb_) {
+        other.path_.clear();
+        other.pfad_ = &other.path_;
         other.eigeneIndices_.clear();
         other.indices_ = &other.eigeneIndices_;
     }
     QOVIdentifier& operator=(QOVIdentifier&& other) noexcept {
         if (this != &other) {
-            path_ = std::move(other.path_);
+            if (other.hatEigenenPfad()) {
+                path_ = std::move(other.path_);
+                pfad_ = &path_;
+            } else {
+                path_.clear();
+                pfad_ = other.pfad_;
+            }
+            other.path_.clear();
+            other.pfad_ = &other.path_;
             const bool eigene = other.hatEigeneIndices();
             eigeneIndices_ = std::move(other.eigeneIndices_);
             indices_ = eigene ? &eigeneIndices_ : other.indices_;
@@ -65,13 +84,16 @@ public:
     // The two indices of a declaration field (form instance, row), without an index vector of
     // their own where the pair is a common one.
     QOVIdentifier(std::string path, int lfdNr, int index, int usb);
+    // The same with a path of gemeinsamerPfad, which the identifier and its copies refer to
+    // instead of holding the text themselves.
+    QOVIdentifier(const std::string* gemeinsamerPfad, int lfdNr, int index, int usb);
     // With indexPerLevel one index 1 per '/' of the path, otherwise {1, 1}; no Untersachbereich.
     QOVIdentifier(std::string path, bool indexPerLevel);
     // The key form of any identifier handed in (the same check on its indices).
     explicit QOVIdentifier(const vindelrules_39_0::IIdentifier& other);
     ~QOVIdentifier() override = default;
 
-    const std::string& getName() const override { return path_; }
+    const std::string& getName() const override { return *pfad_; }
     const std::vector<int>& getIndices() const override { return *indices_; }
     int getUsb() const override { return usb_; }
     vindelrules_39_0::IIdentifier* clone() const override;
@@ -81,7 +103,7 @@ public:
     // The map order of the keys: that of operator< on IIdentifier, read from the members
     // without virtual dispatch.
     friend bool operator<(const QOVIdentifier& left, const QOVIdentifier& right) {
-        const int pfad = left.path_.compare(right.path_);
+        const int pfad = left.pfad_ == right.pfad_ ? 0 : left.pfad_->compare(*right.pfad_);
         if (pfad != 0) {
             return pfad < 0;
         }
@@ -97,16 +119,25 @@ public:
     static const std::vector<int>* gemeinsamesPaar(int lfdNr, int index);
     // The same for indices of any length: null unless they are such a pair.
     static const std::vector<int>* gemeinsamesPaar(const std::vector<int>& indices);
+    // The process-wide text equal to the path, made on first use of its text and living as long
+    // as the process, as the pairs do. Meant for the paths of a module's metadata, a bounded set
+    // of texts: the reader's keys refer to it instead of copying the path into every key. Each
+    // thread remembers where the texts it asked for last came from, so that asking again with the
+    // same text costs one compare of the texts.
+    static const std::string* gemeinsamerPfad(const std::string& pfad);
 
 private:
     friend class QOVDaten;
 
+    bool hatEigenenPfad() const { return pfad_ == &path_; }
     bool hatEigeneIndices() const { return indices_ == &eigeneIndices_; }
     // Points at eigeneIndices_, or at a common pair of gemeinsamesPaar (then eigeneIndices_ is
     // empty): the indices of most field occurrences need no storage per identifier.
     void setzeIndices(std::vector<int> indices);
 
+    // Points at path_, or at a text of gemeinsamerPfad (then path_ is empty).
     std::string path_;
+    const std::string* pfad_;
     std::vector<int> eigeneIndices_;
     const std::vector<int>* indices_;
     int usb_;

@@ -635,7 +635,10 @@ void ErklHandler::storeFeld(FeldSatz& satz) {
         name = pfad;
     }
 
-    QOVIdentifier identifier(*name, lfdNr, index, usb);
+    // A path of the metadata is shared by the keys of all its values; a nr is the key's own.
+    QOVIdentifier identifier = name == pfad
+                                   ? QOVIdentifier(QOVIdentifier::gemeinsamerPfad(*pfad), lfdNr, index, usb)
+                                   : QOVIdentifier(*name, lfdNr, index, usb);
     if (usbUngueltig) {
         daten_->addUngueltigerUsb(identifier, satz.usb);
     } else {

@@ -6,6 +6,7 @@
 #include <climits>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -165,6 +166,78 @@ TEST(QOVIdentifierTest, ThreadsShareOneVectorPerPair) {
         EXPECT_EQ(*gefunden[0][i], (std::vector<int>{7, 128 - static_cast<int>(i)}));
         for (int t = 1; t < THREADS; ++t) {
             EXPECT_EQ(gefunden[static_cast<std::size_t>(t)][i], gefunden[0][i]);
+        }
+    }
+}
+
+// The shared text answers the text asked with, one text per content, whatever address it is
+// asked from: also when the text at an address asked from before has changed since.
+TEST(QOVIdentifierTest, ASharedPathIsTheTextAskedFor) {
+    std::vector<std::string> texte;
+    for (int i = 0; i < 3000; ++i) {
+        texte.push_back("/USt2A/Allg/Unternehmen/" + std::to_string(3000000 + i % 1500));
+    }
+    for (const std::string& text : texte) {
+        const std::string* gemeinsam = QOVIdentifier::gemeinsamerPfad(text);
+        EXPECT_EQ(*gemeinsam, text);
+        EXPECT_EQ(QOVIdentifier::gemeinsamerPfad(std::string(text)), gemeinsam);
+        EXPECT_EQ(QOVIdentifier::gemeinsamerPfad(text), gemeinsam);
+    }
+    std::string wechselnd = "/a";
+    const std::string* a = QOVIdentifier::gemeinsamerPfad(wechselnd);
+    wechselnd = "/b";
+    const std::string* b = QOVIdentifier::gemeinsamerPfad(wechselnd);
+    EXPECT_EQ(*a, "/a");
+    EXPECT_EQ(*b, "/b");
+    wechselnd = "/a";
+    EXPECT_EQ(QOVIdentifier::gemeinsamerPfad(wechselnd), a);
+}
+
+// An identifier that refers to a shared path answers, orders, compares, copies and moves as one
+// that holds the same path itself, and a copy or a moved-to one keeps the path when the first is
+// gone; the moved-from one has an empty path.
+TEST(QOVIdentifierTest, SharedAndOwnPathsAnswerAlike) {
+    const std::vector<std::string> pfade = {"", "/a", "/a/b", "/USt2A/Allg/Unternehmen/3000901",
+                                            "/USt2A/Allg/Unternehmen/3000902"};
+    for (const std::string& links : pfade) {
+        for (const std::string& rechts : pfade) {
+            const QOVIdentifier eigen(links, 1, 2, -2);
+            const QOVIdentifier geteilt(QOVIdentifier::gemeinsamerPfad(links), 1, 2, -2);
+            const QOVIdentifier andere(QOVIdentifier::gemeinsamerPfad(rechts), 1, 2, -2);
+            const QOVIdentifier andereEigen(rechts, 1, 2, -2);
+            EXPECT_EQ(geteilt.getName(), links);
+            EXPECT_EQ(geteilt, eigen);
+            EXPECT_EQ(geteilt < andere, links < rechts) << links << " " << rechts;
+            EXPECT_EQ(eigen < andere, links < rechts);
+            EXPECT_EQ(geteilt < andereEigen, links < rechts);
+            EXPECT_EQ(geteilt == andere, links == rechts);
+        }
+        std::vector<QOVIdentifier> kopien;
+        for (int eigen = 0; eigen < 2; ++eigen) {
+            auto original =
+                eigen == 1
+                    ? std::make_unique<QOVIdentifier>(links, 300, 1, 4)
+                    : std::make_unique<QOVIdentifier>(QOVIdentifier::gemeinsamerPfad(links), 300, 1, 4);
+            kopien.push_back(*original);
+            QOVIdentifier zugewiesen("/anders/langer/pfad/als/sso", {1, 1});
+            zugewiesen = *original;
+            kopien.push_back(zugewiesen);
+            QOVIdentifier verschoben(std::move(*original));
+            EXPECT_EQ(original->getName(), "");
+            original.reset();
+            QOVIdentifier verschobenZugewiesen("/noch/ein/langer/eigener/pfad", {1, 1});
+            verschobenZugewiesen = std::move(verschoben);
+            EXPECT_EQ(verschoben.getName(), "");
+            kopien.push_back(std::move(verschobenZugewiesen));
+            QOVIdentifier eigenerZugewiesen(QOVIdentifier::gemeinsamerPfad("/geteilt"), 1, 1, -2);
+            eigenerZugewiesen = QOVIdentifier(links, 300, 1, 4);
+            kopien.push_back(eigenerZugewiesen);
+        }
+        const std::vector<QOVIdentifier> spaeter = kopien;
+        kopien.clear();
+        for (const QOVIdentifier& kopie : spaeter) {
+            EXPECT_EQ(kopie.getName(), links);
+            EXPECT_EQ(kopie, QOVIdentifier(links, {300, 1}, 4));
         }
     }
 }
