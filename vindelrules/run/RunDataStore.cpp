@@ -112,24 +112,41 @@ void RunDataStore::merkeIndexFeldOhneWert(const RtInternalIdentifier& vorkommen)
         semantikRegister_.registriereIndexFeld(vorkommen);
 }
 
-void RunDataStore::speichereWert(const RtInternalIdentifier& vorkommen, const std::string& anzeigeWert,
-                                 const std::string& internerWert) {
+void RunDataStore::bucheWert(const RtInternalIdentifier& vorkommen, const std::string& internerWert,
+                             const FeldFakten* fakten) {
+    if (fakten != nullptr) {
+        semantikRegister_.wertGesetzt(vorkommen, internerWert, fakten->indexFeld, fakten->pfadName);
+        if (fakten->indexFeld)
+            semantikRegister_.registriereIndexFeld(vorkommen);
+        bucheEin(vorkommen, fakten->eindeutig, fakten->maxUsb != ReservierterIndex::KEIN_USB,
+                 fakten->topContainer);
+        return;
+    }
     semantikRegister_.wertGesetzt(vorkommen, internerWert);
     merkeIndexFeldOhneWert(vorkommen);
     const std::string& name = vorkommen.getName();
     const bool eindeutig = !vorkommen.getIndizes().empty() && metaDaten_->istFeldEindeutig(name);
     const bool mitUsb = metaDaten_->getMaxUSB(name) != ReservierterIndex::KEIN_USB;
     bucheEin(vorkommen, eindeutig, mitUsb, topContainerVon(name));
+}
+
+void RunDataStore::speichereWert(const RtInternalIdentifier& vorkommen, const std::string& anzeigeWert,
+                                 const std::string& internerWert) {
+    bucheWert(vorkommen, internerWert, nullptr);
     werte_.fuegeEin(RtInternalIdentifier(vorkommen), std::string(anzeigeWert), std::string(internerWert));
 }
 
 void RunDataStore::speichereWert(RtInternalIdentifier&& vorkommen, std::string&& anzeigeWert,
                                  std::string&& internerWert, const FeldFakten& fakten) {
-    semantikRegister_.wertGesetzt(vorkommen, internerWert, fakten.indexFeld, fakten.pfadName);
-    if (fakten.indexFeld)
-        semantikRegister_.registriereIndexFeld(vorkommen);
-    bucheEin(vorkommen, fakten.eindeutig, fakten.maxUsb != ReservierterIndex::KEIN_USB, fakten.topContainer);
+    bucheWert(vorkommen, internerWert, &fakten);
     werte_.fuegeEin(std::move(vorkommen), std::move(anzeigeWert), std::move(internerWert));
+}
+
+void RunDataStore::speichereAngelegtenWert(WertNummer nummer, const FeldFakten* fakten) {
+    RtInternalIdentifier& vorkommen = werte_.angelegtesVorkommen(nummer);
+    vorkommen.setUsb(interneNummer(vorkommen));
+    bucheWert(vorkommen, werte_.angelegtesPaar(nummer).second, fakten);
+    werte_.nimmAuf(nummer);
 }
 
 void RunDataStore::bucheEin(const RtInternalIdentifier& vorkommen, bool eindeutig, bool mitUsb,
@@ -260,15 +277,17 @@ const RunDataStore::WertPaar* RunDataStore::findeWert(const RtInternalIdentifier
     return werte_.finde(loeseSemantischAuf(vorkommen));
 }
 
-const std::string& RunDataStore::getWert(const RtInternalIdentifier& vorkommen) const {
-    const WertPaar* paar = findeWert(vorkommen);
-    if (paar == nullptr)
-        return leererWert_;
+const std::string& RunDataStore::wertAus(const WertPaar& paar, const RtInternalIdentifier& vorkommen) const {
     if (vorkommen.getAttribut().empty())
-        return paar->second;
+        return paar.second;
     if (attributNachschlag_ == nullptr)
         return leererWert_;
-    return attributNachschlag_(vorkommen.getName(), paar->second, vorkommen.getAttribut(), *metaDaten_);
+    return attributNachschlag_(vorkommen.getName(), paar.second, vorkommen.getAttribut(), *metaDaten_);
+}
+
+const std::string& RunDataStore::getWert(const RtInternalIdentifier& vorkommen) const {
+    const WertPaar* paar = findeWert(vorkommen);
+    return paar == nullptr ? leererWert_ : wertAus(*paar, vorkommen);
 }
 
 const std::string& RunDataStore::getAnzeigeWert(const RtInternalIdentifier& vorkommen) const {
@@ -278,6 +297,11 @@ const std::string& RunDataStore::getAnzeigeWert(const RtInternalIdentifier& vork
 
 bool RunDataStore::hatWert(const RtInternalIdentifier& vorkommen) const {
     return findeWert(vorkommen) != nullptr;
+}
+
+const std::string* RunDataStore::belegterWert(const RtInternalIdentifier& vorkommen) const {
+    const WertPaar* paar = findeWert(vorkommen);
+    return paar == nullptr ? nullptr : &wertAus(*paar, vorkommen);
 }
 
 RtInternalIdentifier RunDataStore::loeseSemantischAuf(const RtInternalIdentifier& vorkommen) const {

@@ -12,6 +12,7 @@
 #include "vindelrules/run/UsbNummerierung.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -98,6 +99,30 @@ public:
                        std::string&& internerWert, const FeldFakten& fakten);
     // Room for this many more values, so that storing them does not rehash.
     void reserviereWerte(std::size_t anzahl) { werte_.reserviere(anzahl); }
+    // A value in two steps, for the formal check, which learns the internal USB numbers and the
+    // key order only after its loop: legeWertAn builds the entry where the store keeps it (the
+    // parts are moved there) and answers its number, without the value counting as stored;
+    // speichereAngelegtenWert later gives the occurrence its internal USB number and stores the
+    // value as speichereWert does (the one with facts when fakten is not null), the first pair
+    // stored for an occurrence staying. A value laid down and never stored is never seen.
+    using WertNummer = std::uint32_t;
+    WertNummer legeWertAn(RtInternalIdentifier&& vorkommen, std::string&& anzeigeWert,
+                          std::string&& internerWert) {
+        return werte_.legeAn(std::move(vorkommen), std::move(anzeigeWert), std::move(internerWert));
+    }
+    // The same with the occurrence built in the store's entry.
+    WertNummer legeWertAn(const std::string& name, IndexFolge indizes, int usb, std::string&& anzeigeWert,
+                          std::string&& internerWert) {
+        return werte_.legeAn(name, std::move(indizes), usb, std::move(anzeigeWert), std::move(internerWert));
+    }
+    // The occurrence as it was laid down (until it is stored: with its delivered USB).
+    const RtInternalIdentifier& angelegtesVorkommen(WertNummer nummer) const {
+        return werte_.angelegtesVorkommen(nummer);
+    }
+    const std::string& angelegterInternerWert(WertNummer nummer) const {
+        return werte_.angelegtesPaar(nummer).second;
+    }
+    void speichereAngelegtenWert(WertNummer nummer, const FeldFakten* fakten);
     // At the end of the formal check: group rows that hold data without their
     // index field get its standard value (in a partial check: marked without value).
     void ergaenzeIndexFelder();
@@ -148,6 +173,9 @@ public:
     // The display value; the empty text when none.
     const std::string& getAnzeigeWert(const RtInternalIdentifier& vorkommen) const;
     bool hatWert(const RtInternalIdentifier& vorkommen) const;
+    // hatWert and getWert in one lookup: null when the occurrence has no value, otherwise the text
+    // getWert answers (which may be empty, as through an attribute).
+    const std::string* belegterWert(const RtInternalIdentifier& vorkommen) const;
     // The positional occurrence of a semantic one (-5 where the value names no row).
     RtInternalIdentifier loeseSemantischAuf(const RtInternalIdentifier& vorkommen) const;
     // The row of the group named by the index value; ReservierterIndex::UNBESTIMMT when none.
@@ -183,6 +211,12 @@ private:
     // eindeutig: the occurrence names a field by its unique name; mitUsb: its name has a USB.
     void bucheEin(const RtInternalIdentifier& vorkommen, bool eindeutig, bool mitUsb,
                   const std::string& topContainer);
+    // What storing a value notes besides the value itself; fakten: the metadata's facts of the
+    // field, null to ask the metadata by name.
+    void bucheWert(const RtInternalIdentifier& vorkommen, const std::string& internerWert,
+                   const FeldFakten* fakten);
+    // The internal value of the pair, or its attribut's text.
+    const std::string& wertAus(const WertPaar& paar, const RtInternalIdentifier& vorkommen) const;
     void merkeIndexFeldOhneWert(const RtInternalIdentifier& vorkommen);
     std::string topContainerVon(const std::string& name) const;
 

@@ -57,19 +57,27 @@ void RunDataStoreWerte::reserviere(std::size_t anzahl) {
     index_.reserviere(eintraege_.size() + anzahl);
 }
 
-bool RunDataStoreWerte::fuegeEin(RtInternalIdentifier&& vorkommen, std::string&& anzeigeWert,
-                                 std::string&& internerWert) {
-    // Room first: once the index holds the new number, nothing may fail before its entry exists.
+void RunDataStoreWerte::wachse() {
     if (bloecke_.empty() || bloecke_.back().size() == bloecke_.back().capacity())
         bloecke_.emplace_back().reserve(std::max(KLEINSTER_BLOCK, eintraege_.size()));
     if (eintraege_.size() == eintraege_.capacity())
         eintraege_.reserve(std::max(KLEINSTER_BLOCK, 2 * eintraege_.size()));
+}
+
+bool RunDataStoreWerte::fuegeEin(RtInternalIdentifier&& vorkommen, std::string&& anzeigeWert,
+                                 std::string&& internerWert) {
+    // Room first: once the index holds the new number, nothing may fail before its entry exists.
+    schaffePlatz();
     const auto nummer = static_cast<std::uint32_t>(eintraege_.size());
     if (index_.trageEin(eintraege_, vorkommen, nummer) != nummer)
         return false;
     eintraege_.push_back(
-        &bloecke_.back().emplace_back(std::move(vorkommen), std::move(anzeigeWert), std::move(internerWert)));
+        &bloecke_.back().emplace_back(std::move(anzeigeWert), std::move(internerWert), std::move(vorkommen)));
     return true;
+}
+
+bool RunDataStoreWerte::nimmAuf(std::uint32_t nummer) {
+    return index_.trageEin(eintraege_, eintraege_[nummer]->vorkommen, nummer) == nummer;
 }
 
 const RunDataStoreWerte::WertPaar* RunDataStoreWerte::finde(const RtInternalIdentifier& vorkommen) const {

@@ -33,12 +33,38 @@ public:
     bool fuegeEin(RtInternalIdentifier&& vorkommen, std::string&& anzeigeWert, std::string&& internerWert);
     // Null when the occurrence has no entry.
     const WertPaar* finde(const RtInternalIdentifier& vorkommen) const;
-    std::size_t size() const { return eintraege_.size(); }
+    // The entries that have taken their place in the index.
+    std::size_t size() const { return index_.size(); }
+
+    // An entry in two steps, for an owner that builds its entries before their keys are final and
+    // takes them in an order of its own: legeAn builds the entry where it will stay and answers
+    // its number, without the index knowing it; the owner may still change the occurrence (only
+    // through angelegtesVorkommen) and takes the entry in with nimmAuf. Until then finde does not
+    // see it. An entry never taken in only holds its room.
+    std::uint32_t legeAn(RtInternalIdentifier&& vorkommen, std::string&& anzeigeWert,
+                         std::string&& internerWert) {
+        return legeAnAus(std::move(anzeigeWert), std::move(internerWert), std::move(vorkommen));
+    }
+    // The same with the occurrence built in its place: the name is copied there.
+    std::uint32_t legeAn(const std::string& name, IndexFolge indizes, int usb, std::string&& anzeigeWert,
+                         std::string&& internerWert) {
+        return legeAnAus(std::move(anzeigeWert), std::move(internerWert), name, std::move(indizes), usb);
+    }
+    RtInternalIdentifier& angelegtesVorkommen(std::uint32_t nummer) { return eintraege_[nummer]->vorkommen; }
+    const RtInternalIdentifier& angelegtesVorkommen(std::uint32_t nummer) const {
+        return eintraege_[nummer]->vorkommen;
+    }
+    const WertPaar& angelegtesPaar(std::uint32_t nummer) const { return eintraege_[nummer]->paar; }
+    // False, changing nothing, when an equal occurrence has already taken its place: the entry
+    // stays unseen, so that the first entry taken in wins as with fuegeEin.
+    bool nimmAuf(std::uint32_t nummer);
 
 private:
     struct Eintrag {
-        Eintrag(RtInternalIdentifier&& v, std::string&& anzeige, std::string&& intern)
-            : vorkommen(std::move(v)), paar(std::move(anzeige), std::move(intern)) {}
+        // teile: the arguments of the occurrence's constructor.
+        template <class... Teile>
+        Eintrag(std::string&& anzeige, std::string&& intern, Teile&&... teile)
+            : vorkommen(std::forward<Teile>(teile)...), paar(std::move(anzeige), std::move(intern)) {}
         RtInternalIdentifier vorkommen;
         WertPaar paar;
     };
@@ -50,6 +76,22 @@ private:
         bool operator()(const std::vector<Eintrag*>& eintraege, const RtInternalIdentifier& vorkommen,
                         std::uint32_t nummer) const;
     };
+
+    // Room for one more entry in the last block and in the list of entries.
+    void schaffePlatz() {
+        if (bloecke_.empty() || bloecke_.back().size() == bloecke_.back().capacity() ||
+            eintraege_.size() == eintraege_.capacity())
+            wachse();
+    }
+    void wachse();
+    template <class... Teile>
+    std::uint32_t legeAnAus(std::string&& anzeigeWert, std::string&& internerWert, Teile&&... teile) {
+        schaffePlatz();
+        const auto nummer = static_cast<std::uint32_t>(eintraege_.size());
+        eintraege_.push_back(&bloecke_.back().emplace_back(std::move(anzeigeWert), std::move(internerWert),
+                                                           std::forward<Teile>(teile)...));
+        return nummer;
+    }
 
     // Each block keeps the capacity it was given, so its entries never move.
     std::vector<std::vector<Eintrag>> bloecke_;

@@ -78,24 +78,31 @@ protected:
     bool weiterMitRegeln(IErgebnis* ergebnis);
 
 private:
-    // An accepted value with the facts of its field when the metadata keeps them (null for
-    // groups and for a provider without the record).
+    // An accepted value, laid down in the run data store until the loop is done, with the facts
+    // of its field when the metadata keeps them (null for groups and for a provider without the
+    // record).
     struct Eintrag {
-        // The texts are moved into the pair where it is built.
-        Eintrag(std::string&& anzeige, std::string&& intern, const FeldFakten* f)
-            : paar(std::move(anzeige), std::move(intern)), fakten(f) {}
-        RunDataStore::WertPaar paar;
+        RunDataStore::WertNummer nummer;
         const FeldFakten* fakten;
     };
     // The accepted values of one formal check in the order they came, stored in key order once
     // the loop is done; the first value of an occurrence wins.
     struct Ergebnisse {
-        std::vector<std::pair<RtInternalIdentifier, Eintrag>> eintraege;
+        std::vector<Eintrag> eintraege;
         // The occurrences of fields in a USB and of containers taken so far: a USB index value
         // counts only for the first value of its occurrence, so these are told at once.
         RunDataStore::VorkommenMenge frueheVorkommen;
     };
-    using ErgebnisKarte = std::map<RtInternalIdentifier, Eintrag>;
+    // Key order for the occurrences laid down in the store, which do not move while the map lives.
+    struct VorkommenVor {
+        using is_transparent = void;
+        bool operator()(const RtInternalIdentifier* a, const RtInternalIdentifier* b) const {
+            return *a < *b;
+        }
+        bool operator()(const RtInternalIdentifier* a, const RtInternalIdentifier& b) const { return *a < b; }
+        bool operator()(const RtInternalIdentifier& a, const RtInternalIdentifier* b) const { return a < *b; }
+    };
+    using ErgebnisKarte = std::map<const RtInternalIdentifier*, Eintrag, VorkommenVor>;
     using GruppenArbeit = std::map<std::string, std::map<RtInternalIdentifier, RunDataStore::VorkommenMenge>>;
 
     // fakten: the facts of the field; gespeichert: the metadata's record of it, null when the
@@ -113,13 +120,15 @@ private:
     // "Feldtyp" is "Enumeration".
     int pruefeWert(FormatPruefKontext& kontext, const IIdentifier& feld, const IFormatDefinition* format,
                    bool enumeration, IErgebnis* ergebnis);
+    // The value after the format's conversion; a conversion that fails is a ValidatorException.
+    std::string interneDarstellung(const IFormatDefinition& format, const std::string& wert,
+                                   const IIdentifier& feld);
+    // The occurrence is the field's (by its unique name), built where the store keeps it.
     // gespeichert: the metadata's record of the field (null when there is none).
-    void trageEin(Ergebnisse& ergebnisse, RtInternalIdentifier&& vorkommen, std::string&& anzeige,
+    void trageEin(Ergebnisse& ergebnisse, const IIdentifier& feld, std::string&& anzeige,
                   std::string&& intern, const FeldFakten& fakten, const FeldFakten* gespeichert);
     void ergaenzeGruppen(ErgebnisKarte& ergebnisse,
                          const std::optional<RunDataStore::VorkommenKarte>& auswahl);
-    // Stores one accepted value under its internal USB number.
-    void speichere(RtInternalIdentifier& intern, Eintrag& eintrag);
     void melde(IErgebnis* ergebnis, const IIdentifier& feld, FormalerPruefFehler fehler,
                const std::string& text);
     std::string fehlerText(FormalerPruefFehler fehler) const;

@@ -21,7 +21,6 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <utility>
 
 namespace vindelrules_39_0 {
@@ -31,8 +30,8 @@ namespace {
 // A value of this many characters or more is refused before any other test.
 constexpr std::size_t MAX_WERT_LAENGE = 100000;
 
-// Room for the values of a usual declaration from the start, so that the list of accepted
-// values rarely grows and moves its entries.
+// Room for the values of a usual declaration from the start, so that the store's entries and the
+// list of accepted values rarely grow.
 constexpr std::size_t UEBLICHE_WERTANZAHL = 256;
 
 struct FehlerZeile {
@@ -135,6 +134,7 @@ void CheckCommand::formalePruefung(const RunDataStore::VorkommenMenge* relevant,
 
     Ergebnisse ergebnisse;
     ergebnisse.eintraege.reserve(UEBLICHE_WERTANZAHL);
+    daten.reserviereWerte(UEBLICHE_WERTANZAHL);
     const IDaten* eingabe = daten.getDaten();
     const std::unique_ptr<IDatenIterator> iterator(eingabe != nullptr ? eingabe->createIterator() : nullptr);
     if (iterator != nullptr) {
@@ -157,27 +157,30 @@ void CheckCommand::formalePruefung(const RunDataStore::VorkommenMenge* relevant,
 
     // Key order, the first value of an occurrence kept: the order of arrival is sorted stably
     // once, by position, so the entries themselves do not move.
-    std::vector<std::pair<RtInternalIdentifier, Eintrag>>& eintraege = ergebnisse.eintraege;
-    const std::vector<std::size_t> reihenfolge = schluesselReihenfolge(
-        eintraege.size(), [&](std::size_t i) -> const RtInternalIdentifier& { return eintraege[i].first; });
-    daten.reserviereWerte(reihenfolge.size());
+    std::vector<Eintrag>& eintraege = ergebnisse.eintraege;
+    const std::vector<std::size_t> reihenfolge =
+        schluesselReihenfolge(eintraege.size(), [&](std::size_t i) -> const RtInternalIdentifier& {
+            return daten.angelegtesVorkommen(eintraege[i].nummer);
+        });
     // Stored only now, so that the USB renumbering knows every USB index value first. In key
-    // order; the parts of each entry move into the store.
+    // order; the entries stay where they were laid down.
     if (!metaDaten->sindFeldnamenEindeutig()) {
         ErgebnisKarte karte;
         for (std::size_t i : reihenfolge)
-            karte.emplace_hint(karte.end(), std::move(eintraege[i].first), std::move(eintraege[i].second));
+            karte.emplace_hint(karte.end(), &daten.angelegtesVorkommen(eintraege[i].nummer), eintraege[i]);
         eintraege.clear();
         ergaenzeGruppen(karte, auswahl);
-        for (auto it = karte.begin(); it != karte.end();) {
-            auto knoten = karte.extract(it++);
-            speichere(knoten.key(), knoten.mapped());
-        }
+        // Storing renumbers the occurrences the map is ordered by: the order is taken first.
+        for (const auto& [vorkommen, eintrag] : karte)
+            eintraege.push_back(eintrag);
+        karte.clear();
+        for (const Eintrag& eintrag : eintraege)
+            daten.speichereAngelegtenWert(eintrag.nummer, eintrag.fakten);
     } else {
         for (std::size_t i : reihenfolge)
-            speichere(eintraege[i].first, eintraege[i].second);
-        eintraege.clear();
+            daten.speichereAngelegtenWert(eintraege[i].nummer, eintraege[i].fakten);
     }
+    eintraege.clear();
     daten.ergaenzeIndexFelder();
     daten.uebernehmeFormalFalsche();
 
@@ -193,15 +196,6 @@ void CheckCommand::formalePruefung(const RunDataStore::VorkommenMenge* relevant,
         logger.protokolliereDauer("Die formale Pruefung benoetigt ", start);
 }
 
-void CheckCommand::speichere(RtInternalIdentifier& intern, Eintrag& eintrag) {
-    intern.setUsb(daten.interneNummer(intern));
-    if (eintrag.fakten != nullptr)
-        daten.speichereWert(std::move(intern), std::move(eintrag.paar.first), std::move(eintrag.paar.second),
-                            *eintrag.fakten);
-    else
-        daten.speichereWert(intern, eintrag.paar.first, eintrag.paar.second);
-}
-
 void CheckCommand::pruefeFeld(const IIdentifier& feld, const FeldFakten& fakten,
                               const FeldFakten* gespeichert,
                               const std::optional<RunDataStore::VorkommenKarte>& auswahl,
@@ -213,12 +207,12 @@ void CheckCommand::pruefeFeld(const IIdentifier& feld, const FeldFakten& fakten,
     if (spurJeWert)
         logger.trace("Field == " + daten.getDaten()->getPfadName(feld));
 
-    RtInternalIdentifier vorkommen(fakten.uniqueName, feld.getIndices(), feld.getUsb());
-    if (auswahl && !istAusgewaehlt(*auswahl, vorkommen))
+    if (auswahl &&
+        !istAusgewaehlt(*auswahl, RtInternalIdentifier(fakten.uniqueName, feld.getIndices(), feld.getUsb())))
         return;
     const IFormatDefinition* format = fakten.format;
     if (fakten.ohneWertpruefung) {
-        trageEin(ergebnisse, std::move(vorkommen), "X", "X", fakten, gespeichert);
+        trageEin(ergebnisse, feld, "X", "X", fakten, gespeichert);
         return;
     }
     // The value lives in the context of its format check, so that the check reads it without a
@@ -241,37 +235,37 @@ void CheckCommand::pruefeFeld(const IIdentifier& feld, const FeldFakten& fakten,
     if (antwort == 2)
         ++nichtStoppendeFehler;
     // A known field without a format keeps its value unchanged.
-    std::string intern;
-    if (format == nullptr) {
-        intern = wert;
-    } else {
-        try {
-            intern = format->konvertiere(wert, &darstellung, false, defdatenSteuernummer);
-        } catch (const ValidatorException&) {
-            throw;
-        } catch (const std::exception& e) {
-            // A value the format accepted but cannot convert: a fault of the module, named
-            // with the field and the value instead of leaving as an unexpected exception.
-            wirfValidatorException(
-                "Der Wert '" + wert + "' des Feldes <" + daten.getDaten()->getPfadName(feld) +
-                    "> kann nicht in die interne Darstellung umgewandelt werden: " + e.what(),
-                *metaDaten);
-        }
-    }
-    trageEin(ergebnisse, std::move(vorkommen), std::move(wert), std::move(intern), fakten, gespeichert);
+    std::string intern = format == nullptr ? wert : interneDarstellung(*format, wert, feld);
+    trageEin(ergebnisse, feld, std::move(wert), std::move(intern), fakten, gespeichert);
 }
 
-void CheckCommand::trageEin(Ergebnisse& ergebnisse, RtInternalIdentifier&& vorkommen, std::string&& anzeige,
+std::string CheckCommand::interneDarstellung(const IFormatDefinition& format, const std::string& wert,
+                                             const IIdentifier& feld) {
+    try {
+        return format.konvertiere(wert, &darstellung, false, defdatenSteuernummer);
+    } catch (const ValidatorException&) {
+        throw;
+    } catch (const std::exception& e) {
+        // A value the format accepted but cannot convert: a fault of the module, named with the
+        // field and the value instead of leaving as an unexpected exception.
+        wirfValidatorException("Der Wert '" + wert + "' des Feldes <" + daten.getDaten()->getPfadName(feld) +
+                                   "> kann nicht in die interne Darstellung umgewandelt werden: " + e.what(),
+                               *metaDaten);
+    }
+}
+
+void CheckCommand::trageEin(Ergebnisse& ergebnisse, const IIdentifier& feld, std::string&& anzeige,
                             std::string&& intern, const FeldFakten& fakten, const FeldFakten* gespeichert) {
     // A later value of an occurrence is dropped when the entries are sorted; only a field in a
     // USB must know at once whether its value is the first.
-    if (fakten.maxUsb != ReservierterIndex::KEIN_USB && !ergebnisse.frueheVorkommen.insert(vorkommen).second)
+    if (fakten.maxUsb != ReservierterIndex::KEIN_USB &&
+        !ergebnisse.frueheVorkommen.emplace(fakten.uniqueName, feld.getIndices(), feld.getUsb()).second)
         return;
-    auto& eintrag = ergebnisse.eintraege.emplace_back(
-        std::piecewise_construct, std::forward_as_tuple(std::move(vorkommen)),
-        std::forward_as_tuple(std::move(anzeige), std::move(intern), gespeichert));
+    const RunDataStore::WertNummer nummer = daten.legeWertAn(
+        fakten.uniqueName, feld.getIndices(), feld.getUsb(), std::move(anzeige), std::move(intern));
+    ergebnisse.eintraege.push_back(Eintrag{nummer, gespeichert});
     if (fakten.maxUsb != ReservierterIndex::KEIN_USB)
-        daten.merkeUsbIndexWert(eintrag.first, eintrag.second.paar.second);
+        daten.merkeUsbIndexWert(daten.angelegtesVorkommen(nummer), daten.angelegterInternerWert(nummer));
 }
 
 void CheckCommand::pruefeContainer(const IIdentifier& feld, Ergebnisse& ergebnisse, IErgebnis* ergebnis) {
@@ -283,8 +277,8 @@ void CheckCommand::pruefeContainer(const IIdentifier& feld, Ergebnisse& ergebnis
         return;
     RtInternalIdentifier vorkommen(name, feld.getIndices(), feld.getUsb());
     ergebnisse.frueheVorkommen.insert(vorkommen);
-    ergebnisse.eintraege.emplace_back(std::move(vorkommen),
-                                      Eintrag(std::string(wert), std::string(wert), nullptr));
+    ergebnisse.eintraege.push_back(
+        Eintrag{daten.legeWertAn(std::move(vorkommen), std::string(wert), std::string(wert)), nullptr});
 }
 
 bool CheckCommand::pruefeIndizes(const IIdentifier& feld, const std::vector<long>& maxima,
@@ -405,13 +399,17 @@ void CheckCommand::ergaenzeGruppen(ErgebnisKarte& ergebnisse,
                                    const std::optional<RunDataStore::VorkommenKarte>& auswahl) {
     std::vector<RtInternalIdentifier> ausgangspunkte;
     for (const auto& eintrag : ergebnisse)
-        if (!auswahl || istAusgewaehlt(*auswahl, eintrag.first))
-            ausgangspunkte.push_back(eintrag.first);
+        if (!auswahl || istAusgewaehlt(*auswahl, *eintrag.first))
+            ausgangspunkte.push_back(*eintrag.first);
     for (const RtInternalIdentifier& vorkommen : ausgangspunkte) {
         std::optional<RtInternalIdentifier> gruppe = vorkommen;
-        while ((gruppe = gruppe->elternIdentifier(metaDaten->getPfadName(gruppe->getName()))))
-            if (!ergebnisse.emplace(*gruppe, Eintrag(std::string("X"), std::string("X"), nullptr)).second)
+        while ((gruppe = gruppe->elternIdentifier(metaDaten->getPfadName(gruppe->getName())))) {
+            if (ergebnisse.find(*gruppe) != ergebnisse.end())
                 break;
+            const RunDataStore::WertNummer nummer =
+                daten.legeWertAn(RtInternalIdentifier(*gruppe), std::string("X"), std::string("X"));
+            ergebnisse.emplace(&daten.angelegtesVorkommen(nummer), Eintrag{nummer, nullptr});
+        }
     }
 }
 

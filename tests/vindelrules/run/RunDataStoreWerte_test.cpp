@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <random>
 #include <string>
@@ -54,6 +56,55 @@ TEST(RunDataStoreWerte, AnswersAsAnOrderedMapWithTheFirstValueKept) {
             const RtInternalIdentifier vorkommen = zufaelligesVorkommen(zufall);
             EXPECT_EQ(werte.finde(vorkommen) != nullptr, erwartet.count(vorkommen) != 0);
         }
+    }
+}
+
+TEST(RunDataStoreWerte, EntriesLaidDownAnswerAsAMapOfThoseTakenInInTheOrderTakenIn) {
+    for (unsigned saat = 1; saat <= 5; ++saat) {
+        std::mt19937 zufall(saat);
+        RunDataStoreWerte werte;
+        std::vector<std::uint32_t> angelegt;
+        for (int n = 0; n < 3000; ++n) {
+            RtInternalIdentifier vorkommen = zufaelligesVorkommen(zufall);
+            const std::uint32_t nummer =
+                n % 2 == 0 ? werte.legeAn(std::move(vorkommen), std::to_string(n), "i" + std::to_string(n))
+                           : werte.legeAn(vorkommen.getName(), vorkommen.getIndizes(), vorkommen.getUsb(),
+                                          std::to_string(n), "i" + std::to_string(n));
+            EXPECT_EQ(werte.angelegtesPaar(nummer).first, std::to_string(n));
+            angelegt.push_back(nummer);
+        }
+        EXPECT_EQ(werte.size(), 0u);
+        // Some occurrences change before they are taken in, a few are never taken in, and the
+        // order differs from the order laid down; plain insertions come in between.
+        std::shuffle(angelegt.begin(), angelegt.end(), zufall);
+        std::map<RtInternalIdentifier, WertPaar> erwartet;
+        std::vector<RtInternalIdentifier> nieAufgenommen;
+        for (std::size_t i = 0; i < angelegt.size(); ++i) {
+            RtInternalIdentifier& vorkommen = werte.angelegtesVorkommen(angelegt[i]);
+            if (i % 3 == 0)
+                vorkommen.setUsb(vorkommen.getUsb() + 1);
+            if (i % 10 == 9) {
+                nieAufgenommen.push_back(vorkommen);
+                continue;
+            }
+            const bool neu = erwartet.emplace(vorkommen, werte.angelegtesPaar(angelegt[i])).second;
+            EXPECT_EQ(werte.nimmAuf(angelegt[i]), neu);
+            if (i % 7 == 0) {
+                RtInternalIdentifier dazu = zufaelligesVorkommen(zufall);
+                const WertPaar paar("d" + std::to_string(i), "e");
+                const bool dazuNeu = erwartet.emplace(dazu, paar).second;
+                EXPECT_EQ(werte.fuegeEin(std::move(dazu), std::string(paar.first), std::string(paar.second)),
+                          dazuNeu);
+            }
+        }
+        EXPECT_EQ(werte.size(), erwartet.size());
+        for (const auto& [vorkommen, paar] : erwartet) {
+            const WertPaar* gefunden = werte.finde(vorkommen);
+            ASSERT_NE(gefunden, nullptr) << vorkommen.getName();
+            EXPECT_EQ(*gefunden, paar);
+        }
+        for (const RtInternalIdentifier& vorkommen : nieAufgenommen)
+            EXPECT_EQ(werte.finde(vorkommen) != nullptr, erwartet.count(vorkommen) != 0);
     }
 }
 

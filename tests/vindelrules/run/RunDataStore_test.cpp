@@ -105,6 +105,57 @@ TEST_F(RunDataStoreTest, UsbNumbersBecomeDenseAndFindingsNameTheDeliveredOnes) {
     EXPECT_EQ(store.interneNummer(feld("U", {1, 1}, -2)), -2);
 }
 
+TEST_F(RunDataStoreTest, ValuesLaidDownAreUnseenUntilStoredUnderTheirInternalUsbNumber) {
+    RunDataStore store(&meta, nullptr, nullptr);
+    const RunDataStore::WertNummer spaet = store.legeWertAn("U", {1, 1}, 7, "b", "b");
+    const RunDataStore::WertNummer frueh = store.legeWertAn(feld("U", {1, 1}, 3), "a", "a");
+    const RunDataStore::WertNummer doppelt = store.legeWertAn("U", {1, 1}, 3, "z", "z");
+    store.merkeUsbIndexWert(store.angelegtesVorkommen(spaet), store.angelegterInternerWert(spaet));
+    store.merkeUsbIndexWert(store.angelegtesVorkommen(frueh), store.angelegterInternerWert(frueh));
+    EXPECT_EQ(store.angelegtesVorkommen(spaet), feld("U", {1, 1}, 7));
+    EXPECT_FALSE(store.hatWert(feld("U", {1, 1}, 3)));
+    EXPECT_FALSE(store.hatWert(feld("U", {1, 1}, 1)));
+    // In key order, the first of equal occurrences winning; the numbers follow the index values.
+    store.speichereAngelegtenWert(frueh, nullptr);
+    store.speichereAngelegtenWert(doppelt, nullptr);
+    store.speichereAngelegtenWert(spaet, nullptr);
+    EXPECT_EQ(store.angelegtesVorkommen(spaet), feld("U", {1, 1}, 1));
+    EXPECT_EQ(store.getWert(feld("U", {1, 1}, 1)), "b");
+    EXPECT_EQ(store.getWert(feld("U", {1, 1}, 2)), "a");
+    EXPECT_FALSE(store.hatWert(feld("U", {1, 1}, 3)));
+    EXPECT_EQ(store.getMaxUsb(), 2);
+    EXPECT_EQ(store.getAnzahlInstanzen("USt2A", 2), 1);
+    EXPECT_EQ(store.externerIdentifier(feld("U", {1, 1}, 2)), RtExternalIdentifier("/USt2A/U", {1, 1}, 3));
+}
+
+TEST_F(RunDataStoreTest, BelegterWertAnswersAsHatWertAndGetWert) {
+    RunDataStore store(&meta, nullptr, nullptr);
+    store.speichereWert(feld("F", {1, 2}), "1.234,50", "1234.50");
+    store.speichereWert(feld("Key", {1, 2, 1}), "01,50", "01,50");
+    store.speichereWert(feld("Betrag", {1, 2, 1}), "100", "100");
+    const RtInternalIdentifier mitAttribut("F", {1, 2}, -2, "kurz", SemanticIndexSpec());
+    const RtInternalIdentifier faelle[] = {feld("F", {1, 2}), feld("F", {1, 3}), mitAttribut,
+                                           semantisch("Betrag", {1, -4, 1}, "1,5"),
+                                           semantisch("Betrag", {1, -4, 1}, "7")};
+    const auto pruefe = [&] {
+        for (const RtInternalIdentifier& vorkommen : faelle) {
+            const std::string* wert = store.belegterWert(vorkommen);
+            EXPECT_EQ(wert != nullptr, store.hatWert(vorkommen)) << vorkommen.getName();
+            if (wert != nullptr) {
+                EXPECT_EQ(wert, &store.getWert(vorkommen)) << vorkommen.getName();
+            }
+        }
+    };
+    pruefe();
+    store.setAttributNachschlag([](const std::string&, const std::string& wert, const std::string& attribut,
+                                   const IMetaDataValidierung&) -> const std::string& {
+        static const std::string kurz = "k";
+        return attribut == "kurz" && wert == "1234.50" ? kurz : wert;
+    });
+    pruefe();
+    EXPECT_EQ(*store.belegterWert(mitAttribut), "k");
+}
+
 TEST_F(RunDataStoreTest, UsbIndexFieldsNameTheUsb) {
     meta.felder["UIdx"] = {"/USt2A/UIdx", true, 10, {1, 1}};
     meta.usbIndexFelder = {"UIdx"};
