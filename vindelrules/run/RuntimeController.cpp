@@ -55,8 +55,18 @@ const std::string* RuntimeController::auswertbarerWert(const RtInternalIdentifie
         return nullptr;
     // The store's texts stay where they are while it does not change.
     if (eintrag->wert == nullptr)
-        eintrag->wert = &daten->getWert(vorkommen);
+        frageBelegung(*eintrag, vorkommen);
     return eintrag->wert;
+}
+
+void RuntimeController::frageBelegung(GemerktesVorkommen& eintrag,
+                                      const RtInternalIdentifier& vorkommen) const {
+    // One lookup answers both hatWert and getWert; an occurrence without a value reads as the
+    // empty text, as getWert gives it.
+    static const std::string leer;
+    const std::string* wert = daten->belegterWert(vorkommen);
+    eintrag.belegt = wert != nullptr ? 1 : 0;
+    eintrag.wert = wert != nullptr ? wert : &leer;
 }
 
 void RuntimeController::setzeVorkommenMerken(bool an) {
@@ -127,7 +137,7 @@ BedingungsErgebnis RuntimeController::belegungsStatus(const RtInternalIdentifier
     if (!istAuswertbar(*eintrag, vorkommen, streng))
         return NICHT_AUSWERTBAR;
     if (eintrag->belegt < 0)
-        eintrag->belegt = daten->hatWert(vorkommen) ? 1 : 0;
+        frageBelegung(*eintrag, vorkommen);
     return eintrag->belegt == 1 ? BELEGT : LEER;
 }
 

@@ -426,6 +426,8 @@ private:
                          bool mitGruppen) const;
     // RunDataStore::getWert of an occurrence that istAuswertbar (not strictly); null when it is not.
     const std::string* auswertbarerWert(const RtInternalIdentifier& vorkommen) const;
+    // Fills the entry's belegt and wert from the store at once (hatWert and getWert).
+    void frageBelegung(GemerktesVorkommen& eintrag, const RtInternalIdentifier& vorkommen) const;
 
     DimensionMaske teilpruefungsMaske;
     boost::posix_time::ptime aktuellesDatum;
