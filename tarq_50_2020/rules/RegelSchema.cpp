@@ -49,11 +49,11 @@ const Regeltexte& Regeltexte::von(RegelId id) {
         std::vector<Regeltexte> alle;
         alle.reserve(alleRegeln().size());
         for (const RegelEintrag& eintrag : alleRegeln()) {
-            std::string anker(eintrag.anker);
-            vindelrules_39_0::RtInternalIdentifier ueblicherAnker =
-                vindelrules_39_0::erzeugeInternalIdentifier(anker, ueblicherZustand());
-            alle.push_back({std::string(eintrag.pfad), std::move(anker), std::string(eintrag.nummer),
-                            std::string(eintrag.meldung), std::move(ueblicherAnker)});
+            std::string ankerText(eintrag.anker);
+            vindelrules_39_0::RtInternalIdentifier ankerVorkommen =
+                vindelrules_39_0::erzeugeInternalIdentifier(ankerText, ueblicherZustand());
+            alle.push_back({std::string(eintrag.pfad), std::move(ankerText), std::string(eintrag.nummer),
+                            std::string(eintrag.meldung), std::move(ankerVorkommen)});
         }
         return alle;
     }();
