@@ -136,12 +136,6 @@ void RunDataStore::speichereWert(const RtInternalIdentifier& vorkommen, const st
     werte_.fuegeEin(RtInternalIdentifier(vorkommen), std::string(anzeigeWert), std::string(internerWert));
 }
 
-void RunDataStore::speichereWert(RtInternalIdentifier&& vorkommen, std::string&& anzeigeWert,
-                                 std::string&& internerWert, const FeldFakten& fakten) {
-    bucheWert(vorkommen, internerWert, &fakten);
-    werte_.fuegeEin(std::move(vorkommen), std::move(anzeigeWert), std::move(internerWert));
-}
-
 void RunDataStore::speichereAngelegtenWert(WertNummer nummer, const FeldFakten* fakten) {
     RtInternalIdentifier& vorkommen = werte_.angelegtesVorkommen(nummer);
     vorkommen.setUsb(interneNummer(vorkommen));

@@ -92,19 +92,15 @@ public:
     // The first pair stored for an occurrence stays.
     void speichereWert(const RtInternalIdentifier& vorkommen, const std::string& anzeigeWert,
                        const std::string& internerWert);
-    // The same for a field occurrence with the facts the metadata keeps for its unique name:
-    // the booking reads them instead of asking the metadata by name.
-    // The parts are moved into the store.
-    void speichereWert(RtInternalIdentifier&& vorkommen, std::string&& anzeigeWert,
-                       std::string&& internerWert, const FeldFakten& fakten);
     // Room for this many more values, so that storing them does not rehash.
     void reserviereWerte(std::size_t anzahl) { werte_.reserviere(anzahl); }
     // A value in two steps, for the formal check, which learns the internal USB numbers and the
     // key order only after its loop: legeWertAn builds the entry where the store keeps it (the
     // parts are moved there) and answers its number, without the value counting as stored;
     // speichereAngelegtenWert later gives the occurrence its internal USB number and stores the
-    // value as speichereWert does (the one with facts when fakten is not null), the first pair
-    // stored for an occurrence staying. A value laid down and never stored is never seen.
+    // value as speichereWert does (reading the metadata's facts of the field when fakten is not
+    // null instead of asking by name), the first pair stored for an occurrence staying. A value laid down and
+    // never stored is never seen.
     using WertNummer = std::uint32_t;
     WertNummer legeWertAn(RtInternalIdentifier&& vorkommen, std::string&& anzeigeWert,
                           std::string&& internerWert) {
