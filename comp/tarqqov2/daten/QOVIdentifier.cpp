@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <iterator>
+#include <limits>
+#include <map>
 #include <mutex>
-#include <set>
 #include <stdexcept>
 
 #include <boost/any.hpp>
@@ -48,12 +50,53 @@ struct GemeinsamePaare {
 };
 GemeinsamePaare gemeinsamePaare;
 
-// The texts of gemeinsamerPfad; a set's elements keep their place while it grows.
+// The texts of gemeinsamerPfad with their ranks; a map's elements keep their place while it grows.
 struct GemeinsamePfade {
     std::mutex sperre;
-    std::set<std::string> texte;
+    std::map<std::string, std::uint64_t, std::less<>> texte;
 };
 GemeinsamePfade gemeinsamePfade;
+
+// The distance between the ranks of texts that come in ascending order, as the paths of a
+// module's fields mostly do: room for as many texts between any two of them as 32 halvings
+// allow.
+constexpr std::uint64_t RANG_ABSTAND = std::uint64_t{1} << 32;
+constexpr std::uint64_t KEIN_RANG = 0;
+
+// A rank for the new text at `neu` strictly between those of the nearest ranked texts below and
+// above it (the ones without a rank are passed over), or KEIN_RANG when none is free. Ranks are
+// above 0 and below the largest number, which stand for "no such neighbour".
+std::uint64_t rangFuer(const std::map<std::string, std::uint64_t, std::less<>>& texte,
+                       std::map<std::string, std::uint64_t, std::less<>>::const_iterator neu) {
+    std::uint64_t unten = 0;
+    for (auto it = neu; it != texte.begin();) {
+        --it;
+        if (it->second != KEIN_RANG) {
+            unten = it->second;
+            break;
+        }
+    }
+    std::uint64_t oben = std::numeric_limits<std::uint64_t>::max();
+    for (auto it = std::next(neu); it != texte.end(); ++it) {
+        if (it->second != KEIN_RANG) {
+            oben = it->second;
+            break;
+        }
+    }
+    const std::uint64_t luecke = oben - unten;
+    if (luecke < 2) {
+        return KEIN_RANG;
+    }
+    const bool ohneUnten = unten == 0;
+    const bool ohneOben = oben == std::numeric_limits<std::uint64_t>::max();
+    if (ohneOben && !ohneUnten) {
+        return unten + std::min(RANG_ABSTAND, luecke / 2);
+    }
+    if (ohneUnten && !ohneOben) {
+        return oben - std::min(RANG_ABSTAND, luecke / 2);
+    }
+    return unten + luecke / 2;
+}
 // Where each thread remembers the texts it asked for: so many groups of so many places, and the
 // multiplier that spreads the texts' addresses over the groups (2^64 divided by the golden ratio).
 constexpr int GEMERKTE_GRUPPEN_BITS = 8;
@@ -89,28 +132,32 @@ const std::vector<int>* QOVIdentifier::gemeinsamesPaar(const std::vector<int>& i
     return indices.size() == 2 ? gemeinsamesPaar(indices[0], indices[1]) : nullptr;
 }
 
-const std::string* QOVIdentifier::gemeinsamerPfad(const std::string& pfad) {
+QOVIdentifier::GemeinsamerPfad QOVIdentifier::gemeinsamerPfad(const std::string& pfad) {
     // Remembered by the address of the text asked with, in one of a few places picked by that
     // address (spread, as the texts of a table lie at like distances). An answer is taken only for
     // an equal text, so a text that has changed or been freed and its storage reused is asked for
     // anew.
     struct Erinnerung {
         const std::string* gefragt = nullptr;
-        const std::string* gemeinsam = nullptr;
+        GemeinsamerPfad gemeinsam;
     };
     thread_local Erinnerung erinnerungen[GEMERKTE_GRUPPEN][PLAETZE_JE_GRUPPE];
     Erinnerung* const gruppe =
         erinnerungen[(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(&pfad)) * STREUFAKTOR) >>
                      (64 - GEMERKTE_GRUPPEN_BITS)];
     for (std::size_t i = 0; i < PLAETZE_JE_GRUPPE; ++i) {
-        if (gruppe[i].gefragt == &pfad && *gruppe[i].gemeinsam == pfad) {
+        if (gruppe[i].gefragt == &pfad && *gruppe[i].gemeinsam.text == pfad) {
             return gruppe[i].gemeinsam;
         }
     }
-    const std::string* gemeinsam = nullptr;
+    GemeinsamerPfad gemeinsam;
     {
         const std::lock_guard<std::mutex> sperre(gemeinsamePfade.sperre);
-        gemeinsam = &*gemeinsamePfade.texte.insert(pfad).first;
+        const auto [eintrag, neu] = gemeinsamePfade.texte.try_emplace(pfad, KEIN_RANG);
+        if (neu) {
+            eintrag->second = rangFuer(gemeinsamePfade.texte, eintrag);
+        }
+        gemeinsam = GemeinsamerPfad{&eintrag->first, eintrag->second};
     }
     // The newest first; the longest unasked one of a full group goes.
     for (std::size_t i = PLAETZE_JE_GRUPPE - 1; i > 0; --i) {
@@ -150,8 +197,9 @@ QOVIdentifier::QOVIdentifier(std::string path, int lfdNr, int index, int usb)
     }
 }
 
-QOVIdentifier::QOVIdentifier(const std::string* gemeinsamerPfad, int lfdNr, int index, int usb)
-    : pfad_(gemeinsamerPfad), indices_(gemeinsamesPaar(lfdNr, index)), usb_(usb) {
+QOVIdentifier::QOVIdentifier(GemeinsamerPfad gemeinsamerPfad, int lfdNr, int index, int usb)
+    : pfad_(gemeinsamerPfad.text), rang_(gemeinsamerPfad.rang), indices_(gemeinsamesPaar(lfdNr, index)),
+      usb_(usb) {
     if (indices_ == nullptr) {
         eigeneIndices_ = {lfdNr, index};
         indices_ = &eigeneIndices_;
@@ -199,7 +247,9 @@ bool operator<(const IIdentifier& left, const IIdentifier& right) {
 }
 
 bool operator==(const QOVIdentifier& left, const QOVIdentifier& right) {
-    return left.getName() == right.getName() && left.getUsb() == right.getUsb() &&
+    // Two different shared texts are different texts.
+    const bool verschiedeneGeteilte = left.rang_ != 0 && right.rang_ != 0 && left.pfad_ != right.pfad_;
+    return !verschiedeneGeteilte && left.getName() == right.getName() && left.getUsb() == right.getUsb() &&
            left.getIndices() == right.getIndices();
 }
 

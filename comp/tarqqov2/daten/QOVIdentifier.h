@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,13 +20,21 @@ public:
     // text forms write it as -2.
     static constexpr int EXPLIZIT_KEIN_USB = -2147483647 - 1;
 
+    // A text of gemeinsamerPfad and its place among all of them: of two such texts the one with
+    // the lower rank is the lower text, so that keys with different shared paths are ordered
+    // without comparing the texts. Rank 0: none could be given (the texts are then compared).
+    struct GemeinsamerPfad {
+        const std::string* text = nullptr;
+        std::uint64_t rang = 0;
+    };
+
     // Empty path, indices {1, 1}, no Untersachbereich.
     QOVIdentifier();
     // Copies and moves take path, indices and Untersachbereich; the tie to a block's value
     // (see QOVDaten) stays with the key it was made for.
     QOVIdentifier(const QOVIdentifier& other)
         : path_(other.hatEigenenPfad() ? other.path_ : std::string()),
-          pfad_(other.hatEigenenPfad() ? &path_ : other.pfad_),
+          pfad_(other.hatEigenenPfad() ? &path_ : other.pfad_), rang_(other.rang_),
           eigeneIndices_(other.hatEigeneIndices() ? other.eigeneIndices_ : std::vector<int>()),
           indices_(other.hatEigeneIndices() ? &eigeneIndices_ : other.indices_), usb_(other.usb_) {}
     QOVIdentifier& operator=(const QOVIdentifier& other) {
@@ -36,6 +45,7 @@ public:
             path_.clear();
             pfad_ = other.pfad_;
         }
+        rang_ = other.rang_;
         if (other.hatEigeneIndices()) {
             eigeneIndices_ = other.eigeneIndices_;
             indices_ = &eigeneIndices_;
@@ -50,11 +60,12 @@ public:
     // destroyed.
     QOVIdentifier(QOVIdentifier&& other) noexcept
         : path_(other.hatEigenenPfad() ? std::move(other.path_) : std::string()),
-          pfad_(other.hatEigenenPfad() ? &path_ : other.pfad_),
+          pfad_(other.hatEigenenPfad() ? &path_ : other.pfad_), rang_(other.rang_),
           eigeneIndices_(std::move(other.eigeneIndices_)),
           indices_(other.hatEigeneIndices() ? &eigeneIndices_ : other.indices_), usb_(other.usb_) {
         other.path_.clear();
         other.pfad_ = &other.path_;
+        other.rang_ = 0;
         other.eigeneIndices_.clear();
         other.indices_ = &other.eigeneIndices_;
     }
@@ -67,8 +78,10 @@ public:
                 path_.clear();
                 pfad_ = other.pfad_;
             }
+            rang_ = other.rang_;
             other.path_.clear();
             other.pfad_ = &other.path_;
+            other.rang_ = 0;
             const bool eigene = other.hatEigeneIndices();
             eigeneIndices_ = std::move(other.eigeneIndices_);
             indices_ = eigene ? &eigeneIndices_ : other.indices_;
@@ -86,7 +99,7 @@ public:
     QOVIdentifier(std::string path, int lfdNr, int index, int usb);
     // The same with a path of gemeinsamerPfad, which the identifier and its copies refer to
     // instead of holding the text themselves.
-    QOVIdentifier(const std::string* gemeinsamerPfad, int lfdNr, int index, int usb);
+    QOVIdentifier(GemeinsamerPfad gemeinsamerPfad, int lfdNr, int index, int usb);
     // With indexPerLevel one index 1 per '/' of the path, otherwise {1, 1}; no Untersachbereich.
     QOVIdentifier(std::string path, bool indexPerLevel);
     // The key form of any identifier handed in (the same check on its indices).
@@ -103,9 +116,14 @@ public:
     // The map order of the keys: that of operator< on IIdentifier, read from the members
     // without virtual dispatch.
     friend bool operator<(const QOVIdentifier& left, const QOVIdentifier& right) {
-        const int pfad = left.pfad_ == right.pfad_ ? 0 : left.pfad_->compare(*right.pfad_);
-        if (pfad != 0) {
-            return pfad < 0;
+        if (left.pfad_ != right.pfad_) {
+            if (left.rang_ != 0 && right.rang_ != 0) {
+                return left.rang_ < right.rang_;
+            }
+            const int pfad = left.pfad_->compare(*right.pfad_);
+            if (pfad != 0) {
+                return pfad < 0;
+            }
         }
         if (left.usb_ != right.usb_) {
             return left.usb_ < right.usb_;
@@ -123,11 +141,13 @@ public:
     // as the process, as the pairs do. Meant for the paths of a module's metadata, a bounded set
     // of texts: the reader's keys refer to it instead of copying the path into every key. Each
     // thread remembers where the texts it asked for last came from, so that asking again with the
-    // same text costs one compare of the texts.
-    static const std::string* gemeinsamerPfad(const std::string& pfad);
+    // same text costs one compare of the texts. A rank is given once, with the text, and never
+    // changes; a text that finds no free rank between its neighbours' keeps 0.
+    static GemeinsamerPfad gemeinsamerPfad(const std::string& pfad);
 
 private:
     friend class QOVDaten;
+    friend bool operator==(const QOVIdentifier& left, const QOVIdentifier& right);
 
     bool hatEigenenPfad() const { return pfad_ == &path_; }
     bool hatEigeneIndices() const { return indices_ == &eigeneIndices_; }
@@ -138,6 +158,8 @@ private:
     // Points at path_, or at a text of gemeinsamerPfad (then path_ is empty).
     std::string path_;
     const std::string* pfad_;
+    // The rank of a text of gemeinsamerPfad, else 0.
+    std::uint64_t rang_ = 0;
     std::vector<int> eigeneIndices_;
     const std::vector<int>* indices_;
     int usb_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -178,19 +179,58 @@ TEST(QOVIdentifierTest, ASharedPathIsTheTextAskedFor) {
         texte.push_back("/USt2A/Allg/Unternehmen/" + std::to_string(3000000 + i % 1500));
     }
     for (const std::string& text : texte) {
-        const std::string* gemeinsam = QOVIdentifier::gemeinsamerPfad(text);
+        const std::string* gemeinsam = QOVIdentifier::gemeinsamerPfad(text).text;
         EXPECT_EQ(*gemeinsam, text);
-        EXPECT_EQ(QOVIdentifier::gemeinsamerPfad(std::string(text)), gemeinsam);
-        EXPECT_EQ(QOVIdentifier::gemeinsamerPfad(text), gemeinsam);
+        EXPECT_EQ(QOVIdentifier::gemeinsamerPfad(std::string(text)).text, gemeinsam);
+        EXPECT_EQ(QOVIdentifier::gemeinsamerPfad(text).text, gemeinsam);
     }
     std::string wechselnd = "/a";
-    const std::string* a = QOVIdentifier::gemeinsamerPfad(wechselnd);
+    const std::string* a = QOVIdentifier::gemeinsamerPfad(wechselnd).text;
     wechselnd = "/b";
-    const std::string* b = QOVIdentifier::gemeinsamerPfad(wechselnd);
+    const std::string* b = QOVIdentifier::gemeinsamerPfad(wechselnd).text;
     EXPECT_EQ(*a, "/a");
     EXPECT_EQ(*b, "/b");
     wechselnd = "/a";
-    EXPECT_EQ(QOVIdentifier::gemeinsamerPfad(wechselnd), a);
+    EXPECT_EQ(QOVIdentifier::gemeinsamerPfad(wechselnd).text, a);
+}
+
+// Keys with shared paths are ordered by their texts' ranks: the order must be that of the texts
+// whatever order the texts first came in, also once the ranks between two texts have run out (a
+// run of texts each just above the one before and below a fixed one, and the same downwards)
+// and a text gets none.
+TEST(QOVIdentifierTest, SharedPathsOrderAsTheirTexts) {
+    std::vector<std::string> texte;
+    for (int i = 0; i < 120; ++i) {
+        texte.push_back("/Rang/Vordruck/" + std::to_string(3000000 + i * 7));
+    }
+    std::string hoeher = "/Rang/M";
+    std::string tiefer = "/Rang/L";
+    for (int i = 0; i < 70; ++i) {
+        hoeher += 'z';
+        texte.push_back(hoeher);
+        tiefer.insert(tiefer.begin() + 6, 'A');
+        texte.push_back(tiefer);
+    }
+    texte.push_back("/Rang/N");
+    std::vector<std::string> reihenfolge = texte;
+    std::mt19937 zufall(20201231);
+    std::shuffle(reihenfolge.begin(), reihenfolge.begin() + 120, zufall);
+    bool ohneRang = false;
+    std::vector<QOVIdentifier> schluessel;
+    for (const std::string& text : reihenfolge) {
+        const QOVIdentifier::GemeinsamerPfad geteilt = QOVIdentifier::gemeinsamerPfad(text);
+        ohneRang = ohneRang || geteilt.rang == 0;
+        schluessel.emplace_back(geteilt, 1, 1, -2);
+    }
+    EXPECT_TRUE(ohneRang) << "the run of texts should have used up the ranks between its ends";
+    for (const QOVIdentifier& links : schluessel) {
+        for (const QOVIdentifier& rechts : schluessel) {
+            ASSERT_EQ(links < rechts, links.getName() < rechts.getName())
+                << links.getName() << " " << rechts.getName();
+            ASSERT_EQ(links == rechts, links.getName() == rechts.getName());
+            ASSERT_EQ(links < rechts, QOVIdentifier(links.getName(), 1, 1, -2) < rechts);
+        }
+    }
 }
 
 // An identifier that refers to a shared path answers, orders, compares, copies and moves as one
