@@ -1,6 +1,9 @@
 #include "digest/MD5.h"
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace tarq::digest {
 
@@ -25,42 +28,50 @@ void writeLittleEndian(std::uint32_t value, std::uint8_t* p) {
     }
 }
 
-// The MD5 compression function over one 64-byte block.
+// One of the 64 steps of the compression function; the step number picks the round's function,
+// the message word and the rotation at compile time.
+template <unsigned step>
+[[gnu::always_inline]] inline void compress(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c,
+                                            std::uint32_t& d, const std::uint32_t* x) {
+    constexpr unsigned round = step / 16;
+    std::uint32_t f;
+    unsigned word;
+    if constexpr (round == 0) {
+        f = (b & c) | (~b & d);
+        word = step;
+    } else if constexpr (round == 1) {
+        f = (b & d) | (c & ~d);
+        word = (5 * step + 1) % 16;
+    } else if constexpr (round == 2) {
+        f = b ^ c ^ d;
+        word = (3 * step + 5) % 16;
+    } else {
+        f = c ^ (b | ~d);
+        word = (7 * step) % 16;
+    }
+    const std::uint32_t rotated =
+        rotateLeft(a + f + x[word] + STEP_CONSTANTS[step], ROUND_SHIFTS[round][step % 4]);
+    a = d;
+    d = c;
+    c = b;
+    b = b + rotated;
+}
+
+template <std::size_t... steps>
+[[gnu::always_inline]] inline void compressAll(std::uint32_t& a, std::uint32_t& b, std::uint32_t& c,
+                                               std::uint32_t& d, const std::uint32_t* x,
+                                               std::index_sequence<steps...>) {
+    (compress<steps>(a, b, c, d, x), ...);
+}
+
+// The MD5 compression function over one 64-byte block, its steps written out by the compiler.
 void transform(std::array<std::uint32_t, 4>& state, const std::uint8_t* block) {
     std::uint32_t x[16];
     for (int i = 0; i < 16; ++i) {
         x[i] = readLittleEndian(block + 4 * i);
     }
     std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
-    for (unsigned step = 0; step < 64; ++step) {
-        const unsigned round = step / 16;
-        std::uint32_t f;
-        unsigned word;
-        switch (round) {
-        case 0:
-            f = (b & c) | (~b & d);
-            word = step;
-            break;
-        case 1:
-            f = (b & d) | (c & ~d);
-            word = (5 * step + 1) % 16;
-            break;
-        case 2:
-            f = b ^ c ^ d;
-            word = (3 * step + 5) % 16;
-            break;
-        default:
-            f = c ^ (b | ~d);
-            word = (7 * step) % 16;
-            break;
-        }
-        const std::uint32_t rotated =
-            rotateLeft(a + f + x[word] + STEP_CONSTANTS[step], ROUND_SHIFTS[round][step % 4]);
-        a = d;
-        d = c;
-        c = b;
-        b = b + rotated;
-    }
+    compressAll(a, b, c, d, x, std::make_index_sequence<64>());
     state[0] += a;
     state[1] += b;
     state[2] += c;
@@ -78,16 +89,23 @@ std::size_t MD5::bufferPosition() const {
 }
 
 void MD5::feed(const std::uint8_t* bytes, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t position = bufferPosition();
-        buffer[position] = bytes[i];
-        const std::uint32_t previousLow = bitCountLow;
-        bitCountLow += 8;
-        if (bitCountLow < previousLow) {
-            ++bitCountHigh;
-        }
-        if (position == buffer.size() - 1) {
+    std::size_t position = bufferPosition();
+    // The bit count is a 64-bit number held in two words: one addition of all the bits fed.
+    const std::uint64_t bits = ((static_cast<std::uint64_t>(bitCountHigh) << 32) | bitCountLow) +
+                               (static_cast<std::uint64_t>(count) << 3);
+    bitCountLow = static_cast<std::uint32_t>(bits);
+    bitCountHigh = static_cast<std::uint32_t>(bits >> 32);
+    // Whole blocks go through the buffer too, since the buffer must hold the last block's bytes
+    // afterwards (a finalisation keeps them).
+    while (count > 0) {
+        const std::size_t taken = std::min(count, buffer.size() - position);
+        std::memcpy(buffer.data() + position, bytes, taken);
+        bytes += taken;
+        count -= taken;
+        position += taken;
+        if (position == buffer.size()) {
             transform(state, buffer.data());
+            position = 0;
         }
     }
 }
@@ -102,10 +120,8 @@ void MD5::finalise() {
 
     // The length goes into a block of its own rather than into the buffer: the buffer's last
     // eight bytes keep their content for any bytes fed after this finalisation.
-    std::array<std::uint8_t, 64> last{};
-    for (std::size_t i = 0; i < 56; ++i) {
-        last[i] = buffer[i];
-    }
+    std::array<std::uint8_t, 64> last;
+    std::memcpy(last.data(), buffer.data(), 56);
     writeLittleEndian(lengthLow, last.data() + 56);
     writeLittleEndian(lengthHigh, last.data() + 60);
     transform(state, last.data());

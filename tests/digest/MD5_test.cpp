@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using tarq::digest::MD5;
 
@@ -91,6 +92,45 @@ TEST(MD5Test, LaterCallsContinueTheChainInsteadOfRestarting) {
     MD5 split;
     split.update("ab", 0, 2);
     EXPECT_NE("900150983cd24fb0d6963f7d28e17f72", hex(split.update("c", 0, 1)));
+}
+
+// Chains of updates over the bytes i * 7 + 3, then digest(): the updates of the given lengths each
+// pad and finalise, so the chains cross the block and padding boundaries in every way (the first
+// is the shape of a generator's seed: 8, 4 and 4 bytes). Digests as this implementation has
+// always given them.
+TEST(MD5Test, ChainedUpdatesGiveTheirKnownDigests) {
+    struct Kette {
+        std::vector<int> laengen;
+        const char* digest;
+    };
+    const Kette ketten[] = {
+        {{8, 4, 4}, "d4fd235cfcd9fc99c163fbbcfff90e19"},
+        {{0, 0}, "e1dff3a5fb170c7a08cce360a5056e5e"},
+        {{55, 1}, "6d6a82efce0755f81c46c59f5f22ac2e"},
+        {{56, 8}, "4c0eb6c2b1c0dec8cce27af98547778b"},
+        {{63, 2}, "5b8e01b4f469d56315115f94c18593a8"},
+        {{64, 64}, "1b5ad77a5c2d917302d96f3cea0f119e"},
+        {{1, 119}, "c90b7ff327b587d308db8a9b250b49ee"},
+        {{200}, "6222c419dbe3624524a07287d0a586b4"},
+        {{56, 56, 56}, "c53ddc4cd64be432771961fa04ac3193"},
+        {{3, 61, 0, 129}, "c2eec05b0ff3d11bea94161ca7b53035"},
+    };
+    unsigned char bytes[256];
+    for (int i = 0; i < 256; ++i) {
+        bytes[i] = static_cast<unsigned char>(i * 7 + 3);
+    }
+    for (const Kette& kette : ketten) {
+        std::string name;
+        for (int laenge : kette.laengen) {
+            name += std::to_string(laenge) + " ";
+        }
+        SCOPED_TRACE(name);
+        MD5 md5;
+        for (int laenge : kette.laengen) {
+            md5.update(bytes, 0, laenge);
+        }
+        EXPECT_EQ(kette.digest, hex(md5.digest()));
+    }
 }
 
 TEST(MD5Test, CompareDigestOrdersUnsignedBytes) {
