@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <limits>
+#include <random>
 #include <stdexcept>
 
 namespace tarq::util {

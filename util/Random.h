@@ -1,7 +1,8 @@
 #pragma once
 
+#include "util/MersenneTwister.h"
+
 #include <cstdint>
-#include <random>
 #include <set>
 #include <string>
 
@@ -32,7 +33,7 @@ public:
     std::string randomString(int length);
 
 private:
-    std::mt19937 engine;
+    MersenneTwister engine;
 };
 
 } // namespace tarq::util
