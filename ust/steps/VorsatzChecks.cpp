@@ -10,10 +10,6 @@
 #include "util/StringUtil.h"
 #include "vindelrules/interfaces/IDatenIterator.h"
 #include "vindelrules/interfaces/IMetaDatenartVZApp.h"
-#include "vindelrules/interfaces/IMetaFeld.h"
-#include "vindelrules/meta/MetaSchluessel.h"
-
-#include <boost/any.hpp>
 
 #include <memory>
 #include <stdexcept>
@@ -135,31 +131,32 @@ int CheckErklEmpfaenger::process(plugin2::iface::ISteuerfall*, QOVErklDaten* dat
     return code;
 }
 
-// One field after the other: the values of one field stand side by side in the data, so its
-// metadata are looked up once for all of them.
+// One field after the other: a field of the index is answered by it; any other field's metadata
+// are looked up, once for the values of one field, which stand side by side in the data.
 class CheckEingefuegtKennzeichen::Durchlauf {
 public:
     // With stabileNamen the names handed in stay where they are for the whole walk (keys of a
     // block's values); otherwise the last one is copied, since an iterator may hand out each
     // name in the same storage.
-    Durchlauf(const vindelrules_39_0::IMetaDatenartVZApp* meta, bool stabileNamen)
-        : meta_(meta), stabileNamen_(stabileNamen) {}
+    Durchlauf(const vindelrules_39_0::IMetaDatenartVZApp* meta, const EingefuegtIndex& index,
+              bool stabileNamen)
+        : meta_(meta), index_(index), stabileNamen_(stabileNamen) {}
 
     // False when the metadata fail: the check ends with an internal error.
     bool pruefe(const std::string& name) {
+        switch (index_.finde(name)) {
+        case EingefuegtIndex::Antwort::NICHT_EINGEFUEGT:
+            return true;
+        case EingefuegtIndex::Antwort::EINGEFUEGT:
+            meldeEingefuegt(name);
+            return true;
+        case EingefuegtIndex::Antwort::NICHT_ENTHALTEN:
+            break;
+        }
         try {
             if (letzterName_ == nullptr || name != *letzterName_) {
                 letzterName_ = nullptr;
-                // The record kept with the metadata answers what the keyed lookups would.
-                const vindelrules_39_0::MetaFeldEintrag* eintrag = meta_->getMetaFeldEintrag(name);
-                if (eintrag != nullptr && eintrag->eingefuegtKennzeichen != nullptr) {
-                    feld_ = eintrag->feld;
-                    if (feld_ != nullptr) {
-                        eingefuegt_ = istEingefuegt(*eintrag->eingefuegtKennzeichen);
-                    }
-                } else {
-                    schlageNachOhneEintrag(name);
-                }
+                befund_ = EingefuegtIndex::schlageNach(*meta_, name);
                 if (stabileNamen_) {
                     letzterName_ = &name;
                 } else {
@@ -167,8 +164,10 @@ public:
                     letzterName_ = &kopie_;
                 }
             }
-            if (feld_ == nullptr || eingefuegt_) {
-                melde(name);
+            if (befund_.feld == nullptr) {
+                meldeUnbekannt(name);
+            } else if (befund_.eingefuegt) {
+                meldeEingefuegt(name);
             }
         } catch (const std::runtime_error& e) {
             meldeFehler(name, e);
@@ -180,49 +179,32 @@ public:
     bool gefunden() const { return gefunden_; }
 
 private:
-    // "J" or "P", read without a comparison call.
-    static bool istEingefuegt(const std::string& kennzeichen) {
-        return kennzeichen.size() == 1 && (kennzeichen[0] == 'J' || kennzeichen[0] == 'P');
-    }
-
     // The rare ways are kept out of the loop's code.
-    [[gnu::cold]] void schlageNachOhneEintrag(const std::string& name);
-    [[gnu::cold]] void melde(const std::string& name);
+    [[gnu::cold]] static void meldeUnbekannt(const std::string& name);
+    [[gnu::cold]] void meldeEingefuegt(const std::string& name);
     [[gnu::cold]] static void meldeFehler(const std::string& name, const std::runtime_error& e);
 
     const vindelrules_39_0::IMetaDatenartVZApp* meta_;
+    const EingefuegtIndex& index_;
     bool stabileNamen_;
     // The name of the field looked up last (a key of the block's values, or kopie_); null before
     // the first lookup and after a failed one.
     const std::string* letzterName_ = nullptr;
     std::string kopie_;
-    const vindelrules_39_0::IMetaFeld* feld_ = nullptr;
-    bool eingefuegt_ = false;
+    EingefuegtIndex::Befund befund_;
     bool gefunden_ = false;
 };
 
-void CheckEingefuegtKennzeichen::Durchlauf::schlageNachOhneEintrag(const std::string& name) {
-    // The key constants themselves: the field metadata answer their frequent keys by their
-    // address.
-    const vindelrules_39_0::MetaParameter parameter{boost::any(name)};
-    feld_ = boost::any_cast<const vindelrules_39_0::IMetaFeld*>(
-        meta_->getWertParams(vindelrules_39_0::MetaDatenartVZAppSchluessel::KEY_MetaFeld, parameter));
-    if (feld_ != nullptr) {
-        eingefuegt_ = istEingefuegt(boost::any_cast<const std::string&>(
-            feld_->getWert(vindelrules_39_0::MetaFeldSchluessel::KEY_EingefuegtKennzeichen)));
-    }
+void CheckEingefuegtKennzeichen::Durchlauf::meldeUnbekannt(const std::string& name) {
+    logZeile(3, "Unbekanntes Feld " + zitiert(name) +
+                    " - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt "
+                    "aufgebaut.");
 }
 
-void CheckEingefuegtKennzeichen::Durchlauf::melde(const std::string& name) {
-    if (feld_ == nullptr) {
-        logZeile(3, "Unbekanntes Feld " + zitiert(name) +
-                        " - Meta-Informationen nicht gefunden, evtl. ist der XML-Datensatz nicht korrekt "
-                        "aufgebaut.");
-    } else {
-        logZeile(4, "Nutzdaten enthalten das Feld " + zitiert(name) + " mit dem Eingefuegt-Kennzeichen" +
-                        zitiert("J") + " oder " + zitiert("P"));
-        gefunden_ = true;
-    }
+void CheckEingefuegtKennzeichen::Durchlauf::meldeEingefuegt(const std::string& name) {
+    logZeile(4, "Nutzdaten enthalten das Feld " + zitiert(name) + " mit dem Eingefuegt-Kennzeichen" +
+                    zitiert("J") + " oder " + zitiert("P"));
+    gefunden_ = true;
 }
 
 void CheckEingefuegtKennzeichen::Durchlauf::meldeFehler(const std::string& name,
@@ -236,7 +218,7 @@ int CheckEingefuegtKennzeichen::process(plugin2::iface::ISteuerfall*, QOVDaten* 
     // A block of the reader's own kind is walked over its values without an iterator object and
     // its calls; any other kind (a view of another block among them) through its iterator.
     if (typeid(*daten) == typeid(QOVErklDaten)) {
-        Durchlauf durchlauf(meta_, true);
+        Durchlauf durchlauf(meta_, index_, true);
         for (const auto& wert : daten->getWerte()) {
             if (!durchlauf.pruefe(wert.first.getName())) {
                 return Ergebniscode::INTERNER_FEHLER;
@@ -244,7 +226,7 @@ int CheckEingefuegtKennzeichen::process(plugin2::iface::ISteuerfall*, QOVDaten* 
         }
         return durchlauf.gefunden() ? Ergebniscode::EINGEFUEGT_KENNZEICHEN : Ergebniscode::OK;
     }
-    Durchlauf durchlauf(meta_, false);
+    Durchlauf durchlauf(meta_, index_, false);
     const std::unique_ptr<vindelrules_39_0::IDatenIterator> it(daten->createIterator());
     for (; it->hasNext(); it->next()) {
         if (!durchlauf.pruefe(it->getIdentifier().getName())) {

@@ -6,6 +6,7 @@
 #include "comp/tarqqov2/ergebnis/ResultCodes.h"
 #include "comp/tarqqov2/steps/IProcessingStep.h"
 #include "comp/tarqqov2/steps/ProcessingSteps.h"
+#include "ust/steps/EingefuegtIndex.h"
 #include "ust/steps/StepHilfen.h"
 
 #include <memory>
@@ -62,7 +63,8 @@ public:
 // Stops a block that delivers fields which only the tax administration may insert.
 class CheckEingefuegtKennzeichen : public INutzdatenProcessingStep {
 public:
-    explicit CheckEingefuegtKennzeichen(const vindelrules_39_0::IMetaDatenartVZApp* meta) : meta_(meta) {}
+    explicit CheckEingefuegtKennzeichen(const vindelrules_39_0::IMetaDatenartVZApp* meta)
+        : meta_(meta), index_(meta) {}
     int process(plugin2::iface::ISteuerfall* steuerfall, QOVDaten* daten, ProcessingContext& context,
                 Bearbeitungsergebnis& ergebnis) override;
 
@@ -70,6 +72,8 @@ private:
     class Durchlauf;
 
     const vindelrules_39_0::IMetaDatenartVZApp* meta_;
+    // Built with the step; only read by the checks.
+    EingefuegtIndex index_;
 };
 
 } // namespace tarq::qov2

@@ -2,6 +2,7 @@
 #include "ust/steps/VorsatzItemChecks.h"
 
 #include "StepTestbasis.h"
+#include "vindelrules/interfaces/ReservierteIndizes.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -323,6 +324,40 @@ TEST_F(StepTest, ViewOfABlockIsCheckedLikeTheBlock) {
                          "3 Unbekanntes Feld \"/USt2A/Unbekannt\" - Meta-Informationen nicht gefunden, evtl. "
                          "ist der XML-Datensatz nicht korrekt aufgebaut."),
               2);
+}
+
+// The reader's keys refer to the process-wide text of their path: such keys are answered as keys
+// with a text of their own, in the same order, for plain and inserted fields and for a shared
+// path that names no field of the metadata.
+TEST_F(StepTest, KeysOnSharedPathsAreCheckedLikeKeysWithTheirOwnPath) {
+    const std::vector<std::string> pfade = {
+        feld("3000901").getName(), "/USt2A/Unbekannt", feld("0100070").getName(),
+        feld("Bundesfinanzamtsnummer").getName(), feld("3000013").getName()};
+    CheckEingefuegtKennzeichen check(&meta());
+    const auto zeilenVon = [&](bool gemeinsam) {
+        QOVErklDaten& block = einBlock();
+        for (const std::string& pfad : pfade) {
+            for (int zeile = 1; zeile <= 2; ++zeile) {
+                block.addWert(
+                    gemeinsam ? QOVIdentifier(QOVIdentifier::gemeinsamerPfad(pfad), 1, zeile,
+                                              vindelrules_39_0::ReservierterIndex::KEIN_USB)
+                              : QOVIdentifier(pfad, 1, zeile, vindelrules_39_0::ReservierterIndex::KEIN_USB),
+                    "1");
+            }
+        }
+        log().zeilen.clear();
+        std::vector<std::string> zeilen{
+            std::to_string(check.process(&steuerfall, &block, context, ergebnis))};
+        for (const testhost::LogZeile& zeile : log().zeilen) {
+            zeilen.push_back(std::to_string(zeile.level) + " " + zeile.text);
+        }
+        return zeilen;
+    };
+    const std::vector<std::string> eigen = zeilenVon(false);
+    EXPECT_EQ(zeilenVon(true), eigen);
+    EXPECT_EQ(eigen.front(), "610301106");
+    // Two values each of the two inserted fields and of the unknown one.
+    EXPECT_EQ(eigen.size(), 1u + 2u * 3u);
 }
 
 // An iterator that hands out every identifier in the same storage, as an iterator may.
