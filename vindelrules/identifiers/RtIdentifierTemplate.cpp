@@ -4,6 +4,7 @@
 #include "vindelrules/identifiers/SemanticIndexTemplate.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"
 
+#include <atomic>
 #include <utility>
 
 namespace vindelrules_39_0 {
@@ -36,6 +37,19 @@ festesVorkommen(const std::string& name, const IndexBereich& erster, const std::
                                                         SemanticIndexSpec());
 }
 
+// The next number of a fixed occurrence. Numbers are handed out in the order the occurrences are
+// built, also by concurrent threads, and none twice; once they are used up an occurrence gets
+// KEINE_FESTE_NUMMER.
+std::uint32_t naechsteFestNummer() {
+    static std::atomic<std::uint32_t> naechste{0};
+    std::uint32_t nummer = naechste.load(std::memory_order_relaxed);
+    do {
+        if (nummer == RtIdentifierTemplate::KEINE_FESTE_NUMMER)
+            return nummer;
+    } while (!naechste.compare_exchange_weak(nummer, nummer + 1, std::memory_order_relaxed));
+    return nummer;
+}
+
 } // namespace
 
 RtIdentifierTemplate::RtIdentifierTemplate() : wiederholbar_(false), filter_(nullptr), kind_(LEER) {}
@@ -53,6 +67,8 @@ RtIdentifierTemplate::RtIdentifierTemplate(std::string name, IndexBereich erster
             wiederholbar_ = true;
     festesVorkommen_ =
         festesVorkommen(name_, ersterIndex_, weitereIndizes_, *semanticIndexTemplate_, attribut_);
+    if (festesVorkommen_)
+        festNummer_ = naechsteFestNummer();
 }
 
 RtIdentifierTemplate::RtIdentifierTemplate(const RtIdentifierTemplate& anderes)
@@ -61,7 +77,7 @@ RtIdentifierTemplate::RtIdentifierTemplate(const RtIdentifierTemplate& anderes)
                                  ? std::make_unique<SemanticIndexTemplate>(*anderes.semanticIndexTemplate_)
                                  : nullptr),
       attribut_(anderes.attribut_), wiederholbar_(anderes.wiederholbar_), filter_(anderes.filter_),
-      kind_(anderes.kind_), festesVorkommen_(anderes.festesVorkommen_) {}
+      kind_(anderes.kind_), festesVorkommen_(anderes.festesVorkommen_), festNummer_(anderes.festNummer_) {}
 
 RtIdentifierTemplate::RtIdentifierTemplate(RtIdentifierTemplate&& anderes) noexcept : RtIdentifierTemplate() {
     swap(anderes);
@@ -84,6 +100,7 @@ void RtIdentifierTemplate::swap(RtIdentifierTemplate& anderes) noexcept {
     std::swap(filter_, anderes.filter_);
     std::swap(kind_, anderes.kind_);
     festesVorkommen_.swap(anderes.festesVorkommen_);
+    std::swap(festNummer_, anderes.festNummer_);
 }
 
 bool operator<(const RtIdentifierTemplate& a, const RtIdentifierTemplate& b) {

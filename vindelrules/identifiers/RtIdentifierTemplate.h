@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,6 +67,11 @@ public:
     const std::shared_ptr<const RtInternalIdentifier>& getFestesVorkommenGeteilt() const {
         return festesVorkommen_;
     }
+    // The number the fixed occurrence was given when it was built: unique in the process, shared
+    // by the copies of the template, never given again. KEINE_FESTE_NUMMER without one. A run keeps
+    // what it has learnt of the occurrence under this number, without looking its address up.
+    static constexpr std::uint32_t KEINE_FESTE_NUMMER = std::numeric_limits<std::uint32_t>::max();
+    std::uint32_t getFestNummer() const { return festNummer_; }
     int getKind() const { return kind_; }
     bool istLeer() const { return kind_ == LEER; }
     bool istFeld() const { return kind_ == FELD; }
@@ -82,8 +89,9 @@ private:
     bool wiederholbar_;
     const IVorkommenFilter* filter_;
     int kind_;
-    // Immutable once built, so copies of the template share it.
+    // Immutable once built, so copies of the template share it, and its number.
     std::shared_ptr<const RtInternalIdentifier> festesVorkommen_;
+    std::uint32_t festNummer_ = KEINE_FESTE_NUMMER;
 };
 
 // The template of exactly that occurrence; a field template unless the name

@@ -75,48 +75,26 @@ void RuntimeController::setzeVorkommenMerken(bool an) {
 }
 
 void RuntimeController::vergissVorkommen() const {
-    if (gemerkt_.empty())
-        return;
     gemerkt_.clear();
-    gemerktIndex_.leere();
     gemerktHalter_.clear();
-    zuletztGemerkt_ = 0;
+    zuletztGemerkt_ = nullptr;
 }
 
-inline std::uint64_t
-RuntimeController::AdressStreuung::operator()(const RtInternalIdentifier* vorkommen) const {
-    // The index spreads the bits further.
-    const std::uint64_t x = reinterpret_cast<std::uintptr_t>(vorkommen);
-    return x ^ (x >> 17);
-}
-
-RuntimeController::GemerktesVorkommen*
-RuntimeController::sucheGemerkt(const RtInternalIdentifier& vorkommen) const {
-    const std::uint32_t nummer = gemerktIndex_.finde(gemerkt_, &vorkommen);
-    if (nummer == decltype(gemerktIndex_)::KEINE)
-        return nullptr;
-    zuletztGemerkt_ = nummer;
-    return &gemerkt_[nummer];
-}
-
-void RuntimeController::trageFestEin(const std::shared_ptr<const RtInternalIdentifier>& fest) const {
-    // Most fields have their entry from earlier rules: the search alone, without the insertion.
-    if (!gemerkt_.empty() && sucheGemerkt(*fest) != nullptr)
+void RuntimeController::trageFestEin(const RtIdentifierTemplate& vorlage) const {
+    const std::uint32_t nummer = vorlage.getFestNummer();
+    if (nummer >= GEMERKTE_NUMMERN)
         return;
-    fuegeFestHinzu(fest);
-}
-
-void RuntimeController::fuegeFestHinzu(const std::shared_ptr<const RtInternalIdentifier>& fest) const {
     if (gemerkt_.capacity() == 0) {
-        gemerkt_.reserve(ERSTE_TABELLENGROESSE / 2);
+        gemerkt_.reserve(ERSTE_TABELLENGROESSE);
         gemerktHalter_.reserve(ERSTE_TABELLENGROESSE / 2);
     }
+    if (nummer >= gemerkt_.size())
+        gemerkt_.resize(std::size_t{nummer} + 1);
     // The holder first: an entry must never outlive the hold on its address.
-    gemerktHalter_.push_back(fest);
-    const auto nummer = static_cast<std::uint32_t>(gemerkt_.size());
-    gemerkt_.push_back(GemerktesVorkommen{fest.get(), nullptr, {-1, -1}, -1});
-    gemerktIndex_.trageEin(gemerkt_, fest.get(), nummer);
-    zuletztGemerkt_ = nummer;
+    gemerktHalter_.push_back(vorlage.getFestesVorkommenGeteilt());
+    GemerktesVorkommen& eintrag = gemerkt_[nummer];
+    eintrag.vorkommen = vorlage.getFestesVorkommen();
+    zuletztGemerkt_ = &eintrag;
 }
 
 bool RuntimeController::feldnamenEindeutig() const {

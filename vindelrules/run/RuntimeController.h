@@ -2,7 +2,6 @@
 
 #include "vindelrules/identifiers/DimensionMaske.h"
 #include "vindelrules/identifiers/IterationState.h"
-#include "vindelrules/identifiers/PlatzIndex.h"
 #include "vindelrules/identifiers/RtIdentifierTemplate.h"
 #include "vindelrules/identifiers/RtInternalIdentifier.h"
 #include "vindelrules/interfaces/BedingungsErgebnis.h"
@@ -382,40 +381,35 @@ private:
     QOVRationalNumber anzahlWertIntern(const IterationState& zustand, const TemplateListe& liste,
                                        const std::string* text, const QOVRationalNumber* zahl);
 
-    // What the store answered for one fixed occurrence; -1: not asked yet.
+    // What the store answered for one fixed occurrence; -1: not asked yet. vorkommen is null in an
+    // entry whose occurrence has not been seen since merging was switched on.
     struct GemerktesVorkommen {
-        const RtInternalIdentifier* vorkommen;
-        const std::string* wert;
-        std::int8_t auswertbar[2];
-        std::int8_t belegt;
+        const RtInternalIdentifier* vorkommen = nullptr;
+        const std::string* wert = nullptr;
+        std::int8_t auswertbar[2] = {-1, -1};
+        std::int8_t belegt = -1;
     };
-    // The entries are found by the occurrence's address.
-    struct AdressStreuung {
-        std::uint64_t operator()(const RtInternalIdentifier* vorkommen) const;
-    };
-    struct AdressGleichheit {
-        bool operator()(const std::vector<GemerktesVorkommen>& eintraege,
-                        const RtInternalIdentifier* vorkommen, std::uint32_t nummer) const {
-            return eintraege[nummer].vorkommen == vorkommen;
-        }
-    };
-    // The entry of the occurrence by its address; null when it has none (merging off, or no fixed
-    // occurrence of a template seen on).
+    // The entry of the occurrence: that of the fixed occurrence given last to merkeFest, when it is
+    // this one (an operator asks for the occurrence it has just walked to); null otherwise, and the
+    // store answers.
     GemerktesVorkommen* gemerkt(const RtInternalIdentifier& vorkommen) const {
-        if (gemerkt_.empty())
-            return nullptr;
-        GemerktesVorkommen& zuletzt = gemerkt_[zuletztGemerkt_];
-        return zuletzt.vorkommen == &vorkommen ? &zuletzt : sucheGemerkt(vorkommen);
+        return zuletztGemerkt_ != nullptr && zuletztGemerkt_->vorkommen == &vorkommen ? zuletztGemerkt_
+                                                                                      : nullptr;
     }
-    GemerktesVorkommen* sucheGemerkt(const RtInternalIdentifier& vorkommen) const;
-    // Gives the template's fixed occurrence an entry (nothing while merging is off or without one).
+    // Makes the entry of the template's fixed occurrence the last one (nothing while merging is off,
+    // or without a fixed occurrence kept by number). Entries are found by the occurrence's number.
     void merkeFest(const RtIdentifierTemplate& vorlage) const {
-        if (vorkommenMerken_ && vorlage.getFestesVorkommen() != nullptr)
-            trageFestEin(vorlage.getFestesVorkommenGeteilt());
+        if (!vorkommenMerken_)
+            return;
+        const std::uint32_t nummer = vorlage.getFestNummer();
+        if (nummer < gemerkt_.size() && gemerkt_[nummer].vorkommen != nullptr) {
+            zuletztGemerkt_ = &gemerkt_[nummer];
+            return;
+        }
+        trageFestEin(vorlage);
     }
-    void trageFestEin(const std::shared_ptr<const RtInternalIdentifier>& fest) const;
-    // The occurrence has no entry yet.
-    void fuegeFestHinzu(const std::shared_ptr<const RtInternalIdentifier>& fest) const;
+    // The fixed occurrence has no entry yet.
+    void trageFestEin(const RtIdentifierTemplate& vorlage) const;
     bool istAuswertbar(GemerktesVorkommen& eintrag, const RtInternalIdentifier& vorkommen,
                        bool streng) const {
         const bool mitGruppen = streng && !feldnamenEindeutig();
@@ -432,15 +426,17 @@ private:
     DimensionMaske teilpruefungsMaske;
     boost::posix_time::ptime aktuellesDatum;
     bool vorkommenMerken_ = false;
-    // Room for the fields a module's rules name before the index grows.
+    // The fixed occurrences with numbers from here on are not kept: the table of a run stays small
+    // also in a process that has built very many templates.
+    static constexpr std::uint32_t GEMERKTE_NUMMERN = 1u << 14;
+    // Room for the fields a module's rules name before the table grows.
     static constexpr std::size_t ERSTE_TABELLENGROESSE = 512;
-    // The entries in the order they were made, found by address through the index.
+    // The entries by the number of their fixed occurrence, as far as a run has seen numbers.
     mutable std::vector<GemerktesVorkommen> gemerkt_;
-    mutable PlatzIndex<std::vector<GemerktesVorkommen>, AdressStreuung, AdressGleichheit> gemerktIndex_{
-        ERSTE_TABELLENGROESSE};
-    // The entry found last: an operator asks for the occurrence it has just walked to.
-    mutable std::size_t zuletztGemerkt_ = 0;
-    // Keep the occurrences with an entry, and so their addresses, alive while they are keys.
+    // The entry given last to merkeFest; null after forgetting.
+    mutable GemerktesVorkommen* zuletztGemerkt_ = nullptr;
+    // Keep the occurrences with an entry alive while merging is on: the address of an entry's
+    // occurrence must not come to another occurrence, which gemerkt would take for it.
     mutable std::vector<std::shared_ptr<const RtInternalIdentifier>> gemerktHalter_;
     mutable std::optional<bool> feldnamenEindeutig_;
     // zeileDoppelt: per cache word of a caller, the combinations of the fixed

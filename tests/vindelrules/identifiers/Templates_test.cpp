@@ -195,6 +195,28 @@ TEST(RtIdentifierTemplate, FixedOccurrenceIsWhatEveryStateGives) {
     EXPECT_EQ(RtIdentifierTemplate().getFestesVorkommen(), nullptr);
 }
 
+// A run keeps what it learns of a fixed occurrence under the occurrence's number: copies (and moved
+// and swapped templates) carry the number of the occurrence they share, every occurrence built
+// anew has a number of its own, and a template without one has none.
+TEST(RtIdentifierTemplate, FixedOccurrenceNumberGoesWithTheOccurrence) {
+    const RtIdentifierTemplate a = parseTemplate("F@-2@1@1");
+    const RtIdentifierTemplate b = parseTemplate("F@-2@1@1");
+    ASSERT_NE(a.getFestNummer(), RtIdentifierTemplate::KEINE_FESTE_NUMMER);
+    ASSERT_NE(b.getFestNummer(), RtIdentifierTemplate::KEINE_FESTE_NUMMER);
+    EXPECT_NE(a.getFestNummer(), b.getFestNummer());
+    RtIdentifierTemplate kopie(a);
+    EXPECT_EQ(kopie.getFestNummer(), a.getFestNummer());
+    RtIdentifierTemplate verschoben(std::move(kopie));
+    EXPECT_EQ(verschoben.getFestNummer(), a.getFestNummer());
+    EXPECT_EQ(kopie.getFestNummer(), RtIdentifierTemplate::KEINE_FESTE_NUMMER);
+    RtIdentifierTemplate zugewiesen = parseTemplate("F@-2@1@1-99");
+    EXPECT_EQ(zugewiesen.getFestNummer(), RtIdentifierTemplate::KEINE_FESTE_NUMMER);
+    zugewiesen = b;
+    EXPECT_EQ(zugewiesen.getFestNummer(), b.getFestNummer());
+    EXPECT_EQ(zugewiesen.getFestesVorkommen(), b.getFestesVorkommen());
+    EXPECT_EQ(RtIdentifierTemplate().getFestNummer(), RtIdentifierTemplate::KEINE_FESTE_NUMMER);
+}
+
 TEST(TemplateHelfer, VonIdentifierAndVectorBuilder) {
     EXPECT_EQ(vonIdentifier(RtInternalIdentifier("/USt2A", {1}, -2)).getKind(), RtIdentifierTemplate::PFAD);
     const RtIdentifierTemplate t =

@@ -210,5 +210,25 @@ TEST_F(ControllerTest, KeptAnswersStayApartBeyondTheFirstTableSizeAndAreForgotte
     ctx().setzeVorkommenMerken(false);
 }
 
+// A template built and dropped while merging is on leaves its answers to no other occurrence, also
+// to one built afterwards in the memory its occurrence had (as the next allocation of that size
+// mostly is) and asked for without a template.
+TEST_F(ControllerTest, KeptAnswersOfADroppedTemplateGoToNoOccurrenceBuiltAfterIt) {
+    meta.felder["V"].pfad = "/F/V";
+    meta.felder["W"].pfad = "/F/W";
+    setze("V", 1, "5");
+    ctx().setzeVorkommenMerken(true);
+    for (int runde = 0; runde < 4; ++runde) {
+        {
+            const TemplateListe liste{feld("V")};
+            ASSERT_EQ(ctx().alleBelegt(zustand(), liste), Bedingung::ERFUELLT);
+        }
+        const auto danach = std::make_shared<const RtInternalIdentifier>(occ("W", 1));
+        EXPECT_EQ(ctx().belegungsStatus(*danach, false), RuntimeController::LEER) << "round " << runde;
+        EXPECT_TRUE(ctx().getStringWert(*danach).istLeer()) << "round " << runde;
+    }
+    ctx().setzeVorkommenMerken(false);
+}
+
 } // namespace
 } // namespace vindelrules_39_0::controllertest
