@@ -20,6 +20,8 @@ public:
     // logged first at error level, when the iterator stands on no occurrence.
     const IIdentifier* aktuellesElement() const;
     void weiterschalten();
+    // Whether the steps are traced.
+    bool verfolgt() const { return spur; }
 
 private:
     ILogger* logger;

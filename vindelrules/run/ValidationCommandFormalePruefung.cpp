@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace vindelrules_39_0 {
 
@@ -50,6 +51,12 @@ const FehlerZeile& zeileVon(FormalerPruefFehler fehler) {
     return *std::find_if(std::begin(FEHLER_TABELLE), std::end(FEHLER_TABELLE),
                          [&](const FehlerZeile& zeile) { return zeile.fehler == fehler; });
 }
+
+// A delivered occurrence with the metadata's facts of its name (null when there are none).
+struct Geliefert {
+    const IIdentifier* feld;
+    const FeldFakten* fakten;
+};
 
 bool istBlank(char c) {
     return c == ' ' || c == '\t';
@@ -135,23 +142,41 @@ void CheckCommand::formalePruefung(const RunDataStore::VorkommenMenge* relevant,
     Ergebnisse ergebnisse;
     ergebnisse.eintraege.reserve(UEBLICHE_WERTANZAHL);
     daten.reserviereWerte(UEBLICHE_WERTANZAHL);
+    const auto pruefeGeliefert = [&](const IIdentifier& feld, const FeldFakten* fakten) {
+        const std::string& name = feld.getName();
+        if (fakten != nullptr)
+            pruefeFeld(feld, *fakten, fakten, auswahl, ergebnisse, ergebnis);
+        else if (metaDaten->istFeld(name))
+            pruefeFeld(feld, pruefFaktenAusSchluesseln(name, *metaDaten), nullptr, auswahl, ergebnisse,
+                       ergebnis);
+        else if (metaDaten->istContainer(name) && !metaDaten->sindFeldnamenEindeutig())
+            pruefeContainer(feld, ergebnisse, ergebnis);
+        else
+            daten.merkeUnbekanntesFeld(feld);
+    };
     const IDaten* eingabe = daten.getDaten();
     const std::unique_ptr<IDatenIterator> iterator(eingabe != nullptr ? eingabe->createIterator() : nullptr);
     if (iterator != nullptr) {
-        for (FeldWerteIteratorWrapper felder(logger.getLogger(), iterator.get()); felder.hatNaechstes();
-             felder.weiterschalten()) {
-            const IIdentifier& feld = *felder.aktuellesElement();
-            const std::string& name = feld.getName();
-            const FeldFakten* fakten = metaDaten->getFeldFakten(name);
-            if (fakten != nullptr)
-                pruefeFeld(feld, *fakten, fakten, auswahl, ergebnisse, ergebnis);
-            else if (metaDaten->istFeld(name))
-                pruefeFeld(feld, pruefFaktenAusSchluesseln(name, *metaDaten), nullptr, auswahl, ergebnisse,
-                           ergebnis);
-            else if (metaDaten->istContainer(name) && !metaDaten->sindFeldnamenEindeutig())
-                pruefeContainer(feld, ergebnisse, ergebnis);
-            else
-                daten.merkeUnbekanntesFeld(feld);
+        FeldWerteIteratorWrapper felder(logger.getLogger(), iterator.get());
+        if (spurJeWert || felder.verfolgt()) {
+            // Every step is traced: the steps stay interleaved with the checks they lead to.
+            for (; felder.hatNaechstes(); felder.weiterschalten()) {
+                const IIdentifier& feld = *felder.aktuellesElement();
+                pruefeGeliefert(feld, metaDaten->getFeldFakten(feld.getName()));
+            }
+        } else {
+            // The occurrences (owned by the data) and the facts of their names first, in a walk of
+            // nothing else: the steps of the walk and the lookups of consecutive values, each a few
+            // loads from memory that depend on one another, then overlap instead of each waiting
+            // for the check of the value before.
+            std::vector<Geliefert> geliefert;
+            geliefert.reserve(UEBLICHE_WERTANZAHL);
+            for (; felder.hatNaechstes(); felder.weiterschalten()) {
+                const IIdentifier* feld = felder.aktuellesElement();
+                geliefert.push_back(Geliefert{feld, metaDaten->getFeldFakten(feld->getName())});
+            }
+            for (const Geliefert& wert : geliefert)
+                pruefeGeliefert(*wert.feld, wert.fakten);
         }
     }
 

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vindelrules_39_0 {
 namespace {
@@ -222,6 +224,59 @@ TEST(FormalCheck, AValueTheFormatCannotConvertEndsTheRunAsValidatorExceptionNami
         EXPECT_STREQ(e.what(),
                      "Der Wert 'abc' des Feldes <4000001[1,1]> kann nicht in die interne Darstellung "
                      "umgewandelt werden: kaputt");
+    }
+}
+
+} // namespace
+} // namespace vindelrules_39_0
+
+namespace vindelrules_39_0 {
+namespace {
+
+using namespace testhilfe;
+
+// The walk over the delivered values takes two shapes: one step at a time while every step is
+// traced, the occurrences gathered first otherwise. Both must report the same findings in the same
+// order, log the same lines besides the trace, and store the same values.
+TEST(FormalCheck, TracingTheWalkChangesNeitherFindingsNorTheirOrderNorTheStoredValues) {
+    const auto lauf = [](bool spur) {
+        auto ergebnis = std::make_unique<Lauf>();
+        ergebnis->logger.traceAn = spur;
+        ergebnis->daten.mit("3001401", {1, 1}, "a")
+            .mit("3001401", {1, 100}, "a")
+            .mit("8888888", {1, 1}, "x")
+            .mit("3001401", {1, 2}, "")
+            .mit("3011101", {1, 1}, "12a")
+            .mit("3002201", {1, 1}, "")
+            .mit("3001401", {1}, "b");
+        ergebnis->formal();
+        return ergebnis;
+    };
+    const std::unique_ptr<Lauf> still = lauf(false);
+    const std::unique_ptr<Lauf> verfolgt = lauf(true);
+
+    ASSERT_EQ(still->ergebnis.befunde.size(), 5u);
+    ASSERT_EQ(verfolgt->ergebnis.befunde.size(), still->ergebnis.befunde.size());
+    for (std::size_t i = 0; i < still->ergebnis.befunde.size(); ++i) {
+        EXPECT_EQ(verfolgt->ergebnis.befunde[i].id, still->ergebnis.befunde[i].id) << i;
+        EXPECT_EQ(verfolgt->ergebnis.befunde[i].feld, still->ergebnis.befunde[i].feld) << i;
+        EXPECT_EQ(verfolgt->ergebnis.befunde[i].text, still->ergebnis.befunde[i].text) << i;
+    }
+    const auto ohneSpur = [](const test::AufzeichnenderLogger& logger) {
+        std::vector<std::pair<std::string, std::string>> zeilen;
+        for (const auto& zeile : logger.zeilen)
+            if (zeile.first != "trace")
+                zeilen.push_back(zeile);
+        return zeilen;
+    };
+    EXPECT_EQ(ohneSpur(verfolgt->logger), ohneSpur(still->logger));
+    EXPECT_GT(verfolgt->logger.anzahl("trace"), 0u);
+    for (const Lauf* einer : {still.get(), verfolgt.get()}) {
+        const RunDataStore& store = einer->command->getDaten();
+        EXPECT_EQ(store.getAnzeigeWert(RtInternalIdentifier("3001401", {1, 1}, -2)), "a");
+        EXPECT_EQ(store.getWert(RtInternalIdentifier("3002201", {1, 1}, -2)), "X");
+        EXPECT_FALSE(store.hatWert(RtInternalIdentifier("3011101", {1, 1}, -2)));
+        EXPECT_FALSE(store.hatWert(RtInternalIdentifier("3001401", {1, 2}, -2)));
     }
 }
 
