@@ -19,6 +19,7 @@
 #include "vindelrules/run/FeldWerteIteratorWrapper.h"
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -169,14 +170,23 @@ void CheckCommand::formalePruefung(const RunDataStore::VorkommenMenge* relevant,
             // nothing else: the steps of the walk and the lookups of consecutive values, each a few
             // loads from memory that depend on one another, then overlap instead of each waiting
             // for the check of the value before.
+            // A walk that fails part-way leaves after the values before the failure are checked,
+            // as it would have one value at a time.
             std::vector<Geliefert> geliefert;
             geliefert.reserve(UEBLICHE_WERTANZAHL);
-            for (; felder.hatNaechstes(); felder.weiterschalten()) {
-                const IIdentifier* feld = felder.aktuellesElement();
-                geliefert.push_back(Geliefert{feld, metaDaten->getFeldFakten(feld->getName())});
+            std::exception_ptr abbruch;
+            try {
+                for (; felder.hatNaechstes(); felder.weiterschalten()) {
+                    const IIdentifier* feld = felder.aktuellesElement();
+                    geliefert.push_back(Geliefert{feld, metaDaten->getFeldFakten(feld->getName())});
+                }
+            } catch (...) {
+                abbruch = std::current_exception();
             }
             for (const Geliefert& wert : geliefert)
                 pruefeGeliefert(*wert.feld, wert.fakten);
+            if (abbruch)
+                std::rethrow_exception(abbruch);
         }
     }
 

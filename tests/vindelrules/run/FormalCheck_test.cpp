@@ -280,5 +280,17 @@ TEST(FormalCheck, TracingTheWalkChangesNeitherFindingsNorTheirOrderNorTheStoredV
     }
 }
 
+// A data walk that fails part-way ends the check with its exception, after the values delivered
+// before the failure have been checked and their findings reported.
+TEST(FormalCheck, AWalkThatFailsPartWayReportsTheValuesBeforeIt) {
+    Lauf lauf;
+    lauf.daten.mit("3011101", {1, 1}, "12a").mit("8888888", {1, 1}, "x").mit("3011101", {1, 2}, "7b");
+    lauf.daten.scheitertBei = 1;
+    EXPECT_THROW(lauf.formal(), std::runtime_error);
+    ASSERT_EQ(lauf.ergebnis.befunde.size(), 1u);
+    EXPECT_EQ(lauf.ergebnis.befunde[0].feld,
+              RtExternalIdentifier("3011101", {1, 1}, ReservierterIndex::KEIN_USB));
+}
+
 } // namespace
 } // namespace vindelrules_39_0

@@ -130,6 +130,8 @@ private:
 class FakeDaten : public IDaten {
 public:
     std::vector<std::pair<RtExternalIdentifier, std::string>> felder;
+    // The iterator's step onto this delivery throws std::runtime_error (never by default).
+    std::size_t scheitertBei = static_cast<std::size_t>(-1);
 
     FakeDaten& mit(const std::string& name, std::vector<int> indices, const std::string& wert,
                    int usb = ReservierterIndex::KEIN_USB) {
@@ -157,19 +159,24 @@ public:
         }
         return text;
     }
-    IDatenIterator* createIterator() const override { return new Iterator(felder); }
+    IDatenIterator* createIterator() const override { return new Iterator(felder, scheitertBei); }
 
 private:
     class Iterator : public IDatenIterator {
     public:
-        explicit Iterator(const std::vector<std::pair<RtExternalIdentifier, std::string>>& f) : f_(f) {}
+        Iterator(const std::vector<std::pair<RtExternalIdentifier, std::string>>& f, std::size_t scheitert)
+            : f_(f), scheitert_(scheitert) {}
         bool hasNext() const override { return pos_ < f_.size(); }
-        void next() override { ++pos_; }
+        void next() override {
+            if (++pos_ == scheitert_)
+                throw std::runtime_error("Iterator gestoert");
+        }
         const IIdentifier& getIdentifier() const override { return f_.at(pos_).first; }
         std::string getWert() const override { return f_.at(pos_).second; }
 
     private:
         const std::vector<std::pair<RtExternalIdentifier, std::string>>& f_;
+        std::size_t scheitert_;
         std::size_t pos_ = 0;
     };
     // The first delivery of an occurrence by identifier.
