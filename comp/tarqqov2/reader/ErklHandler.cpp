@@ -565,6 +565,28 @@ void ErklHandler::speichereFelder() {
         const FeldSatz*& speichernd;
         ~Ende() { speichernd = nullptr; }
     } ende{speichernd_};
+    // The metadata's records of the whole batch and the shared texts of their paths first, in a
+    // loop of nothing else: each lookup is a few loads from memory that depend on one another, and
+    // those of consecutive fields then overlap instead of each waiting for the field before to be
+    // stored. A lookup that fails is left to its field's turn, so that its fault comes in the order
+    // of the fields.
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        FeldSatz& satz = feldSaetze_[i];
+        satz.eintragGesucht = false;
+        satz.gemeinsamerPfad = QOVIdentifier::GemeinsamerPfad{};
+        if (meta_ == nullptr) {
+            continue;
+        }
+        try {
+            satz.eintrag = meta_->getMetaFeldEintrag(satz.nr);
+            satz.eintragGesucht = true;
+        } catch (...) {
+            continue;
+        }
+        if (satz.eintrag != nullptr && satz.eintrag->feld != nullptr && satz.eintrag->pfadName != nullptr) {
+            satz.gemeinsamerPfad = QOVIdentifier::gemeinsamerPfad(*satz.eintrag->pfadName);
+        }
+    }
     for (std::size_t i = 0; i < anzahl; ++i) {
         speichernd_ = &feldSaetze_[i];
         storeFeld(feldSaetze_[i]);
@@ -612,8 +634,10 @@ void ErklHandler::storeFeld(FeldSatz& satz) {
     const vindelrules_39_0::IMetaFeld* feld = nullptr;
     const std::string* pfad = nullptr;
     // The record kept with the metadata answers what the keyed lookups below would.
-    const vindelrules_39_0::MetaFeldEintrag* eintrag =
-        meta_ == nullptr ? nullptr : meta_->getMetaFeldEintrag(satz.nr);
+    const vindelrules_39_0::MetaFeldEintrag* eintrag = satz.eintragGesucht ? satz.eintrag
+                                                       : meta_ == nullptr
+                                                           ? nullptr
+                                                           : meta_->getMetaFeldEintrag(satz.nr);
     if (eintrag != nullptr) {
         feld = eintrag->feld;
         pfad = eintrag->pfadName;
@@ -636,9 +660,11 @@ void ErklHandler::storeFeld(FeldSatz& satz) {
     }
 
     // A path of the metadata is shared by the keys of all its values; a nr is the key's own.
-    QOVIdentifier identifier = name == pfad
-                                   ? QOVIdentifier(QOVIdentifier::gemeinsamerPfad(*pfad), lfdNr, index, usb)
-                                   : QOVIdentifier(*name, lfdNr, index, usb);
+    // The shared text found ahead is that of this very path (the record looked up ahead).
+    QOVIdentifier identifier = name != pfad ? QOVIdentifier(*name, lfdNr, index, usb)
+                               : satz.gemeinsamerPfad.text != nullptr
+                                   ? QOVIdentifier(satz.gemeinsamerPfad, lfdNr, index, usb)
+                                   : QOVIdentifier(QOVIdentifier::gemeinsamerPfad(*pfad), lfdNr, index, usb);
     if (usbUngueltig) {
         daten_->addUngueltigerUsb(identifier, satz.usb);
     } else {

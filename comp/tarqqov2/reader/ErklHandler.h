@@ -227,6 +227,11 @@ private:
         XMLFileLoc spalte = 0;
         std::uint64_t startOffset = 0;
         int nummer = 0;
+        // The metadata's record for nr and the shared text of its path, when they were looked up
+        // ahead (see speichereFelder).
+        const vindelrules_39_0::MetaFeldEintrag* eintrag = nullptr;
+        bool eintragGesucht = false;
+        QOVIdentifier::GemeinsamerPfad gemeinsamerPfad;
     };
     void storeFeld(FeldSatz& satz);
     std::string position() const;

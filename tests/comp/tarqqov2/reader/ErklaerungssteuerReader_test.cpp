@@ -581,5 +581,29 @@ TEST(ErklaerungssteuerReaderTest, ReadsTheSameWithAndWithoutTheFieldRecordsOfThe
         "p");
 }
 
+// The module's metadata, whose record lookup fails for one number.
+class ScheiterndeEintragMeta : public NurSchluesselMeta {
+public:
+    const vindelrules_39_0::MetaFeldEintrag* getMetaFeldEintrag(const std::string& name) const override {
+        if (name == "3001101") {
+            throw std::runtime_error("Metadaten gestoert");
+        }
+        return tarq_50_2020::getMeta_tarq_50_2020().getMetaFeldEintrag(name);
+    }
+};
+
+// The reader looks a batch's field records up ahead: a lookup that fails there still fails in the
+// order of the fields, after the fields before it were stored and before those after it.
+TEST(ErklaerungssteuerReaderTest, AFailingFieldRecordLookupFailsInTheOrderOfTheFields) {
+    const std::string text = eds(feld("nr=\"9999998\" lfdNr=\"1\" index=\"1\" wert=\"a\"") +
+                                 feld("nr=\"3001101\" lfdNr=\"1\" index=\"1\" wert=\"b\"") +
+                                 feld("nr=\"9999999\" lfdNr=\"1\" index=\"1\" wert=\"c\""));
+    const ScheiterndeEintragMeta meta;
+    const auto lesung = lies(text, false, meta);
+    EXPECT_EQ(lesung->code, 610301006);
+    EXPECT_THAT(lesung->zeilen(WARNUNG), ElementsAre("Feld 9999998 unbekannt"));
+    EXPECT_THAT(lesung->zeilen(FEHLER), ElementsAre("XML Reader: Metadaten gestoert"));
+}
+
 } // namespace
 } // namespace tarq::qov2
