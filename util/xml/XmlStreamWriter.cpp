@@ -143,6 +143,12 @@ void appendEscaped(std::string& out, const char* text, std::size_t length) {
     }
 }
 
+// Copies the text to out and answers where the copy ends.
+char* copyTo(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
 // A comment may hold neither "--" nor end with "-": a blank goes between two hyphens and after
 // a final one.
 std::string commentText(const std::string& text) {
@@ -458,6 +464,92 @@ void XmlStreamWriter::writeEndElement() {
     appendTag(childElementWritten, TagKind::End, std::string_view(openNames).substr(start), true);
     openNames.resize(start);
     childElementWritten = true;
+}
+
+void XmlStreamWriter::writeElementOfTextElements(std::string_view name, const TextChild* children,
+                                                 std::size_t count) {
+    // The element's start tag declares no namespace and every child is a text element (an
+    // empty text gives an empty element) whose text needs no replacement: else, and when a
+    // text turns out to need one, the element is written piece by piece.
+    bool atOnce = defaultNamespaceWritten && count != 0;
+    for (std::size_t i = 0; atOnce && i < count; ++i)
+        atOnce = !children[i].text.empty();
+    if (atOnce && appendElementOfPlainTextElements(name, children, count))
+        return;
+    writeStartElement(std::string(name));
+    for (std::size_t i = 0; i < count; ++i)
+        writeTextElement(std::string(children[i].name), std::string(children[i].text));
+    writeEndElement();
+}
+
+bool XmlStreamWriter::appendElementOfPlainTextElements(std::string_view name, const TextChild* children,
+                                                       std::size_t count) {
+    // The bytes of the pieces as writeStartElement, writeTextElement and writeEndElement write
+    // them: the element's line start when anything precedes it, the children's and the end
+    // tag's always, since the element's start tag precedes them.
+    const std::size_t depth = openStarts.size();
+    const bool elementLine = indent && anythingWritten;
+    std::size_t total =
+        pendingTagLength() + (elementLine ? 2 + depth : 0) + 2 * name.size() + 5 + (indent ? 2 + depth : 0);
+    for (std::size_t i = 0; i < count; ++i)
+        total += (indent ? 3 + depth : 0) + 2 * children[i].name.size() + 5 + children[i].text.size();
+    // Room behind the element for the whole words that the line start and the text check write
+    // and read beyond their bytes.
+    constexpr std::size_t SLACK = 16;
+    const std::size_t start = target->size();
+    target->resize(start + total + SLACK);
+    char* const begin = target->data() + start;
+    char* out = begin;
+    if (pendingTag == PendingTag::EmptyElementTag)
+        *out++ = '/';
+    if (pendingTag != PendingTag::None)
+        *out++ = '>';
+    if (elementLine)
+        out = appendLineStart(out, depth);
+    *out++ = '<';
+    out = copyTo(out, name);
+    *out++ = '>';
+    for (std::size_t i = 0; i < count; ++i) {
+        const TextChild& child = children[i];
+        if (indent)
+            out = appendLineStart(out, depth + 1);
+        *out++ = '<';
+        out = copyTo(out, child.name);
+        *out++ = '>';
+        char* const textStart = out;
+        out = copyTo(out, child.text);
+        // The copy is checked where it stands (as in appendPlainTextElement); a text that needs
+        // a replacement takes back all that was appended.
+#if defined(__SSE2__)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_setzero_si128());
+        for (const char* block = textStart; block < out; block += 16) {
+            if (specialsIn16<TEXT_SPECIALS>(block) != 0) {
+                target->resize(start);
+                return false;
+            }
+        }
+#else
+        if (plainStretch<TEXT_SPECIALS>(textStart, child.text.size()) != child.text.size()) {
+            target->resize(start);
+            return false;
+        }
+#endif
+        *out++ = '<';
+        *out++ = '/';
+        out = copyTo(out, child.name);
+        *out++ = '>';
+    }
+    if (indent)
+        out = appendLineStart(out, depth);
+    *out++ = '<';
+    *out++ = '/';
+    out = copyTo(out, name);
+    *out++ = '>';
+    target->resize(start + static_cast<std::size_t>(out - begin));
+    pendingTag = PendingTag::None;
+    anythingWritten = true;
+    childElementWritten = true;
+    return true;
 }
 
 void XmlStreamWriter::writeEndDocument() {

@@ -22,6 +22,12 @@ namespace tarq::util::xml {
 // checked. Caller mistakes throw XmlStreamWriterException; what was appended stays.
 class XmlStreamWriter {
 public:
+    // One child of writeElementOfTextElements: a text element's name and text.
+    struct TextChild {
+        std::string_view name;
+        std::string_view text;
+    };
+
     // target must not be null (std::invalid_argument).
     XmlStreamWriter(std::string* target, const std::string& encoding, bool indent);
 
@@ -66,6 +72,10 @@ public:
     void writeTextElementIfNotEmpty(const std::string& namespaceUri, const std::string& name,
                                     const std::string& text);
 
+    // What writeStartElement(name), writeTextElement of every child in turn and writeEndElement
+    // write, appended to the target at once: a record of a result list is most of a document.
+    void writeElementOfTextElements(std::string_view name, const TextChild* children, std::size_t count);
+
     void writeEndElement();
     // Ends every element still open.
     void writeEndDocument();
@@ -93,6 +103,14 @@ private:
     // holds. False, with nothing written, when the text needs replacements or the element does
     // not fit.
     bool appendPlainTextElement(std::string_view name, std::string_view text);
+    // writeElementOfTextElements of children with texts that are not empty, appended at once;
+    // false, with nothing written, when a text needs replacements.
+    bool appendElementOfPlainTextElements(std::string_view name, const TextChild* children,
+                                          std::size_t count);
+    // The bytes that closing the pending tag appends.
+    std::size_t pendingTagLength() const {
+        return pendingTag == PendingTag::StartTag ? 1 : pendingTag == PendingTag::EmptyElementTag ? 2 : 0;
+    }
     void closePendingTag() {
         if (pendingTag != PendingTag::None)
             closeOpenTag();

@@ -85,20 +85,20 @@ struct EintragsNamen {
 };
 
 // An error record always names its ticket ("-" for none); a hint record only when it has one.
+// The record's texts that are not empty become its children, written at once.
 void schreibeEintrag(util::xml::XmlStreamWriter& writer, const EintragsNamen& namen,
                      const RegelpruefungsEintrag& eintrag, bool ticketImmer) {
-    const std::string& element = namen.element;
-    const std::array<std::string, SPALTEN>& spalten = namen.spalten;
-    writer.writeStartElement(element);
+    std::array<util::xml::XmlStreamWriter::TextChild, SPALTEN> kinder;
+    std::size_t anzahl = 0;
     for (std::size_t spalte = 0; spalte < SPALTEN; ++spalte) {
         const std::string& wert = feld(eintrag, spalte);
         if (spalte == 0 && ticketImmer && wert.empty()) {
-            writer.writeTextElement(spalten[spalte], "-");
+            kinder[anzahl++] = {namen.spalten[spalte], "-"};
         } else if (!wert.empty()) {
-            writer.writeTextElement(spalten[spalte], wert);
+            kinder[anzahl++] = {namen.spalten[spalte], wert};
         }
     }
-    writer.writeEndElement();
+    writer.writeElementOfTextElements(namen.element, kinder.data(), anzahl);
 }
 
 std::size_t grenze(std::size_t anzahl, int max) {

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using tarq::util::xml::XmlStreamWriter;
 using tarq::util::xml::XmlStreamWriterException;
@@ -161,6 +162,66 @@ TEST(XmlStreamWriter, TextElementsAreExactAtEveryLengthDepthAndPosition) {
                 erwartet += (tiefe == 0 ? "" : "\r\n" + tabs(tiefe)) + "<t>" + ersetzt + "</t>";
                 ASSERT_EQ(out, erwartet)
                     << "depth " << tiefe << ", length " << laenge << ", special at " << position;
+            }
+        }
+    }
+}
+
+// An element of text elements written at once gives the bytes that writing its start tag, each
+// child and its end tag give: before and after other output, with and without indentation, at
+// every depth, after a pending start or empty-element tag, as the first element (which declares
+// the namespace), with texts needing replacements, with an empty text and without children.
+TEST(XmlStreamWriter, ElementOfTextElementsIsWhatItsPiecesWrite) {
+    using Kind = XmlStreamWriter::TextChild;
+    const std::string lang(300, 'n');
+    const std::vector<std::vector<Kind>> kinderListen = {
+        {{"A", "x"}},
+        {{"Nutzdatenticket", "-"}, {"Feldidentifikator", "3001501"}, {"Text", "Der Wert ist zu gross."}},
+        {{"T", "a<b & c > d\r\ne"}, {"U", "plain"}, {"V", "&"}},
+        {{"L", lang}, {lang, "y"}},
+        {{"E", "x"}, {"F", ""}, {"G", "z"}},
+        {},
+    };
+    // What precedes the element: the depth of its parent elements and the tag left open.
+    enum class Offen { Nichts, Start, Leer };
+    for (const bool indent : {true, false}) {
+        for (std::size_t tiefe = 0; tiefe <= 9; ++tiefe) {
+            for (const Offen offen : {Offen::Nichts, Offen::Start, Offen::Leer}) {
+                for (const bool namensraumFaellig : {false, true}) {
+                    for (std::size_t liste = 0; liste < kinderListen.size(); ++liste) {
+                        const std::vector<Kind>& kinder = kinderListen[liste];
+                        const auto schreibe = [&](bool aufEinmal) {
+                            std::string out = "davor";
+                            XmlStreamWriter w(&out, "UTF-8", indent);
+                            w.setDefaultNamespace(NS);
+                            if (!namensraumFaellig) {
+                                w.writeStartDocument();
+                                w.writeStartElement("wurzel");
+                            }
+                            for (std::size_t ebene = 0; ebene < tiefe; ++ebene)
+                                w.writeStartElement("e");
+                            if (offen == Offen::Start)
+                                w.writeStartElement("s");
+                            if (offen == Offen::Leer)
+                                w.writeEmptyElement("l");
+                            if (aufEinmal) {
+                                w.writeElementOfTextElements("Satz", kinder.data(), kinder.size());
+                            } else {
+                                w.writeStartElement("Satz");
+                                for (const Kind& kind : kinder)
+                                    w.writeTextElement(std::string(kind.name), std::string(kind.text));
+                                w.writeEndElement();
+                            }
+                            w.writeTextElement("danach", "1");
+                            w.writeEndDocument();
+                            return out;
+                        };
+                        ASSERT_EQ(schreibe(true), schreibe(false))
+                            << "indent " << indent << ", depth " << tiefe << ", open "
+                            << static_cast<int>(offen) << ", namespace due " << namensraumFaellig
+                            << ", children " << liste;
+                    }
+                }
             }
         }
     }
