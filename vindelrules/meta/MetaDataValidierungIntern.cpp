@@ -132,6 +132,10 @@ int MetaDataValidierungIntern::getVZJahr() const {
 }
 
 const std::string& MetaDataValidierungIntern::getPfadName(const std::string& name) const {
+    // A field's unique name finds the path gathered with the field's facts, without a lookup by
+    // key in the field's properties.
+    if (const FeldFakten* fakten = faktenZuName_.finde(name); fakten != nullptr && fakten->uniqueName == name)
+        return fakten->pfadName;
     const IMetaEntity* entitaet = feldZuUniqueName(name);
     if (entitaet == nullptr)
         entitaet = &containerStrikt(name);

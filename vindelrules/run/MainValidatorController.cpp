@@ -248,7 +248,10 @@ RtExternalIdentifier MainValidatorController::ankerIdentifier(const std::string&
                                                               const RtInternalIdentifier& anker,
                                                               bool mitReferenzen) const {
     if (mitReferenzen) {
-        if (!metaDaten->istFeld(feld) && !metaDaten->istContainer(feld))
+        // A name with gathered field facts is a field's: most anchors are found so, without a
+        // lookup by key.
+        if (metaDaten->getFeldFakten(feld) == nullptr && !metaDaten->istFeld(feld) &&
+            !metaDaten->istContainer(feld))
             throw std::runtime_error("Das Feld <" + feld + "> der Regel " + *regelPfad +
                                      " ist in der Regelmenge nicht definiert.");
         // The store names the delivered USB number of the state's (internal) USB.

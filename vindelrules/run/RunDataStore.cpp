@@ -197,7 +197,14 @@ void RunDataStore::ergaenzeIndexFelder() {
 }
 
 RtExternalIdentifier RunDataStore::externerIdentifier(const RtInternalIdentifier& vorkommen) const {
-    const RtInternalIdentifier aufgeloest = loeseSemantischAuf(vorkommen);
+    // An occurrence without a semantic index is its own resolution: named without a copy.
+    if (vorkommen.getSemanticIndex().istKeiner())
+        return externerIdentifierAufgeloest(vorkommen);
+    return externerIdentifierAufgeloest(loeseSemantischAuf(vorkommen));
+}
+
+RtExternalIdentifier
+RunDataStore::externerIdentifierAufgeloest(const RtInternalIdentifier& aufgeloest) const {
     return RtExternalIdentifier(metaDaten_->getPfadName(aufgeloest.getName()),
                                 std::vector<int>(aufgeloest.getIndizes()),
                                 usbNummerierung_.externeNummer(aufgeloest));

@@ -203,6 +203,8 @@ public:
     const IndexFeldTabelle& getIndexFeldTabelle() const { return semantikRegister_; }
 
 private:
+    // externerIdentifier of an occurrence without a semantic index.
+    RtExternalIdentifier externerIdentifierAufgeloest(const RtInternalIdentifier& aufgeloest) const;
     const WertPaar* findeWert(const RtInternalIdentifier& vorkommen) const;
     // eindeutig: the occurrence names a field by its unique name; mitUsb: its name has a USB.
     void bucheEin(const RtInternalIdentifier& vorkommen, bool eindeutig, bool mitUsb,
