@@ -123,7 +123,107 @@ RationalNumber::RationalNumber(std::int32_t zaehler, std::int32_t nenner) : Geku
     kuerze(false);
 }
 
-RationalNumber::RationalNumber(std::string_view text) : Gekuerzt(false) {
+namespace {
+
+constexpr std::uint64_t ZEHNERPOTENZEN[] = {1ULL,
+                                            10ULL,
+                                            100ULL,
+                                            1000ULL,
+                                            10000ULL,
+                                            100000ULL,
+                                            1000000ULL,
+                                            10000000ULL,
+                                            100000000ULL,
+                                            1000000000ULL,
+                                            10000000000ULL,
+                                            100000000000ULL,
+                                            1000000000000ULL,
+                                            10000000000000ULL,
+                                            100000000000000ULL,
+                                            1000000000000000ULL,
+                                            10000000000000000ULL,
+                                            100000000000000000ULL,
+                                            1000000000000000000ULL};
+
+// At most this many digits: numerator and denominator stay below 10^18, inside 64 bits.
+constexpr std::size_t SCHLICHTE_ZIFFERN = 18;
+
+// Reads the texts that fields and rules almost always hold: an optional leading '-', then digits
+// with at most one '.' or ',' among them, at most SCHLICHTE_ZIFFERN digits. Answers false for any
+// other text and leaves it to the general reading, which gives the same value for these texts:
+// trailing decimal zeros are the common tens the reduction would divide out first, unless every
+// digit is zero (0,00 keeps its denominator of 100).
+bool liesSchlicht(std::string_view text, std::int64_t& zaehler, std::int64_t& nenner) {
+    const char* p = text.data();
+    const char* const ende = p + text.size();
+    const bool negativ = p != ende && *p == '-';
+    if (negativ) {
+        ++p;
+    }
+    if (static_cast<std::size_t>(ende - p) > SCHLICHTE_ZIFFERN + 1) {
+        return false;
+    }
+    std::uint64_t z = 0;
+    const char* trenner = nullptr;
+    for (const char* q = p; q != ende; ++q) {
+        const unsigned ziffer = static_cast<unsigned char>(*q - '0');
+        if (ziffer < 10) {
+            z = z * 10 + ziffer;
+            continue;
+        }
+        if (trenner != nullptr || (*q != ',' && *q != '.')) {
+            return false;
+        }
+        trenner = q;
+    }
+    if (trenner == nullptr) {
+        // At most SCHLICHTE_ZIFFERN + 1 digits were read into z, which still holds them unwrapped.
+        if (static_cast<std::size_t>(ende - p) > SCHLICHTE_ZIFFERN) {
+            return false;
+        }
+        zaehler = negativ ? -static_cast<std::int64_t>(z) : static_cast<std::int64_t>(z);
+        nenner = 1;
+        return true;
+    }
+    if (z == 0) {
+        zaehler = 0;
+        nenner = static_cast<std::int64_t>(ZEHNERPOTENZEN[ende - trenner - 1]);
+        return true;
+    }
+    // Trailing zeros of the decimals are the common tens.
+    const char* letzte = ende;
+    while (letzte - 1 > trenner && letzte[-1] == '0') {
+        --letzte;
+        z /= 10;
+    }
+    std::uint64_t n = ZEHNERPOTENZEN[letzte - trenner - 1];
+    if (n != 1) {
+        kuerzeZehnerbruch(z, n);
+    }
+    zaehler = negativ ? -static_cast<std::int64_t>(z) : static_cast<std::int64_t>(z);
+    nenner = static_cast<std::int64_t>(n);
+    return true;
+}
+
+} // namespace
+
+RationalNumber::RationalNumber(std::string_view text) {
+    if (!liesSchlicht(text, Zaehler, Nenner)) {
+        Gekuerzt = false;
+        liesAllgemein(text);
+    }
+}
+
+RationalNumber RationalNumber::liesNachsichtig(std::string_view text) {
+    RationalNumber ergebnis;
+    ergebnis.Gekuerzt = false;
+    ergebnis.liesAllgemein(text);
+    return ergebnis;
+}
+
+// Kept out of line: its 128-bit state and exception handling would otherwise weigh on every call of
+// the text constructor, whose plain path needs neither.
+[[gnu::noinline]] void RationalNumber::liesAllgemein(std::string_view text) {
     // Accumulates in 64 bits and moves to 128 bits only for long digit runs, so
     // that trailing zeros beyond 18 digits still reduce to a representable value.
     std::uint64_t z = 0;
@@ -246,7 +346,13 @@ bool RationalNumber::operator<(const RationalNumber& b) const {
         return false;
     }
     const RationalNumber a(*this);
-    const std::int64_t g = ggT(a.Nenner, b.Nenner);
+    if (a.Nenner == b.Nenner && a.Nenner > 0) {
+        // Both factors below would be 1.
+        return a.Zaehler < b.Zaehler;
+    }
+    // A denominator of 1 shares nothing with any other that is not 0.
+    const bool ganz = (a.Nenner == 1 && b.Nenner != 0) || (b.Nenner == 1 && a.Nenner != 0);
+    const std::int64_t g = ganz ? 1 : ggT(a.Nenner, b.Nenner);
     if (g <= 0) {
         // Only raw values with denominators of MIN64 get here.
         return Breit(b.Nenner) * a.Zaehler < Breit(a.Nenner) * b.Zaehler;

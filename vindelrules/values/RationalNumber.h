@@ -32,6 +32,10 @@ public:
     // negative, every other character is skipped ("0.19" is 19/100, "" is 0/1).
     // A text whose digits do not fit into 64 bits gives an invalid value.
     explicit RationalNumber(std::string_view text);
+    // The general reading of the text constructor, which reads plain decimal texts (an optional
+    // leading '-', digits, at most one separator) on a shorter path to the same value; the two
+    // agree on every text.
+    static RationalNumber liesNachsichtig(std::string_view text);
     // The given fields, not reduced; invalid when the flag is set or nenner is 0.
     constexpr RationalNumber(std::int64_t zaehler, std::int64_t nenner, bool gekuerzt, bool wertUngueltig)
         : Zaehler(zaehler), Nenner(nenner), Gekuerzt(gekuerzt), WertUngueltig(wertUngueltig || nenner == 0) {}
@@ -100,6 +104,8 @@ public:
     static std::int64_t zehnHoch(int n);
 
 private:
+    void liesAllgemein(std::string_view text);
+
     std::int64_t Zaehler = 0;
     std::int64_t Nenner = 1;
     bool Gekuerzt = true;

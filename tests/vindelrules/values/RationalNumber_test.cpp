@@ -8,6 +8,8 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using namespace vindelrules_39_0;
 
@@ -74,6 +76,123 @@ TEST(RationalNumber, ReadTextReducesAsTheGeneralReduction) {
                 const RationalNumber gelesen = r(text.c_str());
                 EXPECT_EQ(gelesen.getZaehler(), erwartet.getZaehler()) << text;
                 EXPECT_EQ(gelesen.getNenner(), erwartet.getNenner()) << text;
+            }
+        }
+    }
+}
+
+// The text constructor reads plain decimal texts on a shorter path; every field of its value must
+// be that of the general reading, for plain texts and for those the shorter path leaves alone.
+void erwarteWieAllgemein(const std::string& text) {
+    const RationalNumber gelesen{std::string_view(text)};
+    const RationalNumber allgemein = RationalNumber::liesNachsichtig(text);
+    EXPECT_EQ(gelesen.getZaehler(), allgemein.getZaehler()) << '"' << text << '"';
+    EXPECT_EQ(gelesen.getNenner(), allgemein.getNenner()) << '"' << text << '"';
+    EXPECT_EQ(gelesen.istGekuerzt(), allgemein.istGekuerzt()) << '"' << text << '"';
+    EXPECT_EQ(gelesen.istUngueltig(), allgemein.istUngueltig()) << '"' << text << '"';
+}
+
+TEST(RationalNumber, TextReadsAsTheGeneralReading) {
+    const char* const texte[] = {
+        // Amounts as fields hold them.
+        "0",
+        "0,00",
+        "190,00",
+        "425,50",
+        "14641,17",
+        "12500",
+        "0.19",
+        "1.5",
+        "-0,5",
+        "-26209,60",
+        // Signs, zeros, separators alone.
+        "-",
+        "-0",
+        "-0,00",
+        "--5",
+        "5-",
+        "-5-",
+        "+5",
+        "+",
+        ",",
+        ".",
+        "-,",
+        "-,5",
+        ",5",
+        "5,",
+        "5.",
+        "-5,",
+        "000",
+        "007",
+        "0,000000000000000000",
+        "00,10",
+        "0,10",
+        "10,0",
+        "100,00",
+        "1000,000",
+        // Blanks, letters, other marks: skipped by the general reading.
+        " 12",
+        "12 ",
+        "1 234,5",
+        "\t7",
+        "12a3",
+        "abc",
+        "1e5",
+        "1,2,3",
+        "1.2.3",
+        "1,2.3",
+        "1'000",
+        "\xc3\xa4",
+        "",
+        "1/2",
+        "0x10",
+        // Digits up to and beyond 64 bits, with and without decimals.
+        "123456789012345678",
+        "-123456789012345678",
+        "1234567890123456789",
+        "9223372036854775807",
+        "9223372036854775808",
+        "-9223372036854775808",
+        "-9223372036854775807",
+        "99999999999999999999",
+        "12345678901234567,8",
+        "1,23456789012345678",
+        "0,000000000000000001",
+        "0,0000000000000000001",
+        "0,1000000000000000000",
+        "1234567890123456789,0",
+        "123456789012345678901234567890",
+        "0.190000000000000000000000",
+        "1000000000000000000000000000000000000000,5",
+    };
+    for (const char* text : texte)
+        erwarteWieAllgemein(text);
+}
+
+// Every text of up to four characters over digits, both separators, signs, a blank and a letter;
+// runs of one digit around the 18-digit limit, ending in 2 or 0, with the separator at each place.
+TEST(RationalNumber, EveryShortTextReadsAsTheGeneralReading) {
+    const std::string zeichen = "0159,.-+ a";
+    std::vector<std::string> texte = {""};
+    for (std::size_t von = 0, laenge = 1; laenge <= 4; ++laenge) {
+        const std::size_t bis = texte.size();
+        for (std::size_t i = von; i < bis; ++i)
+            for (const char c : zeichen)
+                texte.push_back(texte[i] + c);
+        von = bis;
+    }
+    for (const std::string& text : texte)
+        erwarteWieAllgemein(text);
+    for (const char ziffer : {'0', '1', '5', '9'}) {
+        for (const char letzte : {'2', '0'}) {
+            for (std::size_t laenge = 1; laenge <= 21; ++laenge) {
+                const std::string ziffern = std::string(laenge - 1, ziffer) + letzte;
+                for (const std::string vorzeichen : {"", "-"}) {
+                    erwarteWieAllgemein(vorzeichen + ziffern);
+                    for (std::size_t stelle = 0; stelle <= laenge; ++stelle)
+                        erwarteWieAllgemein(vorzeichen + ziffern.substr(0, stelle) + ',' +
+                                            ziffern.substr(stelle));
+                }
             }
         }
     }
