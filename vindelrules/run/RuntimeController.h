@@ -439,6 +439,19 @@ private:
     // occurrence must not come to another occurrence, which gemerkt would take for it.
     mutable std::vector<std::shared_ptr<const RtInternalIdentifier>> gemerktHalter_;
     mutable std::optional<bool> feldnamenEindeutig_;
+    // The range value datumBereichTeil split last: a rule asks for the begin and then for the end of
+    // the same value. The split depends on the text, the range format and the tax year (the
+    // presentation is the run's); each part's instant is read when it is first asked for.
+    struct ZerlegterBereich {
+        const IFormatDefinition* format = nullptr;
+        int jahr = 0;
+        std::string text;
+        // By the part's index: the prepared text and pattern, and the instant once read.
+        std::string teilWert[2];
+        std::string teilMuster[2];
+        std::optional<boost::posix_time::ptime> zeitpunkt[2];
+    };
+    mutable std::optional<ZerlegterBereich> zerlegterBereich_;
     // zeileDoppelt: per cache word of a caller, the combinations of the fixed
     // dimensions whose rows its sets already hold.
     std::map<const int*, std::set<std::vector<long>>> zeileDoppeltKombinationen;

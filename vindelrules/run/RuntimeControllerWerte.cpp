@@ -133,18 +133,37 @@ QOVDate RuntimeController::datumBereichTeil(const RtInternalIdentifier& vorkomme
     if (format == nullptr)
         return QOVDate(KEIN_DATUM, false, false);
     const int jahr = metaDaten->getVZJahr();
-    std::optional<DarstellungsInformation> eigene;
-    const DarstellungsInformation* darstellung = daten->getDarstellung();
-    if (darstellung == nullptr) {
-        eigene.emplace(metaDaten->getDezimaltrenner(),
-                       modus != nullptr ? modus->darstellung : Darstellungseinstellungen(), jahr);
-        darstellung = &*eigene;
+    ZerlegterBereich* bereich = zerlegterBereich_ ? &*zerlegterBereich_ : nullptr;
+    if (bereich == nullptr || bereich->format != format || bereich->jahr != jahr ||
+        bereich->text != s.getWert()) {
+        std::optional<DarstellungsInformation> eigene;
+        const DarstellungsInformation* darstellung = daten->getDarstellung();
+        if (darstellung == nullptr) {
+            eigene.emplace(metaDaten->getDezimaltrenner(),
+                           modus != nullptr ? modus->darstellung : Darstellungseinstellungen(), jahr);
+            darstellung = &*eigene;
+        }
+        const std::string& muster = format->getMuster();
+        auto teile = zerlegeBereich(s.getWert(), format->getTrenner(), muster,
+                                    darstellung->tagMonatMitPunkt(muster), jahr, format->getJahresModus());
+        // Refilled in place: the texts keep their room from one range value to the next.
+        bereich = zerlegterBereich_ ? &*zerlegterBereich_ : &zerlegterBereich_.emplace();
+        bereich->zeitpunkt[0].reset();
+        bereich->zeitpunkt[1].reset();
+        bereich->format = format;
+        bereich->jahr = jahr;
+        bereich->text = s.getWert();
+        bereich->teilWert[0] = std::move(teile.first.wert);
+        bereich->teilMuster[0] = std::move(teile.first.format);
+        bereich->teilWert[1] = std::move(teile.second.wert);
+        bereich->teilMuster[1] = std::move(teile.second.format);
     }
-    const std::string& muster = format->getMuster();
-    const auto teile = zerlegeBereich(s.getWert(), format->getTrenner(), muster,
-                                      darstellung->tagMonatMitPunkt(muster), jahr, format->getJahresModus());
-    const DatumMitFormat& datum = teil == DatumBereichTeil::BEGINN ? teile.first : teile.second;
-    return QOVDate(parseMitErgaenzung(datum, teil, jahr), false, false);
+    const int index = teil.getIndex();
+    std::optional<ptime>& zeitpunkt = bereich->zeitpunkt[index];
+    if (!zeitpunkt)
+        zeitpunkt = parseMitErgaenzung(DatumMitFormat{bereich->teilWert[index], bereich->teilMuster[index]},
+                                       teil, jahr);
+    return QOVDate(*zeitpunkt, false, false);
 }
 
 QOVDate RuntimeController::getDatumBereichBeginn(const RtInternalIdentifier& vorkommen) const {

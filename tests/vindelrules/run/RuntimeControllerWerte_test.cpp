@@ -30,12 +30,15 @@ protected:
         meta.felder["D"].format = &tagesDatum;
         meta.felder["R"].format = &zeitraum;
         meta.felder["C"].format = &monatsZeitraum;
+        meta.felder["Q"].format = &schraegstrichZeitraum;
     }
     const FormatDefinitionZahl zahl{
         FormatDatenZahl{false, true, false, -1, -1, -1, -1, -1, -1, -1, 0, "", ""}};
     const FormatDefinitionDatum tagesDatum{FormatDatenDatum{"dd.MM.yyyy", false, 0}};
     const FormatDefinitionDatumBereich zeitraum{FormatDatenDatumBereich{"dd.MM.", false, "-", 0}};
     const FormatDefinitionDatumBereich monatsZeitraum{FormatDatenDatumBereich{"MM.yyyy", false, "-", 0}};
+    const FormatDefinitionDatumBereich schraegstrichZeitraum{
+        FormatDatenDatumBereich{"dd.MM.", false, "/", 0}};
 };
 
 TEST_F(WerteTest, TextAndNumberValuesCarryEmptinessAndEvaluability) {
@@ -82,6 +85,38 @@ TEST_F(WerteTest, DateRangesAreCompletedTowardTheirEnds) {
     EXPECT_TRUE(ctx().getDatumBereichEnde(occ("C", 1)) == datum(2020, 2, 29));
     EXPECT_TRUE(ctx().getDatumBereichEnde(occ("R", 2)).istLeer());
     EXPECT_TRUE(ctx().getDatumBereichEnde(occ("A", 1)).getZeitpunkt().is_not_a_date_time());
+}
+
+// Each read of a range part answers for its own value and format, whatever was read before: other
+// values, the same text under another separator, the other part of the same value.
+TEST_F(WerteTest, DateRangePartsFollowTheirValueInAnyOrder) {
+    setze("R", 1, "01.03.-30.06.");
+    setze("R", 2, "01.07.-31.10.");
+    setze("R", 3, "01.03.-30.06.");
+    setze("Q", 1, "01.03.-30.06.");
+    setze("Q", 2, "01.02./28.02.");
+    struct Lesung {
+        const char* feld;
+        int zeile;
+        bool beginn;
+        QOVDate erwartet;
+    };
+    const Lesung lesungen[] = {
+        {"R", 1, false, datum(2020, 6, 30)},  {"R", 1, true, datum(2020, 3, 1)},
+        {"R", 2, false, datum(2020, 10, 31)}, {"R", 1, false, datum(2020, 6, 30)},
+        {"Q", 1, true, KEIN_DATUM},           {"R", 3, true, datum(2020, 3, 1)},
+        {"Q", 2, false, datum(2020, 2, 28)},  {"R", 2, true, datum(2020, 7, 1)},
+        {"Q", 2, true, datum(2020, 2, 1)},    {"Q", 1, false, KEIN_DATUM},
+        {"R", 3, false, datum(2020, 6, 30)},  {"R", 4, true, QOVDate(ptime(), true, false)},
+        {"R", 1, true, datum(2020, 3, 1)},
+    };
+    for (const Lesung& l : lesungen) {
+        const QOVDate gelesen = l.beginn ? ctx().getDatumBereichBeginn(occ(l.feld, l.zeile))
+                                         : ctx().getDatumBereichEnde(occ(l.feld, l.zeile));
+        EXPECT_EQ(gelesen.getZeitpunkt(), l.erwartet.getZeitpunkt())
+            << l.feld << l.zeile << (l.beginn ? " Beginn" : " Ende");
+        EXPECT_EQ(gelesen.istLeer(), l.erwartet.istLeer()) << l.feld << l.zeile;
+    }
 }
 
 TEST_F(WerteTest, DateWithAPatternCompletesUnknownParts) {
