@@ -146,8 +146,10 @@ QOVDate RuntimeController::datumBereichTeil(const RtInternalIdentifier& vorkomme
         const std::string& muster = format->getMuster();
         auto teile = zerlegeBereich(s.getWert(), format->getTrenner(), muster,
                                     darstellung->tagMonatMitPunkt(muster), jahr, format->getJahresModus());
-        // Refilled in place: the texts keep their room from one range value to the next.
-        bereich = zerlegterBereich_ ? &*zerlegterBereich_ : &zerlegterBereich_.emplace();
+        // Refilled in place: the texts keep their room from one range value to the next. Made from
+        // a value-initialised record: clang does not count a nested record with member
+        // initialisers as default-constructible inside the class that holds the optional.
+        bereich = zerlegterBereich_ ? &*zerlegterBereich_ : &zerlegterBereich_.emplace(ZerlegterBereich{});
         bereich->zeitpunkt[0].reset();
         bereich->zeitpunkt[1].reset();
         bereich->format = format;
