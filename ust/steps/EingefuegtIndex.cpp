@@ -97,15 +97,8 @@ EingefuegtIndex::EingefuegtIndex(const vindelrules_39_0::IMetaDatenartVZApp* met
         // Metadata that cannot list their fields leave the index with what was listed so far:
         // the check then looks the other fields up.
     }
-    std::size_t plaetze = 2;
-    unsigned bits = 1;
-    while (plaetze < 2 * pfade.size()) {
-        plaetze *= 2;
-        ++bits;
-    }
-    plaetze_.assign(plaetze, 0);
-    maske_ = plaetze - 1;
-    verschiebung_ = 64 - bits;
+    eintraege_.reserve(pfade.size());
+    index_.reserviere(pfade.size());
     for (const std::string& pfad : pfade) {
         Befund befund;
         try {
@@ -122,15 +115,11 @@ EingefuegtIndex::EingefuegtIndex(const vindelrules_39_0::IMetaDatenartVZApp* met
 }
 
 void EingefuegtIndex::trageEin(const std::string* pfad, bool eingefuegt) {
-    const auto adresse = reinterpret_cast<std::uintptr_t>(pfad);
-    std::size_t platz = platzVon(adresse);
-    while (plaetze_[platz] != 0) {
-        if ((plaetze_[platz] & ~EINGEFUEGT_BIT) == adresse) {
-            return;
-        }
-        platz = (platz + 1) & maske_;
+    const auto nummer = static_cast<std::uint32_t>(eintraege_.size());
+    // A path listed twice keeps its first entry.
+    if (index_.trageEin(eintraege_, pfad, nummer) == nummer) {
+        eintraege_.push_back(Eintrag{pfad, eingefuegt});
     }
-    plaetze_[platz] = adresse | (eingefuegt ? EINGEFUEGT_BIT : 0);
 }
 
 } // namespace tarq::qov2

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "vindelrules/identifiers/PlatzIndex.h"
+
 namespace vindelrules_39_0 {
 class IMetaDatenartVZApp;
 class IMetaFeld;
@@ -37,36 +39,37 @@ public:
     explicit EingefuegtIndex(const vindelrules_39_0::IMetaDatenartVZApp* meta);
 
     Antwort finde(const std::string& name) const noexcept {
-        if (plaetze_.empty()) {
+        const std::uint32_t nummer = index_.finde(eintraege_, &name);
+        if (nummer == Index::KEINE) {
             return Antwort::NICHT_ENTHALTEN;
         }
-        const auto adresse = reinterpret_cast<std::uintptr_t>(&name);
-        for (std::size_t platz = platzVon(adresse);; platz = (platz + 1) & maske_) {
-            const std::uintptr_t eintrag = plaetze_[platz];
-            if (eintrag == 0) {
-                return Antwort::NICHT_ENTHALTEN;
-            }
-            if ((eintrag & ~EINGEFUEGT_BIT) == adresse) {
-                return (eintrag & EINGEFUEGT_BIT) != 0 ? Antwort::EINGEFUEGT : Antwort::NICHT_EINGEFUEGT;
-            }
-        }
+        return eintraege_[nummer].eingefuegt ? Antwort::EINGEFUEGT : Antwort::NICHT_EINGEFUEGT;
     }
 
 private:
-    // A text's address is a multiple of its alignment, so its lowest bit carries the answer.
-    static constexpr std::uintptr_t EINGEFUEGT_BIT = 1;
+    struct Eintrag {
+        const std::string* pfad;
+        bool eingefuegt;
+    };
+    // Entries are found by the address of their path's text.
+    struct AdressStreuung {
+        // The index spreads the address's bits over its slots.
+        std::uint64_t operator()(const std::string* pfad) const noexcept {
+            return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pfad));
+        }
+    };
+    struct AdressGleichheit {
+        bool operator()(const std::vector<Eintrag>& eintraege, const std::string* pfad,
+                        std::uint32_t nummer) const noexcept {
+            return eintraege[nummer].pfad == pfad;
+        }
+    };
+    using Index = vindelrules_39_0::PlatzIndex<std::vector<Eintrag>, AdressStreuung, AdressGleichheit>;
 
-    std::size_t platzVon(std::uintptr_t adresse) const noexcept {
-        // 2^64 divided by the golden ratio spreads addresses of like distances over the places.
-        return static_cast<std::size_t>((static_cast<std::uint64_t>(adresse) * 0x9E3779B97F4A7C15u) >>
-                                        verschiebung_);
-    }
     void trageEin(const std::string* pfad, bool eingefuegt);
 
-    // Open addressing: at most half of the places are taken, 0 marks a free one.
-    std::vector<std::uintptr_t> plaetze_;
-    std::size_t maske_ = 0;
-    unsigned verschiebung_ = 64;
+    std::vector<Eintrag> eintraege_;
+    Index index_;
 };
 
 } // namespace tarq::qov2

@@ -451,7 +451,8 @@ private:
         std::string teilMuster[2];
         std::optional<boost::posix_time::ptime> zeitpunkt[2];
     };
-    mutable std::optional<ZerlegterBereich> zerlegterBereich_;
+    // Nothing split yet while its format is null.
+    mutable ZerlegterBereich zerlegterBereich_;
     // zeileDoppelt: per cache word of a caller, the combinations of the fixed
     // dimensions whose rows its sets already hold.
     std::map<const int*, std::set<std::vector<long>>> zeileDoppeltKombinationen;

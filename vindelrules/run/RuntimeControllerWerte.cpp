@@ -133,9 +133,8 @@ QOVDate RuntimeController::datumBereichTeil(const RtInternalIdentifier& vorkomme
     if (format == nullptr)
         return QOVDate(KEIN_DATUM, false, false);
     const int jahr = metaDaten->getVZJahr();
-    ZerlegterBereich* bereich = zerlegterBereich_ ? &*zerlegterBereich_ : nullptr;
-    if (bereich == nullptr || bereich->format != format || bereich->jahr != jahr ||
-        bereich->text != s.getWert()) {
+    ZerlegterBereich* const bereich = &zerlegterBereich_;
+    if (bereich->format != format || bereich->jahr != jahr || bereich->text != s.getWert()) {
         std::optional<DarstellungsInformation> eigene;
         const DarstellungsInformation* darstellung = daten->getDarstellung();
         if (darstellung == nullptr) {
@@ -146,10 +145,8 @@ QOVDate RuntimeController::datumBereichTeil(const RtInternalIdentifier& vorkomme
         const std::string& muster = format->getMuster();
         auto teile = zerlegeBereich(s.getWert(), format->getTrenner(), muster,
                                     darstellung->tagMonatMitPunkt(muster), jahr, format->getJahresModus());
-        // Refilled in place: the texts keep their room from one range value to the next. Made from
-        // a value-initialised record: clang does not count a nested record with member
-        // initialisers as default-constructible inside the class that holds the optional.
-        bereich = zerlegterBereich_ ? &*zerlegterBereich_ : &zerlegterBereich_.emplace(ZerlegterBereich{});
+        // Refilled in place, once the split has succeeded: the texts keep their room from one range
+        // value to the next.
         bereich->zeitpunkt[0].reset();
         bereich->zeitpunkt[1].reset();
         bereich->format = format;
