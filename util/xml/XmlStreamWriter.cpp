@@ -143,6 +143,23 @@ void appendEscaped(std::string& out, const char* text, std::size_t length) {
     }
 }
 
+// Whether the text copied to [start, end) needs no replacement. The SSE2 form checks sixteen bytes
+// at a time and fills the block behind the copy with zeros (which need none): the caller keeps
+// sixteen bytes of room behind end.
+bool copyIsPlain(const char* start, char* end) {
+#if defined(__SSE2__)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(end), _mm_setzero_si128());
+    for (const char* block = start; block < end; block += 16) {
+        if (specialsIn16<TEXT_SPECIALS>(block) != 0)
+            return false;
+    }
+    return true;
+#else
+    const auto length = static_cast<std::size_t>(end - start);
+    return plainStretch<TEXT_SPECIALS>(start, length) == length;
+#endif
+}
+
 // Copies the text to out and answers where the copy ends.
 char* copyTo(char* out, std::string_view text) {
     std::memcpy(out, text.data(), text.size());
@@ -249,18 +266,8 @@ bool XmlStreamWriter::appendPlainTextElement(std::string_view name, std::string_
     char* const textStart = end;
     std::memcpy(end, text.data(), text.size());
     end += text.size();
-#if defined(__SSE2__)
-    // The copy is checked sixteen bytes at a time, the last block filled up with zeros, which
-    // need no replacement.
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(end), _mm_setzero_si128());
-    for (const char* block = textStart; block < end; block += 16) {
-        if (specialsIn16<TEXT_SPECIALS>(block) != 0)
-            return false;
-    }
-#else
-    if (plainStretch<TEXT_SPECIALS>(textStart, text.size()) != text.size())
+    if (!copyIsPlain(textStart, end))
         return false;
-#endif
     *end++ = '<';
     *end++ = '/';
     std::memcpy(end, name.data(), name.size());
@@ -520,20 +527,10 @@ bool XmlStreamWriter::appendElementOfPlainTextElements(std::string_view name, co
         out = copyTo(out, child.text);
         // The copy is checked where it stands (as in appendPlainTextElement); a text that needs
         // a replacement takes back all that was appended.
-#if defined(__SSE2__)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_setzero_si128());
-        for (const char* block = textStart; block < out; block += 16) {
-            if (specialsIn16<TEXT_SPECIALS>(block) != 0) {
-                target->resize(start);
-                return false;
-            }
-        }
-#else
-        if (plainStretch<TEXT_SPECIALS>(textStart, child.text.size()) != child.text.size()) {
+        if (!copyIsPlain(textStart, out)) {
             target->resize(start);
             return false;
         }
-#endif
         *out++ = '<';
         *out++ = '/';
         out = copyTo(out, child.name);
