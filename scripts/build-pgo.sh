@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Sets up the machine and builds the module, ust2020 and the main job's benchmark with
+# profile-guided optimisation into ${BUILD_DIR:-build-pgo} (Release). A first build records where
+# the code runs while it checks the declarations shipped in samples/ and runs the main job and the
+# Anlage FV rows of bench/Hauptjob_bench; a second build of the same tree in the same folder then
+# uses that record. The result is the build whose speed the README states.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+build_dir=${BUILD_DIR:-build-pgo}
+profile_dir="$(realpath -m -- "$build_dir")/profile"
+targets=(tarq_ust2020 ust2020 Hauptjob_bench)
+jobs=${JOBS:-$(nproc)}
+
+configure() {
+  cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DTARQ_BUILD_TESTS=OFF -DTARQ_BUILD_BENCH=ON \
+    -DTARQ_PGO="$1" -DTARQ_PGO_DIR="$profile_dir"
+}
+
+configure generate
+cmake --build "$build_dir" -j "$jobs" --target "${targets[@]}"
+rm -rf "$profile_dir"
+for sample in samples/*.xml; do
+  # 0: no findings, 1: findings; anything else is a failure of the training run.
+  status=0
+  "$build_dir/ust2020/ust2020" check "$sample" >/dev/null 2>&1 || status=$?
+  if [ "$status" -gt 1 ]; then
+    echo "training: ust2020 check $sample ended with $status" >&2
+    exit 1
+  fi
+done
+"$build_dir/bench/Hauptjob_bench" --benchmark_filter='BM_Hauptjob$|BM_HauptjobFvZeilen' \
+  --benchmark_min_time=0.2 >/dev/null
+
+configure use
+cmake --build "$build_dir" -j "$jobs" --target "${targets[@]}"
