@@ -10,6 +10,20 @@ namespace tarq::qov2 {
 
 using vindelrules_39_0::IIdentifier;
 
+namespace {
+
+// The key form of an identifier handed in. A plain QOVIdentifier is copied as it is, so that a
+// shared path text and index pair stay shared instead of being copied into the key; one without
+// indices goes the general way, which refuses it.
+QOVIdentifier schluesselVon(const IIdentifier& identifier) {
+    if (typeid(identifier) == typeid(QOVIdentifier) && !identifier.getIndices().empty()) {
+        return static_cast<const QOVIdentifier&>(identifier);
+    }
+    return QOVIdentifier(identifier);
+}
+
+} // namespace
+
 // The checks ask for the value of the identifiers the data's own iterator hands out: those are
 // looked up as they are, without a copy of name and indices per value. The key order reads the
 // members, so only a plain QOVIdentifier goes that way; any other kind answers through its
@@ -53,11 +67,11 @@ tarq::plugin2::iface::IPrintDatenIterator* QOVDaten::createPrintIterator() const
 }
 
 void QOVDaten::addWert(const IIdentifier& identifier, std::string wert) {
-    binde(werte_.insert_or_assign(QOVIdentifier(identifier), std::move(wert)).first);
+    binde(werte_.insert_or_assign(schluesselVon(identifier), std::move(wert)).first);
 }
 
 bool QOVDaten::insertWert(const IIdentifier& identifier, const std::string& wert) {
-    const auto [eintrag, neu] = werte_.emplace(QOVIdentifier(identifier), wert);
+    const auto [eintrag, neu] = werte_.emplace(schluesselVon(identifier), wert);
     if (neu) {
         binde(eintrag);
     }

@@ -1,16 +1,52 @@
 #include "comp/tarqqov2/daten/QOVErklDaten.h"
 
+#include <array>
+#include <cstddef>
+
 #include <boost/any.hpp>
 
 #include "vindelrules/interfaces/IMetaContainer.h"
+#include "vindelrules/interfaces/ReservierteIndizes.h"
 #include "vindelrules/meta/MetaSchluessel.h"
 
 namespace tarq::qov2 {
 
 using vindelrules_39_0::IIdentifier;
 
+namespace {
+
+constexpr const char* VORSATZ_PFAD = "/Vorsatzdat/Vorsatzdaten/";
+
+// The Vorsatz items that are declaration fields, in the order of their table.
+enum VorsatzFeld : std::size_t {
+#define VORSATZ_FELD(name, element) VORSATZ_##name,
+#include "comp/tarqqov2/daten/VorsatzFelder.def"
+    VORSATZ_FELDER
+};
+
+// The keys of those items, made once with the shared texts of their paths: every declaration
+// sets and reads them, and a key of its own would build and copy its path text each time.
+// Immutable once made, so that every thread reads them.
+const QOVIdentifier& vorsatzSchluessel(VorsatzFeld feld) {
+    static const std::array<QOVIdentifier, VORSATZ_FELDER> schluessel = [] {
+        static constexpr const char* elemente[] = {
+#define VORSATZ_FELD(name, element) element,
+#include "comp/tarqqov2/daten/VorsatzFelder.def"
+        };
+        std::array<QOVIdentifier, VORSATZ_FELDER> alle;
+        for (std::size_t i = 0; i < VORSATZ_FELDER; ++i) {
+            alle[i] = QOVIdentifier(QOVIdentifier::gemeinsamerPfad(VORSATZ_PFAD + std::string(elemente[i])),
+                                    1, 1, vindelrules_39_0::ReservierterIndex::KEIN_USB);
+        }
+        return alle;
+    }();
+    return schluessel[feld];
+}
+
+} // namespace
+
 QOVIdentifier vorsatzIdentifier(const std::string& element) {
-    return QOVIdentifier("/Vorsatzdat/Vorsatzdaten/" + element, false);
+    return QOVIdentifier(VORSATZ_PFAD + element, false);
 }
 
 std::string QOVErklDaten::getPfadName(const IIdentifier& identifier) const {
@@ -26,12 +62,12 @@ void QOVErklDaten::dump(tarq::plugin2::iface::IHostLogger* logger) const {
 
 #define VORSATZ_FELD(name, element)                                                                          \
     std::string QOVErklDaten::get##name() const {                                                            \
-        return getWert(vorsatzIdentifier(element));                                                          \
+        return getWert(vorsatzSchluessel(VORSATZ_##name));                                                   \
     }
 #include "comp/tarqqov2/daten/VorsatzFelder.def"
 #define VORSATZ_FELD(name, element)                                                                          \
     void QOVErklDaten::set##name(const std::string& wert) {                                                  \
-        addWert(vorsatzIdentifier(element), wert);                                                           \
+        addWert(vorsatzSchluessel(VORSATZ_##name), wert);                                                    \
     }
 #include "comp/tarqqov2/daten/VorsatzFelder.def"
 

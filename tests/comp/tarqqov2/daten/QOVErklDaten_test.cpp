@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "TestLogger.h"
 #include "hostiface/HostFactories.h"
@@ -164,6 +167,44 @@ TEST(QOVErklDatenTest, VorsatzItemsAreFieldsOfTheBlock) {
     EXPECT_EQ(daten.getWert(QOVIdentifier("/Vorsatzdat/Vorsatzdaten/unterfallart", {1, 1})), "50");
     EXPECT_EQ(daten.getStNr(), "5133081508159");
     EXPECT_EQ(daten.getPfadName(QOVIdentifier("/USt2A/Allg/Fiskalvertr", {1, 1})), "Fiskalvertr/1.1");
+}
+
+// Every Vorsatz item's getter and setter use the key of that very item, whichever way the key is
+// made: the value a setter stores is the one under the item's path, a value stored under the path
+// is the one the getter reads, and the items sort among other fields by their path text.
+TEST(QOVErklDatenTest, VorsatzItemsUseTheKeyOfTheirPath) {
+    struct VorsatzZeile {
+        const char* element;
+        void (QOVErklDaten::*setze)(const std::string&);
+        std::string (QOVErklDaten::*lies)() const;
+    };
+    const VorsatzZeile zeilen[] = {
+#define VORSATZ_FELD(name, element) {element, &QOVErklDaten::set##name, &QOVErklDaten::get##name},
+#include "comp/tarqqov2/daten/VorsatzFelder.def"
+    };
+    QOVErklDaten alle;
+    alle.addWert(QOVIdentifier("/USt2A/a", {1, 1}), "a");
+    alle.addWert(QOVIdentifier("/Z/a", {1, 1}), "z");
+    std::vector<std::string> erwartet = {"/USt2A/a", "/Z/a"};
+    for (const VorsatzZeile& zeile : zeilen) {
+        const std::string pfad = std::string("/Vorsatzdat/Vorsatzdaten/") + zeile.element;
+        QOVErklDaten daten;
+        (daten.*zeile.setze)("gesetzt");
+        EXPECT_EQ(daten.getWert(QOVIdentifier(pfad, {1, 1})), "gesetzt") << pfad;
+        daten.addWert(QOVIdentifier(pfad, {1, 1}), "ersetzt");
+        EXPECT_EQ((daten.*zeile.lies)(), "ersetzt") << pfad;
+        EXPECT_EQ(daten.getWerte().size(), 1u) << pfad;
+
+        (alle.*zeile.setze)(zeile.element);
+        erwartet.push_back(pfad);
+    }
+    std::sort(erwartet.begin(), erwartet.end());
+    std::vector<std::string> pfade;
+    for (const auto& [schluessel, wert] : alle.getWerte()) {
+        pfade.push_back(schluessel.getName());
+        EXPECT_EQ(alle.getWert(QOVIdentifier(schluessel.getName(), {1, 1})), wert) << schluessel.getName();
+    }
+    EXPECT_EQ(pfade, erwartet);
 }
 
 TEST(QOVErklDatenTest, ASecondKennnummerIsRefusedAndTheFirstStays) {
