@@ -1,6 +1,5 @@
 #include "vindelrules/identifiers/InternalIdentifierErzeugung.h"
 
-#include "vindelrules/identifiers/IndexVektoren.h"
 #include "vindelrules/identifiers/IterationState.h"
 #include "vindelrules/identifiers/RtIdentifierTemplate.h"
 #include "vindelrules/identifiers/SemanticIndexTemplate.h"
@@ -30,7 +29,8 @@ RtInternalIdentifier erzeugeInternalIdentifier(const RtIdentifierTemplate& vorla
                 "Internal error: the method must not be called for repeatable templates!");
 
     const int usb = loeseAuf(vorlage.getErsterIndex(), 0, zustand);
-    std::vector<int> indizes;
+    // Built in place: an occurrence's few indices fit into the sequence without a heap block.
+    IndexFolge indizes;
     indizes.reserve(vorlage.getWeitereIndizes().size());
     bool semantisch = false;
     for (std::size_t i = 0; i < vorlage.getWeitereIndizes().size(); ++i) {
@@ -50,12 +50,13 @@ RtInternalIdentifier erzeugeInternalIdentifier(const RtIdentifierTemplate& vorla
 RtInternalIdentifier erzeugeInternalIdentifier(const std::string& name, const IterationState& zustand,
                                                const std::string& attribut, const SemanticIndexSpec& spec) {
     const int usb = static_cast<int>(zustand.get(0));
-    std::vector<long> rest;
-    subVector(zustand.getIndizes(), 1, static_cast<int>(zustand.anzahl()), rest);
-    std::vector<int> indizes;
-    indizes.reserve(rest.size());
+    // The state's indices after the USB, read where they stand.
+    const std::vector<long>& tupel = zustand.getIndizes();
+    IndexFolge indizes;
+    indizes.reserve(tupel.size() - 1);
     bool semantisch = false;
-    for (long index : rest) {
+    for (auto it = tupel.begin() + 1; it != tupel.end(); ++it) {
+        const long index = *it;
         if (index == ReservierterIndex::SEMANTISCH_ITERIEREN) {
             indizes.push_back(ReservierterIndex::SEMANTISCH);
             semantisch = true;
