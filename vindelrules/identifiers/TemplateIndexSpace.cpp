@@ -3,6 +3,9 @@
 #include "vindelrules/identifiers/IIterationsDaten.h"
 #include "vindelrules/identifiers/InternalIdentifierErzeugung.h"
 #include "vindelrules/identifiers/RtIdentifierTemplate.h"
+#include "vindelrules/interfaces/ReservierteIndizes.h"
+
+#include <optional>
 
 #include <utility>
 
@@ -103,6 +106,38 @@ RtInternalIdentifier TemplateIndexSpace::identifierFuer(const IterationState& tu
 RtInternalIdentifier TemplateIndexSpace::firstIdentifier() const {
     IntervalIterator erster(*intervall_);
     return identifierFuer(erster.next());
+}
+
+RtInternalIdentifier TemplateIndexSpace::firstIdentifier(const RtIdentifierTemplate& vorlage,
+                                                         const IterationState& zustand) {
+    if (vorlage.getFilter() != nullptr)
+        return TemplateIndexSpace(vorlage, zustand).firstIdentifier();
+    // A bound -1 takes the state's index (which throws as the interval's bound would); the value
+    // -6, given or taken from the state, opens a semantic dimension, which only the space walks.
+    const auto einzelwert = [&](const IndexBereich& bereich, std::size_t position) -> std::optional<long> {
+        if (bereich.von != bereich.bis)
+            return std::nullopt;
+        const long wert = bereich.von == ReservierterIndex::AKTUELL ? zustand.get(position) : bereich.von;
+        if (wert == ReservierterIndex::SEMANTISCH_ITERIEREN)
+            return std::nullopt;
+        return wert;
+    };
+    const std::vector<IndexBereich>& weitere = vorlage.getWeitereIndizes();
+    const std::optional<long> usb = einzelwert(vorlage.getErsterIndex(), 0);
+    if (!usb)
+        return TemplateIndexSpace(vorlage, zustand).firstIdentifier();
+    IndexFolge indizes;
+    indizes.reserve(weitere.size());
+    for (std::size_t i = 0; i < weitere.size(); ++i) {
+        const std::optional<long> wert = einzelwert(weitere[i], i + 1);
+        if (!wert)
+            return TemplateIndexSpace(vorlage, zustand).firstIdentifier();
+        indizes.push_back(static_cast<int>(*wert));
+    }
+    const SemanticIndexTemplate* semantik = vorlage.getSemanticIndexTemplate();
+    return RtInternalIdentifier(vorlage.getName(), std::move(indizes), static_cast<int>(*usb),
+                                vorlage.getAttribut(),
+                                semantik != nullptr ? semantik->aufloesen(zustand) : SemanticIndexSpec());
 }
 
 TemplateIndexSpaceIterator TemplateIndexSpace::iterator() const {

@@ -68,6 +68,11 @@ public:
     // The identifier of the first tuple; runtime_error "NoSuchElement" for a space
     // without tuples.
     RtInternalIdentifier firstIdentifier() const;
+    // TemplateIndexSpace(vorlage, zustand).firstIdentifier(). A template that names one tuple at the
+    // state (every range a single value, no filter, no semantic dimension) gets its identifier
+    // without the space and its iterator: message placeholders ask for such occurrences.
+    static RtInternalIdentifier firstIdentifier(const RtIdentifierTemplate& vorlage,
+                                                const IterationState& zustand);
     // Over this space, before its first tuple; the space must outlive it.
     TemplateIndexSpaceIterator iterator() const;
 

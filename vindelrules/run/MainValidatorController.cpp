@@ -329,7 +329,7 @@ std::string MainValidatorController::loeseAuf(const IterationState& zustand, con
         if (zeigtAusDemZustand(vorlage, zustand))
             return UNBEKANNT;
         const RtInternalIdentifier aufgeloest =
-            daten->loeseSemantischAuf(TemplateIndexSpace(vorlage, zustand).firstIdentifier());
+            daten->loeseSemantischAuf(TemplateIndexSpace::firstIdentifier(vorlage, zustand));
         const auto& indizes = aufgeloest.getIndizes();
         if (indizes.empty() || indizes.back() == ReservierterIndex::UNBESTIMMT)
             return UNBEKANNT;
@@ -383,7 +383,7 @@ std::string MainValidatorController::referenzPlatzhalter(const IterationState& z
     const RtIdentifierTemplate& vorlage = leseReferenz(token, referenz);
     if (zeigtAusDemZustand(vorlage, zustand))
         return UNBEKANNT;
-    RtInternalIdentifier vorkommen = TemplateIndexSpace(vorlage, zustand).firstIdentifier();
+    RtInternalIdentifier vorkommen = TemplateIndexSpace::firstIdentifier(vorlage, zustand);
     const std::string& name = vorkommen.getName();
     if (metaDaten->istFeld(name))
         vorkommen =

@@ -3,10 +3,15 @@
 #include "vindelrules/identifiers/GroupedIndexIteration.h"
 #include "vindelrules/identifiers/RtIdentifierTemplateBuilder.h"
 #include "vindelrules/identifiers/TemplateIndexSpace.h"
+#include "vindelrules/identifiers/TemplateNotation.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <ostream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using namespace vindelrules_39_0;
 using iteration_test::FakeIterationsDaten;
@@ -209,3 +214,78 @@ TEST_F(GroupedIndexIterationTest, AnyUndeterminedAsksTheInnerSpaces) {
     daten.relevante["B"] = {feld("B", {1, 0})};
     EXPECT_FALSE(iteration.anyUndetermined(daten, false));
 }
+
+namespace {
+
+// A template in notation and the state at which its first occurrence is asked for.
+struct ErstesVorkommenFall {
+    const char* name;
+    const char* vorlage;
+    std::vector<long> zustand;
+    const char* semantischerWert;
+};
+
+std::string druckeFall(const testing::TestParamInfo<ErstesVorkommenFall>& info) {
+    return info.param.name;
+}
+
+void PrintTo(const ErstesVorkommenFall& fall, std::ostream* os) {
+    *os << fall.vorlage;
+}
+
+// What a first-occurrence question answers: the identifier with its attribut (which takes no part
+// in equality), or the text of the runtime error it raises.
+struct ErstesVorkommen {
+    std::optional<RtInternalIdentifier> vorkommen;
+    std::string attribut;
+    std::string fehler;
+};
+
+template <typename Frage> ErstesVorkommen frage(Frage&& frageNach) {
+    ErstesVorkommen antwort;
+    try {
+        antwort.vorkommen = frageNach();
+        antwort.attribut = antwort.vorkommen->getAttribut();
+    } catch (const std::runtime_error& fehler) {
+        antwort.fehler = fehler.what();
+    }
+    return antwort;
+}
+
+class TemplateIndexSpaceErstesVorkommen : public testing::TestWithParam<ErstesVorkommenFall> {};
+
+} // namespace
+
+// The shortcut for templates of a single tuple answers what the space's first tuple gives, also
+// where it has to fall back to the space (ranges, semantic dimensions) or where the state lacks a
+// position.
+TEST_P(TemplateIndexSpaceErstesVorkommen, AnswersAsTheSpaceDoes) {
+    const ErstesVorkommenFall& fall = GetParam();
+    const RtIdentifierTemplate vorlage = parseTemplate(fall.vorlage);
+    const IterationState zustand(fall.zustand, fall.semantischerWert);
+    const ErstesVorkommen erwartet =
+        frage([&] { return TemplateIndexSpace(vorlage, zustand).firstIdentifier(); });
+    const ErstesVorkommen kurz = frage([&] { return TemplateIndexSpace::firstIdentifier(vorlage, zustand); });
+    EXPECT_EQ(kurz.fehler, erwartet.fehler);
+    ASSERT_EQ(kurz.vorkommen.has_value(), erwartet.vorkommen.has_value());
+    if (erwartet.vorkommen) {
+        EXPECT_EQ(*kurz.vorkommen, *erwartet.vorkommen);
+        EXPECT_EQ(kurz.vorkommen->getSemanticIndex(), erwartet.vorkommen->getSemanticIndex());
+        EXPECT_EQ(kurz.attribut, erwartet.attribut);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vorlagen, TemplateIndexSpaceErstesVorkommen,
+    testing::Values(ErstesVorkommenFall{"FesteIndizes", "F@-2@1@3", {-2, 1, 1}, ""},
+                    ErstesVorkommenFall{"IndizesDesZustands", "F@e@1@e", {3, 1, 5}, ""},
+                    ErstesVorkommenFall{"ZustandOhneDiePosition", "F@-2@1@e", {-2, 1}, ""},
+                    ErstesVorkommenFall{"Zeilenbereich", "F@-2@1@2-99", {-2, 1, 1}, ""},
+                    ErstesVorkommenFall{"LeererBereich", "F@-2@1@5-3", {-2, 1, 1}, ""},
+                    ErstesVorkommenFall{"UsbBereich", "F@1-3@1", {-2, 1}, ""},
+                    ErstesVorkommenFall{"SemantischeDimension", "F@-2@-6", {-2, 1}, "X"},
+                    ErstesVorkommenFall{"SemantischeDimensionDesZustands", "F@-2@e", {-2, -6}, "X"},
+                    ErstesVorkommenFall{"SemantischerIndex", "F@-2@-4", {-2, 1}, "X"},
+                    ErstesVorkommenFall{"AttributUndTextSpec", "F@-2@1->Wert#\"S\"", {-2, 1}, ""},
+                    ErstesVorkommenFall{"SemantischeVorlage", "F@-2@1#Idx@-2@e", {-2, 4}, ""}),
+    druckeFall);
