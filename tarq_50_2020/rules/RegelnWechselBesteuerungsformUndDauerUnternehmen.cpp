@@ -6,6 +6,10 @@
 #include "tarq_50_2020/rules/R_tarq_50_2020.h"
 #include "tarq_50_2020/rules/RegelSchema.h"
 
+#include "vindelrules/interfaces/IMetaDataValidierung.h"
+
+#include <string>
+
 namespace tarq_50_2020 {
 namespace {
 
@@ -56,6 +60,29 @@ void R_tarq_50_2020::regel_USt_30683(RuntimeController& ctx, const std::vector<l
     });
 }
 
+namespace {
+
+// A date of the tax year ("01.01.", "dd.MM."): it depends on nothing but the year, so the one of
+// the year of its first use is kept for the process (read-only afterwards); a run under metadata
+// of another year builds its own.
+class DatumImSteuerjahr {
+public:
+    explicit DatumImSteuerjahr(const Regel& r, const char* text)
+        : text_(text), jahr_(steuerjahrVon(r)), datum_(r.datum(text_, MUSTER)) {}
+
+    QOVDate an(const Regel& r) const { return steuerjahrVon(r) == jahr_ ? datum_ : r.datum(text_, MUSTER); }
+
+private:
+    static inline const std::string MUSTER = "dd.MM.";
+    static int steuerjahrVon(const Regel& r) { return r.controller().getMetaDaten()->getVZJahr(); }
+
+    std::string text_;
+    int jahr_;
+    QOVDate datum_;
+};
+
+} // namespace
+
 // Begin and end of the period are compared with 01.01. and 31.12. of the tax year; each date is
 // built before the range is read.
 void R_tarq_50_2020::regel_USt_30676(RuntimeController& ctx, const std::vector<long>&) {
@@ -65,10 +92,12 @@ void R_tarq_50_2020::regel_USt_30676(RuntimeController& ctx, const std::vector<l
     r.pruefe([&](const IterationState& s) {
         if (!r.alleBelegt(zeitraumListe, s))
             return false;
-        const QOVDate jahresbeginn = r.datum("01.01.", "dd.MM.");
+        static const DatumImSteuerjahr ersterTag(r, "01.01.");
+        const QOVDate jahresbeginn = ersterTag.an(r);
         if (!r.vergleicheDatum({r.beginn(zeitraum, s), jahresbeginn}, Vergleich::GLEICH))
             return false;
-        const QOVDate jahresende = r.datum("31.12.", "dd.MM.");
+        static const DatumImSteuerjahr letzterTag(r, "31.12.");
+        const QOVDate jahresende = letzterTag.an(r);
         return r.vergleicheDatum({r.ende(zeitraum, s), jahresende}, Vergleich::GLEICH);
     });
 }
