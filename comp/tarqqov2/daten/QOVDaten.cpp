@@ -126,7 +126,8 @@ void QOVDaten::dump(tarq::plugin2::iface::IHostLogger* logger) const {
         std::string zeile = "QOVDaten  " + identifier.getName() + " (";
         const std::vector<int>& indices = identifier.getIndices();
         for (std::size_t i = 0; i < indices.size(); ++i) {
-            zeile += (i == 0 ? "" : ", ") + toString(indices[i]);
+            zeile += i == 0 ? "" : ", ";
+            zeile += toString(indices[i]);
         }
         zeile += "), Usb: " + toString(identifier.getUsb()) +
                  ", Index Lieferung: " + identifier.getDefaultUsbName();
