@@ -57,18 +57,13 @@ const Fehlergrund& fehlergrund(int grund) {
     return fehlergruende.at(static_cast<std::size_t>(grund - 1));
 }
 
-// The whole-value shapes of the check, by decimal separator index (0 the point).
-const ZahlForm& vorzeichenForm(std::size_t index) {
-    static const ZahlForm formen[2] = {ZahlForm::mitVorzeichen('.'), ZahlForm::mitVorzeichen(',')};
-    return formen[index];
-}
-
+// The plus shape of the check, by decimal separator index (0 the point).
 const ZahlForm& plusForm(std::size_t index) {
     static const ZahlForm formen[2] = {ZahlForm::mitPlus('.'), ZahlForm::mitPlus(',')};
     return formen[index];
 }
 
-// What the check reads from a value of the sign shape, in one walk.
+// What the check reads from a value of the sign shape.
 struct ZahlZeichen {
     // Characters that are neither a minus nor the check's separator.
     std::size_t ziffern = 0;
@@ -79,6 +74,13 @@ struct ZahlZeichen {
     bool istNull = true;
 };
 
+// The same read from the parts of the value, for the separator they were taken apart by.
+ZahlZeichen zeichenAus(const ZahlAufbau& aufbau) {
+    return ZahlZeichen{aufbau.vorkommaZiffern + aufbau.nachkommaZiffern, aufbau.mitMinus,
+                       aufbau.trennerPosition(), aufbau.nurNullen};
+}
+
+// The same for a separator other than that of the shapes, walking the value.
 ZahlZeichen leseZeichen(std::string_view text, char trenner) {
     ZahlZeichen ergebnis;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -184,10 +186,15 @@ int FormatDefinitionZahl::pruefe(const FormatPruefKontext& kontext, const IMetaD
     // The plus pattern begins with its "+": no other value can match it.
     if (!v.empty() && v.front() == '+' && plusForm(index).passt(v))
         return melde(ZAHL_MIT_PLUS, kontext, s);
-    if (!vorzeichenForm(index).passt(v))
+    // The value is walked once, taken apart by the separator of the shapes; the later shapes and
+    // the counts are read from its parts.
+    const char formTrenner = index == 0 ? '.' : ',';
+    ZahlAufbau aufbau;
+    if (!ZahlForm::zerlege(v, formTrenner, aufbau))
         return melde(UNGUELTIGE_ZEICHEN, kontext, s);
+    const bool trennerDerFormen = s == formTrenner;
+    const ZahlZeichen zeichen = trennerDerFormen ? zeichenAus(aufbau) : leseZeichen(v, s);
 
-    const ZahlZeichen zeichen = leseZeichen(v, s);
     if (zeichen.ziffern > MAX_ZIFFERN) {
         std::string text = formalFehlerText(STELLIGKEIT_TEXT, kontext.alternativeTexte);
         text = replaceAllCopy(text, "<maxLength>", std::to_string(MAX_ZIFFERN));
@@ -211,11 +218,16 @@ int FormatDefinitionZahl::pruefe(const FormatPruefKontext& kontext, const IMetaD
     if (n > 0 && !mitTrenner)
         return melde(OHNE_DEZIMALTRENNER, kontext, s);
     const TrennerMuster& muster = musterFuer(s);
-    if ((n > 0 && m == -1 && !muster.genau.passt(v)) || (m > 0 && n == 0 && !muster.optional.passt(v)) ||
-        (m > 0 && n > 0 && !muster.bereich.passt(v)))
+    if ((n > 0 && m == -1 && !muster.genau.passt(aufbau, v)) ||
+        (m > 0 && n == 0 && !muster.optional.passt(aufbau, v)) ||
+        (m > 0 && n > 0 && !muster.bereich.passt(aufbau, v)))
         return melde(FALSCHE_NACHKOMMASTELLEN, kontext, s);
-    if (vorkommastellen >= 0 && !vorkommaMuster.passt(std::string_view(v).substr(0, trennerPosition)))
-        return melde(ZUVIELE_VORKOMMASTELLEN, kontext, s);
+    if (vorkommastellen >= 0) {
+        const std::string_view vorTrenner = std::string_view(v).substr(0, trennerPosition);
+        if (!(trennerDerFormen ? vorkommaMuster.passt(aufbau.vorkomma(), vorTrenner)
+                               : vorkommaMuster.passt(vorTrenner)))
+            return melde(ZUVIELE_VORKOMMASTELLEN, kontext, s);
+    }
     if (istNull && !nullErlaubt)
         return melde(IST_NULL, kontext, s);
     if (!fuehrendeNullen) {

@@ -67,6 +67,10 @@ private:
         explicit Muster(std::string text);
         explicit Muster(const ZahlForm& form);
         bool passt(std::string_view wert) const;
+        // passt(wert) for a value that ZahlForm::zerlege took apart into aufbau.
+        bool passt(const ZahlAufbau& aufbau, std::string_view wert) const {
+            return kompiliert != nullptr && form ? form->passt(aufbau) : passt(wert);
+        }
 
     private:
         void kompiliere();

@@ -75,6 +75,50 @@ bool ZahlForm::passt(std::string_view text) const {
            nachkommaZiffern <= maxNachkomma;
 }
 
+bool ZahlForm::passt(const ZahlAufbau& aufbau) const {
+    // The text begins with a minus or a digit.
+    if (vorzeichen == Vorzeichen::PLUS)
+        return false;
+    if (aufbau.vorkommaZiffern == 0 || aufbau.vorkommaZiffern > maxVorkomma)
+        return false;
+    if (!aufbau.mitTrenner)
+        return nachkomma != Nachkomma::PFLICHT;
+    if (nachkomma == Nachkomma::KEINE || aufbau.trenner != trenner)
+        return false;
+    return aufbau.nachkommaZiffern >= minNachkomma && aufbau.nachkommaZiffern <= maxNachkomma;
+}
+
+bool ZahlForm::zerlege(std::string_view text, char trenner, ZahlAufbau& aufbau) {
+    aufbau = ZahlAufbau{};
+    aufbau.trenner = trenner;
+    std::size_t position = 0;
+    if (!text.empty() && text.front() == '-') {
+        aufbau.mitMinus = true;
+        position = 1;
+    }
+    bool nurNullen = true;
+    const auto ziffern = [&] {
+        const std::size_t anfang = position;
+        for (; position < text.size() && istZiffer(text[position]); ++position)
+            nurNullen &= text[position] == '0';
+        return position - anfang;
+    };
+    aufbau.vorkommaZiffern = ziffern();
+    if (aufbau.vorkommaZiffern == 0)
+        return false;
+    if (position < text.size()) {
+        if (text[position] != trenner)
+            return false;
+        ++position;
+        aufbau.mitTrenner = true;
+        aufbau.nachkommaZiffern = ziffern();
+        if (aufbau.nachkommaZiffern == 0 || position != text.size())
+            return false;
+    }
+    aufbau.nurNullen = nurNullen;
+    return true;
+}
+
 std::string ZahlForm::regex() const {
     const std::string t = trenner == '.' ? "\\." : std::string(1, trenner);
     const std::string anfang = vorzeichen == Vorzeichen::PLUS ? "[+]" : "[-]?";

@@ -7,6 +7,30 @@
 
 namespace vindelrules_39_0 {
 
+// A number text of the shape [-]?[0-9]+(T[0-9]+)? taken apart in one walk (see ZahlForm::zerlege):
+// what every other shape of the check asks of such a text, so that it need not be walked again.
+struct ZahlAufbau {
+    char trenner = ',';
+    bool mitMinus = false;
+    std::size_t vorkommaZiffern = 0;
+    bool mitTrenner = false;
+    std::size_t nachkommaZiffern = 0;
+    // No digit other than 0.
+    bool nurNullen = true;
+
+    // The byte position of the separator; npos without one.
+    std::size_t trennerPosition() const {
+        return mitTrenner ? (mitMinus ? 1 : 0) + vorkommaZiffern : std::string_view::npos;
+    }
+    // The text before the separator, taken apart.
+    ZahlAufbau vorkomma() const {
+        ZahlAufbau teil = *this;
+        teil.mitTrenner = false;
+        teil.nachkommaZiffern = 0;
+        return teil;
+    }
+};
+
 // The shape of a number text as one of the number check's patterns describes it: a sign, a run of
 // ASCII digits, and a decimal separator with a run of decimal digits. The check asks for every
 // number value whether it has such a shape; passt answers that with one walk over the text, and
@@ -32,6 +56,10 @@ public:
     // Whether the whole text has the shape; a text with any byte that is not a sign, a digit or
     // the separator never has it.
     bool passt(std::string_view text) const;
+    // passt(text) for the text that zerlege took apart into aufbau, read from the parts.
+    bool passt(const ZahlAufbau& aufbau) const;
+    // Whether the text has the shape of mitVorzeichen(trenner); if so its parts are in aufbau.
+    static bool zerlege(std::string_view text, char trenner, ZahlAufbau& aufbau);
     // The pattern of the same shape, as the check wrote it.
     std::string regex() const;
 

@@ -209,6 +209,36 @@ TEST_F(FormatDefinitionZahlEinzelnTest, WithoutPresentationTheModuleSeparatorCou
     EXPECT_EQ(ergebnis.meldungen.at(0).key, "zahlHatUngueltigeZeichen");
 }
 
+// A module separator other than point and comma: the value is shaped by the comma's patterns,
+// while the separator counted is the module's, so a comma counts as a digit.
+TEST_F(FormatDefinitionZahlEinzelnTest, ModuleSeparatorOutsidePointAndComma) {
+    struct SemikolonMeta : test::NeutraleMetaDaten {
+        char getDezimaltrenner() const override { return ';'; }
+    } meta;
+    const struct {
+        const FormatDatenZahl* format;
+        const char* wert;
+        const char* key; // empty: valid
+    } faelle[] = {
+        {&MIT_CENT, "12,50", "zahlOhneDezimalTrenner"},
+        {&MIT_CENT, "12;50", "zahlHatUngueltigeZeichen"},
+        {&OHNE_CENT, "1234,5", "zahlZuvieleVorkommastellen"},
+        {&GANZ, "-12,5", ""},
+    };
+    for (const auto& fall : faelle) {
+        const FormatDefinitionZahl format(*fall.format);
+        ergebnis.meldungen.clear();
+        FormatPruefKontext k;
+        k.wert = fall.wert;
+        k.identifier = &feld;
+        k.ergebnis = &ergebnis;
+        k.daten = &daten;
+        EXPECT_EQ(format.pruefe(k, &meta), *fall.key == '\0' ? 0 : 1) << fall.wert;
+        EXPECT_EQ(ergebnis.meldungen.empty() ? std::string() : ergebnis.meldungen.back().key, fall.key)
+            << fall.wert;
+    }
+}
+
 // Edges the table leaves open: a sign before leading zeros or before too many digits, and a
 // value that is not valid UTF-8.
 TEST_F(FormatDefinitionZahlEinzelnTest, SignedValuesAndBytesOutsideUtf8) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vindelrules_39_0 {
@@ -75,6 +76,43 @@ TEST(ZahlForm, PasstWieIhrPatternAufJedemText) {
                 ADD_FAILURE() << form.regex() << " auf \"" << text << "\": Form " << form.passt(text);
         }
         EXPECT_EQ(abweichungen, 0u) << form.regex();
+    }
+}
+
+// A value taken apart once answers every shape as the walk of the value does, and its parts are
+// those of the text: the number check reads the later shapes and its counts from them.
+TEST(ZahlForm, ZerlegterTextPasstWieDerText) {
+    const std::vector<std::string> texte = alleTexte();
+    const std::vector<ZahlForm> formen = alleFormen();
+    for (const char trenner : {'.', ','}) {
+        std::size_t abweichungen = 0;
+        for (const std::string& text : texte) {
+            ZahlAufbau aufbau;
+            const bool zerlegt = ZahlForm::zerlege(text, trenner, aufbau);
+            EXPECT_EQ(zerlegt, ZahlForm::mitVorzeichen(trenner).passt(text))
+                << trenner << " \"" << text << "\"";
+            if (!zerlegt)
+                continue;
+            const std::size_t position = text.find(trenner);
+            const std::string_view vorTrenner = std::string_view(text).substr(0, position);
+            const bool mitMinus = text.front() == '-';
+            const bool mitTrenner = position != std::string::npos;
+            const std::size_t vorkomma = vorTrenner.size() - (mitMinus ? 1 : 0);
+            const bool teileStimmen =
+                aufbau.mitMinus == mitMinus && aufbau.mitTrenner == mitTrenner &&
+                aufbau.trennerPosition() == position && aufbau.vorkommaZiffern == vorkomma &&
+                aufbau.nachkommaZiffern == (mitTrenner ? text.size() - position - 1 : 0) &&
+                aufbau.nurNullen == (text.find_first_of("123456789") == std::string::npos);
+            if (!teileStimmen && ++abweichungen <= 5)
+                ADD_FAILURE() << "Teile von \"" << text << "\" mit " << trenner;
+            for (const ZahlForm& form : formen) {
+                if (form.passt(aufbau) != form.passt(text) && ++abweichungen <= 5)
+                    ADD_FAILURE() << form.regex() << " auf \"" << text << "\" zerlegt mit " << trenner;
+                if (form.passt(aufbau.vorkomma()) != form.passt(vorTrenner) && ++abweichungen <= 5)
+                    ADD_FAILURE() << form.regex() << " auf \"" << vorTrenner << "\" vor dem Trenner";
+            }
+        }
+        EXPECT_EQ(abweichungen, 0u) << trenner;
     }
 }
 
