@@ -27,7 +27,8 @@ public:
 
 private:
     // The ASCII table as one byte a byte value: what the table said when it was copied last.
-    enum ByteArt : std::uint8_t { VERBOTEN, ERLAUBT, KEIN_ASCII };
+    // ERLAUBT has a bit of its own, so that the kinds of several bytes can be joined.
+    enum ByteArt : std::uint8_t { VERBOTEN = 0, ERLAUBT = 1, KEIN_ASCII = 2 };
     void kopiereAsciiTabelle() const;
 
     const ErlaubteZeichenMenge* erlaubt;

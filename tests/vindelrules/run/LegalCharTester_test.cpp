@@ -60,6 +60,27 @@ TEST_P(LegalCharTesterTest, TheAsciiTableGivesTheSameAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(Werte, LegalCharTesterTest, ::testing::ValuesIn(FAELLE));
 
+// The ASCII table is read several bytes a step: a character that is not an allowed ASCII one must
+// be found at every position of a run, before, inside and after the steps.
+TEST_F(LegalCharTesterTest, TheAsciiTableFindsEveryCharacterOfLongRuns) {
+    const LegalCharTester tester(&zeichen, &ascii);
+    const struct {
+        const char* zeichen;
+        bool erlaubt;
+    } einschuebe[] = {
+        {"d", false}, {"\x7F", false}, {"\xC3\xA4", true}, {"\xC3\xB6", false}, {"\x80", false}};
+    for (std::size_t laenge = 0; laenge <= 26; ++laenge) {
+        const std::string lauf(laenge, 'a');
+        EXPECT_TRUE(tester.pruefeZeichen(lauf)) << laenge;
+        for (std::size_t position = 0; position <= laenge; ++position)
+            for (const auto& einschub : einschuebe) {
+                const std::string wert = lauf.substr(0, position) + einschub.zeichen + lauf.substr(position);
+                EXPECT_EQ(tester.pruefeZeichen(wert), einschub.erlaubt)
+                    << laenge << " " << position << " " << einschub.zeichen;
+            }
+    }
+}
+
 // The marker of an undecodable sequence must not make the walk stand still.
 TEST(LegalCharTesterGrenzen, BrokenBytesAreRefusedEvenIfTheSetHoldsTheMarker) {
     ErlaubteZeichenMenge mitMarker{'a', 0xFFFF};
