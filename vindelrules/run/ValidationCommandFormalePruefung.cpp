@@ -59,6 +59,23 @@ struct Geliefert {
     const FeldFakten* fakten;
 };
 
+// The usual case of pruefeIndizes: the count agrees and every index lies in 1 .. its maximum.
+inline bool indizesImRahmen(const std::vector<int>& indizes, const std::vector<long>& maxima) {
+    if (indizes.size() != maxima.size())
+        return false;
+    bool imRahmen = true;
+    for (std::size_t i = 0; i < indizes.size(); ++i)
+        imRahmen &= indizes[i] >= 1 && indizes[i] <= maxima[i];
+    return imRahmen;
+}
+
+// The usual case of pruefeUsb: the USB is absent where the field has none, else in 1 .. maximum.
+inline bool usbImRahmen(int usb, int maximum) {
+    if (maximum == ReservierterIndex::KEIN_USB)
+        return usb == ReservierterIndex::KEIN_USB;
+    return usb != ReservierterIndex::KEIN_USB && usb >= 1 && usb <= maximum;
+}
+
 bool istBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -235,9 +252,14 @@ void CheckCommand::pruefeFeld(const IIdentifier& feld, const FeldFakten& fakten,
                               const FeldFakten* gespeichert,
                               const std::optional<RunDataStore::VorkommenKarte>& auswahl,
                               Ergebnisse& ergebnisse, IErgebnis* ergebnis) {
-    if (!pruefeIndizes(feld, *fakten.maxIndices, ergebnis))
+    // The usual case of both checks without their calls; a value outside goes to them for its
+    // finding.
+    if (!indizesImRahmen(feld.getIndices(), *fakten.maxIndices) &&
+        !pruefeIndizes(feld, *fakten.maxIndices, ergebnis))
         return;
-    if (!pruefeUsb(feld, fakten.maxUsb, ergebnis))
+    if (usbImRahmen(feld.getUsb(), fakten.maxUsb))
+        maxUsbGesehen = std::max(maxUsbGesehen, fakten.maxUsb);
+    else if (!pruefeUsb(feld, fakten.maxUsb, ergebnis))
         return;
     if (spurJeWert)
         logger.trace("Field == " + daten.getDaten()->getPfadName(feld));
@@ -319,15 +341,9 @@ void CheckCommand::pruefeContainer(const IIdentifier& feld, Ergebnisse& ergebnis
 bool CheckCommand::pruefeIndizes(const IIdentifier& feld, const std::vector<long>& maxima,
                                  IErgebnis* ergebnis) {
     const std::vector<int>& indizes = feld.getIndices();
-    // The usual case in one walk: the count agrees and every index lies in 1 .. its maximum.
-    // Otherwise the walks below find the first finding.
-    if (indizes.size() == maxima.size()) {
-        bool imRahmen = true;
-        for (std::size_t i = 0; i < indizes.size(); ++i)
-            imRahmen &= indizes[i] >= 1 && indizes[i] <= maxima[i];
-        if (imRahmen)
-            return true;
-    }
+    // The usual case in one walk; otherwise the walks below find the first finding.
+    if (indizesImRahmen(indizes, maxima))
+        return true;
     const std::string& name = feld.getName();
     if (indizes.size() != maxima.size()) {
         std::string text = fehlerText(FormalerPruefFehler::FALSCHE_ANZAHL_INDICES);
