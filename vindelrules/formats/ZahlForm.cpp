@@ -12,11 +12,31 @@ std::size_t anzahl(int wert) {
     return wert < 0 ? 0 : static_cast<std::size_t>(wert);
 }
 
-std::size_t ziffernAb(std::string_view text, std::size_t position) {
-    std::size_t ende = position;
-    while (ende < text.size() && istZiffer(text[ende]))
-        ++ende;
-    return ende - position;
+// Reads digits, then optionally aufbau.trenner and digits, from position to the end of the text
+// into aufbau (its sign already read); false when a byte breaks that shape. The decimals may be
+// empty: each caller decides whether a separator without them counts.
+bool leseZiffern(std::string_view text, std::size_t position, ZahlAufbau& aufbau) {
+    bool nurNullen = true;
+    const auto ziffern = [&] {
+        const std::size_t anfang = position;
+        for (; position < text.size() && istZiffer(text[position]); ++position)
+            nurNullen &= text[position] == '0';
+        return position - anfang;
+    };
+    aufbau.vorkommaZiffern = ziffern();
+    if (aufbau.vorkommaZiffern == 0)
+        return false;
+    if (position < text.size()) {
+        if (text[position] != aufbau.trenner)
+            return false;
+        ++position;
+        aufbau.mitTrenner = true;
+        aufbau.nachkommaZiffern = ziffern();
+        if (position != text.size())
+            return false;
+    }
+    aufbau.nurNullen = nurNullen;
+    return true;
 }
 
 } // namespace
@@ -61,24 +81,17 @@ bool ZahlForm::passt(std::string_view text) const {
     } else if (!text.empty() && text.front() == '-') {
         position = 1;
     }
-    const std::size_t vorkommaZiffern = ziffernAb(text, position);
-    if (vorkommaZiffern == 0 || vorkommaZiffern > maxVorkomma)
-        return false;
-    position += vorkommaZiffern;
-    if (position == text.size())
-        return nachkomma != Nachkomma::PFLICHT;
-    if (nachkomma == Nachkomma::KEINE || text[position] != trenner)
-        return false;
-    ++position;
-    const std::size_t nachkommaZiffern = ziffernAb(text, position);
-    return position + nachkommaZiffern == text.size() && nachkommaZiffern >= minNachkomma &&
-           nachkommaZiffern <= maxNachkomma;
+    ZahlAufbau aufbau;
+    aufbau.trenner = trenner;
+    return leseZiffern(text, position, aufbau) && passtTeile(aufbau);
 }
 
 bool ZahlForm::passt(const ZahlAufbau& aufbau) const {
     // The text begins with a minus or a digit.
-    if (vorzeichen == Vorzeichen::PLUS)
-        return false;
+    return vorzeichen != Vorzeichen::PLUS && passtTeile(aufbau);
+}
+
+bool ZahlForm::passtTeile(const ZahlAufbau& aufbau) const {
     if (aufbau.vorkommaZiffern == 0 || aufbau.vorkommaZiffern > maxVorkomma)
         return false;
     if (!aufbau.mitTrenner)
@@ -96,27 +109,8 @@ bool ZahlForm::zerlege(std::string_view text, char trenner, ZahlAufbau& aufbau) 
         aufbau.mitMinus = true;
         position = 1;
     }
-    bool nurNullen = true;
-    const auto ziffern = [&] {
-        const std::size_t anfang = position;
-        for (; position < text.size() && istZiffer(text[position]); ++position)
-            nurNullen &= text[position] == '0';
-        return position - anfang;
-    };
-    aufbau.vorkommaZiffern = ziffern();
-    if (aufbau.vorkommaZiffern == 0)
-        return false;
-    if (position < text.size()) {
-        if (text[position] != trenner)
-            return false;
-        ++position;
-        aufbau.mitTrenner = true;
-        aufbau.nachkommaZiffern = ziffern();
-        if (aufbau.nachkommaZiffern == 0 || position != text.size())
-            return false;
-    }
-    aufbau.nurNullen = nurNullen;
-    return true;
+    // The shape of mitVorzeichen wants a decimal behind a separator.
+    return leseZiffern(text, position, aufbau) && (!aufbau.mitTrenner || aufbau.nachkommaZiffern != 0);
 }
 
 std::string ZahlForm::regex() const {

@@ -69,6 +69,8 @@ private:
 
     ZahlForm(Vorzeichen vorzeichen, char trenner, std::size_t maxVorkomma, Nachkomma nachkomma,
              std::size_t minNachkomma, std::size_t maxNachkomma);
+    // passt for the parts of a text whose sign this form admits.
+    bool passtTeile(const ZahlAufbau& aufbau) const;
 
     Vorzeichen vorzeichen;
     char trenner;

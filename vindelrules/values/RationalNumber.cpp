@@ -334,11 +334,7 @@ std::int64_t RationalNumber::zehnHoch(int n) {
         throw std::overflow_error("Die Zehnerpotenz mit dem Exponenten " + std::to_string(exponent) +
                                   " ist fuer 64 Bit zu gross.");
     }
-    std::int64_t ergebnis = 1;
-    for (std::int64_t i = 0; i < exponent; ++i) {
-        ergebnis *= 10;
-    }
-    return ergebnis;
+    return static_cast<std::int64_t>(ZEHNERPOTENZEN[exponent]);
 }
 
 bool RationalNumber::operator<(const RationalNumber& b) const {
