@@ -8,7 +8,7 @@
 #include "comp/tarqqov2/daten/QOVNutzdatenListe.h"
 #include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/print/PrintDaten.h"
-#include "comp/tarqqov2/service/Ergebniscodes.h"
+#include "hostiface/Ergebniscodes.h"
 #include "hostiface/HostFactories.h"
 #include "hostiface/ISteuerfall.h"
 #include "util/Path.h"
