@@ -20,7 +20,8 @@ constexpr const Zeile* finde(const Zeile (&tabelle)[N], int Zeile::*nummer, int 
 
 // A name twice is refused by the constants made of a table; a number twice would let two names
 // stand for one code, which the tables exist to prevent.
-template <class Zeile, std::size_t N> constexpr bool eindeutig(const Zeile (&tabelle)[N], int Zeile::*nummer) {
+template <class Zeile, std::size_t N>
+constexpr bool eindeutig(const Zeile (&tabelle)[N], int Zeile::*nummer) {
     for (const Zeile& zeile : tabelle) {
         if (finde(tabelle, nummer, zeile.*nummer) != &zeile) {
             return false;

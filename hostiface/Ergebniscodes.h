@@ -31,6 +31,7 @@ constexpr const Ergebniscodezeile* findeErgebniscode(int nummer) {
     return codetabelle::finde(ERGEBNISCODES, &Ergebniscodezeile::nummer, nummer);
 }
 
-static_assert(codetabelle::eindeutig(ERGEBNISCODES, &Ergebniscodezeile::nummer), "a result code stands in two rows");
+static_assert(codetabelle::eindeutig(ERGEBNISCODES, &Ergebniscodezeile::nummer),
+              "a result code stands in two rows");
 
 } // namespace tarq
