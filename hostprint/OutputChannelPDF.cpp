@@ -284,7 +284,7 @@ int OutputChannelPDF::schreibe(const std::string& dateiname, std::string& messag
                   haruMeldung(dokument.fehler) + ")";
         return Ergebniscode::FEHLER_PDF_DATEI;
     }
-    return 0;
+    return Ergebniscode::OK;
 }
 
 } // namespace tarq::print2

@@ -194,13 +194,13 @@ int print(const PrintAuftrag& auftrag, std::string& message) {
     renderer->endDokument(&dokument);
 
     const int code = channel->schreibe(auftrag.dateiname, message);
-    if (code != 0) {
+    if (code != Ergebniscode::OK) {
         return code;
     }
     if (fixation) {
         fixation->finalize(state.get());
     }
-    return 0;
+    return Ergebniscode::OK;
 }
 
 } // namespace
