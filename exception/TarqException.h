@@ -9,11 +9,10 @@ namespace tarq::exception {
 // declaration processing can hand the code on to the host unchanged.
 class TarqException : public std::exception {
 public:
-    // Code used when a failure has no more specific one.
-    static constexpr int DEFAULT_CODE = 610001001;
-
     TarqException(int code, const std::string& message);
     TarqException(int code, const char* message);
+    // Without a code of the caller's, the code of a general failure (ALLGEMEINER_FEHLER of
+    // hostiface/Ergebniscodes.def).
     explicit TarqException(const std::string& message);
     explicit TarqException(const char* message);
     TarqException(const TarqException& other) = default;

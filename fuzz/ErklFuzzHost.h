@@ -14,6 +14,7 @@
 
 #include "comp/tarqqov2/daten/QOVNutzdatenListe.h"
 #include "comp/tarqqov2/reader/ErklaerungssteuerReader.h"
+#include "hostiface/Ergebniscodes.h"
 #include "hostiface/HostFactories.h"
 #include "hostiface/IHostLogger.h"
 #include "hostiface/IProcessingRequest.h"
@@ -79,8 +80,10 @@ inline int lies(const std::uint8_t* bytes, std::size_t size, bool nds) {
     tarq::qov2::ErklaerungssteuerReader reader(nullptr, &logger);
     const auto& meta = tarq_50_2020::getMeta_tarq_50_2020();
     const int code = nds ? reader.readNds(request, meta) : reader.readEds(request, meta);
-    pruefe(code == 0 || code == 610301006 || code == 610301109 || code == 610301110);
-    pruefe((code == 0) == (request.nutzdaten != nullptr));
+    namespace Ergebniscode = tarq::Ergebniscode;
+    pruefe(code == Ergebniscode::OK || code == Ergebniscode::LESEFEHLER ||
+           code == Ergebniscode::ZU_VIELE_NUTZDATEN || code == Ergebniscode::MEHRERE_NUTZDATENBLOECKE);
+    pruefe((code == Ergebniscode::OK) == (request.nutzdaten != nullptr));
     if (request.nutzdaten != nullptr) {
         const auto& block = dynamic_cast<const tarq::qov2::QOVNutzdatenListe&>(*request.nutzdaten).at(0);
         for (const auto& [identifier, wert] : block.getWerte()) {

@@ -6,9 +6,9 @@
 
 #include <hpdf.h>
 
+#include "hostiface/Ergebniscodes.h"
 #include "hostprint/FormatState.h"
 #include "hostprint/Latin9.h"
-#include "hostprint/PrintFehlercodes.h"
 #include "hostprint/TemplateNode.h"
 #include "hostprint/VariableText.h"
 
@@ -214,14 +214,14 @@ int OutputChannelPDF::schreibe(const std::string& dateiname, std::string& messag
     HaruDokument dokument;
     if (dokument.pdf == nullptr) {
         message = "Die PDF-Erzeugung konnte nicht begonnen werden";
-        return FEHLER_PDF_ERZEUGUNG;
+        return Ergebniscode::FEHLER_PDF_ERZEUGUNG;
     }
     HPDF_SetCompressionMode(dokument.pdf, HPDF_COMP_ALL);
     dokument.normal = HPDF_GetFont(dokument.pdf, "Helvetica", "ISO8859-15");
     dokument.fett = HPDF_GetFont(dokument.pdf, "Helvetica-Bold", "ISO8859-15");
     if (!dokument.ok()) {
         message = haruMeldung(dokument.fehler);
-        return FEHLER_PDF_ERZEUGUNG;
+        return Ergebniscode::FEHLER_PDF_ERZEUGUNG;
     }
 
     // Layout of the running flow.
@@ -277,14 +277,14 @@ int OutputChannelPDF::schreibe(const std::string& dateiname, std::string& messag
     }
     if (!dokument.ok()) {
         message = haruMeldung(dokument.fehler);
-        return FEHLER_PDF_ERZEUGUNG;
+        return Ergebniscode::FEHLER_PDF_ERZEUGUNG;
     }
     if (HPDF_SaveToFile(dokument.pdf, dateiname.c_str()) != HPDF_OK) {
         message = "Die PDF-Datei \"" + dateiname + "\" konnte nicht geschrieben werden (" +
                   haruMeldung(dokument.fehler) + ")";
-        return FEHLER_PDF_DATEI;
+        return Ergebniscode::FEHLER_PDF_DATEI;
     }
-    return 0;
+    return Ergebniscode::OK;
 }
 
 } // namespace tarq::print2

@@ -30,8 +30,8 @@ public:
     void setLaufdatenbereich(double randOben, double randUnten, double randLinks, double randRechts);
     double getRandLinks() const { return randLinks; }
 
-    // Lays the flow out and writes the PDF file. 0 on success, else FEHLER_PDF_ERZEUGUNG or
-    // FEHLER_PDF_DATEI with the reason in message.
+    // Lays the flow out and writes the PDF file. 0 on success, else Ergebniscode::FEHLER_PDF_ERZEUGUNG
+    // or Ergebniscode::FEHLER_PDF_DATEI with the reason in message.
     int schreibe(const std::string& dateiname, std::string& message);
     // The number of pages of the last written PDF.
     int getSeitenanzahl() const { return seitenanzahl; }

@@ -9,8 +9,9 @@
 // is the preview when the tax case asks for one, else the live print; the operating mode is
 // client unless set otherwise. The process must have initialised Xerces-C.
 //
-// erstellePdf returns 0 or a code of PrintFehlercodes.h; getLastMessage tells why. Exceptions of
-// the plug-in's print classes leave erstellePdf unchanged, for the plug-in's PDF loop to handle.
+// erstellePdf returns 0 or a print code of hostiface/Ergebniscodes.def; getLastMessage tells why.
+// Exceptions of the plug-in's print classes leave erstellePdf unchanged, for the plug-in's PDF loop to
+// handle.
 
 namespace tarq::print2 {
 

@@ -1,10 +1,10 @@
 #include "hostprint/PrintRun.h"
 
+#include "hostiface/Ergebniscodes.h"
 #include "hostprint/FormatFixationExternalClass.h"
 #include "hostprint/FormatState.h"
 #include "hostprint/FormatTemplate.h"
 #include "hostprint/FormatTemplateRendererIndexed.h"
-#include "hostprint/PrintFehlercodes.h"
 #include "hostprint/PrintNames.h"
 #include "hostprint/PrintUtil.h"
 #include "hostprint/TemplateReader.h"
@@ -194,13 +194,13 @@ int print(const PrintAuftrag& auftrag, std::string& message) {
     renderer->endDokument(&dokument);
 
     const int code = channel->schreibe(auftrag.dateiname, message);
-    if (code != 0) {
+    if (code != Ergebniscode::OK) {
         return code;
     }
     if (fixation) {
         fixation->finalize(state.get());
     }
-    return 0;
+    return Ergebniscode::OK;
 }
 
 } // namespace
@@ -209,16 +209,16 @@ int runPrint(const PrintAuftrag& auftrag, std::string& message) {
     message.clear();
     if (auftrag.vorlage == nullptr || auftrag.printDaten == nullptr || auftrag.dateiname.empty()) {
         message = "Der Druck wurde ohne Druckvorlage, Druckdaten oder Dateinamen aufgerufen";
-        return FEHLER_AUFRUF;
+        return Ergebniscode::FEHLER_AUFRUF;
     }
     try {
         return print(auftrag, message);
     } catch (const TemplateReadError& e) {
         message = e.what();
-        return FEHLER_VORLAGE_UNLESBAR;
+        return Ergebniscode::FEHLER_VORLAGE_UNLESBAR;
     } catch (const TemplateStructureError& e) {
         message = std::string("Die Druckvorlage ist ungueltig: ") + e.what();
-        return FEHLER_VORLAGE_UNGUELTIG;
+        return Ergebniscode::FEHLER_VORLAGE_UNGUELTIG;
     }
 }
 

@@ -15,7 +15,8 @@ class ObjectFactory;
 // draws the page-frame outputs, walks the running data, lays the pages out, writes the PDF and
 // finally calls the fixation's finalize.
 //
-// Returns 0, or one of the framework's codes (PrintFehlercodes.h) with the reason in message.
+// Returns 0, or one of the framework's codes (the print rows of hostiface/Ergebniscodes.def) with the
+// reason in message.
 // Exceptions that the plug-in's classes raise (PrintException, IllegalStateException, standard
 // exceptions) are not caught: they leave runPrint as they are.
 struct PrintAuftrag {

@@ -1,3 +1,5 @@
+#include "hostiface/Ergebniscodes.h"
+#include "hostiface/Regelcodes.h"
 #include "hoststub/Laendertabelle.h"
 #include "hoststub/StandIn.h"
 
@@ -93,15 +95,25 @@ const std::set<std::string>& Defdaten::getTelenummerSperrliste() const {
 }
 
 std::string FehlertextLookup::getFehlertext(int code) const {
+    // One switch over both tables, so that a rule code that is also a result code fails to compile.
     switch (code) {
-#define FEHLERTEXT(nummer, text)                                                                             \
-    case nummer:                                                                                             \
+#define FEHLERTEXT(name, text)                                                                               \
+    case Ergebniscode::name:                                                                                 \
         return text;
 #include "hoststub/Fehlertexte.def"
 #undef FEHLERTEXT
+#define REGELCODE(name, nummer, text)                                                                        \
+    case Regelcode::name:                                                                                    \
+        if (*(text) != '\0') {                                                                               \
+            return text;                                                                                     \
+        }                                                                                                    \
+        break;
+#include "hostiface/Regelcodes.def"
+#undef REGELCODE
     default:
-        return "Fehler " + std::to_string(code);
+        break;
     }
+    return "Fehler " + std::to_string(code);
 }
 
 } // namespace tarq::hoststub

@@ -187,8 +187,8 @@ private:
     std::set<std::string> sperrliste{"0000", "6666", "9999"};
 };
 
-// Texts of the result codes that the header checks report; other codes get a general text
-// with the number.
+// Texts of the rule codes of the header checks (hostiface/Regelcodes.def) and of some result codes
+// (hoststub/Fehlertexte.def); a code without a text gets a general text with the number.
 class FehlertextLookup : public iface::IFehlertextLookup {
 public:
     std::string getFehlertext(int code) const override;

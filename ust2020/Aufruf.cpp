@@ -1,5 +1,7 @@
 #include "ust2020/Aufruf.h"
 
+#include "hostiface/Ergebniscodes.h"
+
 #include <charconv>
 #include <filesystem>
 #include <sstream>
@@ -229,7 +231,9 @@ std::string hilfeText() {
             "'result code: N' on stderr; exit status 0 when written, else 2.\n"
             "info: the module's versions, registrations and processing information.\n"
             "select-lists: the select-list document of FIELD (all fields without FIELD) on stdout;\n"
-            "exit status 0 with lists, 1 when there are none (610001008), else 2.\n"
+            "exit status 0 with lists, 1 when there are none ("
+         << Ergebniscode::KEINE_AUSWAHLLISTEN
+         << "), else 2.\n"
             "schema: the schema id and locations and the schemas the module carries; with NAME the\n"
             "inflated schema document (ISO-8859-1) on stdout.\n"
             "\n"

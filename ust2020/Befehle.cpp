@@ -1,5 +1,6 @@
 #include "ust2020/Befehle.h"
 
+#include "hostiface/Ergebniscodes.h"
 #include "hostiface/IProcessingInfoService.h"
 #include "hostiface/ISchemaResolverService.h"
 #include "hostiface/ISelectListService.h"
@@ -25,7 +26,6 @@ constexpr int STATUS_OK = 0;
 constexpr int STATUS_FEHLER = 2;
 // select-lists: the module has no select-list data for the request.
 constexpr int STATUS_KEINE_AUSWAHLLISTEN = 1;
-constexpr int KEINE_AUSWAHLLISTEN = 610001008;
 
 // The questions info puts to the processing-information service, in this order.
 const char* const verarbeitungsFragen[] = {
@@ -109,7 +109,7 @@ bool istNds(const std::string& text) {
 int lies(iface::IVindelDataProcessingService& service, hoststub::ProcessingRequest& request, bool nds,
          const std::string& datei) {
     const int code = nds ? service.readNds(request, 0) : service.readEds(request, 0);
-    if (code != 0) {
+    if (code != Ergebniscode::OK) {
         std::cerr << "ust2020: the module could not read " << datei << " as " << (nds ? "NDS" : "EDS")
                   << std::endl;
     }
@@ -122,7 +122,7 @@ int drucke(iface::IVindelDataProcessingService& service, iface::IProcessingReque
            iface::IDefdaten& defdaten) {
     const std::unique_ptr<print2::PdfErstellungImpl> pdfErstellung = hoststub::erzeugePdfErstellung();
     const int code = service.print(request, defdaten, *pdfErstellung);
-    if (code == 0) {
+    if (code == Ergebniscode::OK) {
         std::cerr << "ust2020: PDF written to " << pdfErstellung->getLastFileName() << std::endl;
     } else if (!pdfErstellung->getLastMessage().empty()) {
         std::cerr << "ust2020: the print failed: " << pdfErstellung->getLastMessage() << std::endl;
@@ -147,12 +147,13 @@ int pruefe(const Aufruf& aufruf) {
 
     int code = lies(*service, *request, nds, aufruf.datei);
     std::string ergebnisXml;
-    if (code == 0) {
+    if (code == Ergebniscode::OK) {
         hoststub::Defdaten defdaten;
         hoststub::FehlertextLookup fehlertexte;
         std::string freitext;
         code = service->process(*request, defdaten, fehlertexte, ergebnisXml, freitext);
-        const bool vollstaendig = code == 0 || code == 610001002 || code == 610001003;
+        const bool vollstaendig = code == Ergebniscode::OK || code == Ergebniscode::FEHLER_GEFUNDEN ||
+                                  code == Ergebniscode::NUR_HINWEISE;
         if (aufruf.befehl == "print") {
             // print prints what was read, also when the check could not complete.
             if (!vollstaendig) {
@@ -164,7 +165,7 @@ int pruefe(const Aufruf& aufruf) {
             std::cerr << "ust2020: no print, the check did not complete" << std::endl;
         } else if (aufruf.steuerfall.druckGewuenscht) {
             const int druckCode = drucke(*service, *request, defdaten);
-            if (druckCode != 0) {
+            if (druckCode != Ergebniscode::OK) {
                 code = druckCode;
             }
         }
@@ -194,21 +195,21 @@ int schreibeNds(const Aufruf& aufruf) {
     auto request = std::make_unique<hoststub::ProcessingRequest>(std::move(text), aufruf.steuerfall);
     auto service = dataProcessing(sitzung);
     int code = lies(*service, *request, nds, aufruf.datei);
-    if (code == 0) {
+    if (code == Ergebniscode::OK) {
         code = service->writeNds(*request, 0, 0);
-        if (code != 0) {
+        if (code != Ergebniscode::OK) {
             std::cerr << "ust2020: the module could not write " << aufruf.datei << " as NDS" << std::endl;
         }
     }
     service.reset();
-    if (code == 0 && ausgabe) {
+    if (code == Ergebniscode::OK && ausgabe) {
         ausgabe->schreibe(request->ndsXml);
-    } else if (code == 0) {
+    } else if (code == Ergebniscode::OK) {
         std::cout << request->ndsXml;
         std::cout.flush();
     }
     std::cerr << "result code: " << code << std::endl;
-    return code == 0 ? STATUS_OK : STATUS_FEHLER;
+    return code == Ergebniscode::OK ? STATUS_OK : STATUS_FEHLER;
 }
 
 int zeigeInfo(const Aufruf& aufruf) {
@@ -251,14 +252,16 @@ int zeigeAuswahllisten(const Aufruf& aufruf) {
     service.reset();
     std::cout << xml;
     std::cout.flush();
-    if (code == KEINE_AUSWAHLLISTEN) {
+    if (code == Ergebniscode::KEINE_AUSWAHLLISTEN) {
         std::cerr << "ust2020: no select lists for "
                   << (aufruf.name.empty() ? std::string("any field of the module")
                                           : "the field " + aufruf.name)
                   << std::endl;
     }
     std::cerr << "result code: " << code << std::endl;
-    return code == 0 ? STATUS_OK : code == KEINE_AUSWAHLLISTEN ? STATUS_KEINE_AUSWAHLLISTEN : STATUS_FEHLER;
+    return code == Ergebniscode::OK                    ? STATUS_OK
+           : code == Ergebniscode::KEINE_AUSWAHLLISTEN ? STATUS_KEINE_AUSWAHLLISTEN
+                                                       : STATUS_FEHLER;
 }
 
 int zeigeSchemas(const Aufruf& aufruf) {

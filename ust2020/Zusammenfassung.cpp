@@ -1,5 +1,6 @@
 #include "ust2020/Zusammenfassung.h"
 
+#include "hostiface/Ergebniscodes.h"
 #include "util/xml/XmlReader.h"
 
 #include <sstream>
@@ -62,10 +63,10 @@ std::string zusammenfassung(const std::string& ergebnisXml) {
 }
 
 int exitStatus(int code) {
-    if (code == 0 || code == 610001003) {
+    if (code == Ergebniscode::OK || code == Ergebniscode::NUR_HINWEISE) {
         return 0;
     }
-    return code == 610001002 ? 1 : 2;
+    return code == Ergebniscode::FEHLER_GEFUNDEN ? 1 : 2;
 }
 
 } // namespace tarq::ust2020

@@ -14,6 +14,9 @@ using tarq::exception::TarqException;
 
 namespace {
 
+// ALLGEMEINER_FEHLER, DATEISYSTEMFEHLER and PFAD_NICHT_ABSOLUT of hostiface/Ergebniscodes.def: the
+// utility library sits below the host's interfaces and cannot include their table (tests pin both
+// to the same numbers).
 constexpr int CODE_CONVERSION_FAILED = 610001001;
 constexpr int CODE_DIRECTORY_UNKNOWN = 610001014;
 constexpr int CODE_ATTRIBUTES_UNKNOWN = 610001053;

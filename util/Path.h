@@ -61,11 +61,11 @@ public:
     Path& replaceExtension(const std::string& newExtension);
 
     // The absolute form relative to the working directory, with "." and ".." steps resolved;
-    // the current directory for an empty path. Throws TarqException 610001053.
+    // the current directory for an empty path. Throws TarqException PFAD_NICHT_ABSOLUT.
     Path canonicalPath() const;
 
     // The canonical path as zero-terminated UTF-16 in the long-path form ("\\?\" in front unless
-    // the path begins with "\\"). Throws TarqException 610001001 (or as canonicalPath).
+    // the path begins with "\\"). Throws TarqException ALLGEMEINER_FEHLER (or as canonicalPath).
     std::vector<char16_t> toWidePath() const;
 
     // Whether pathKind is other than 3, or the path begins with a separator (a POSIX path such
@@ -92,7 +92,7 @@ inline constexpr int FILE_STATUS_FILE = 2;
 inline constexpr int FILE_STATUS_DIRECTORY = 3;
 
 // 0 when nothing exists under the path, 2 for a file, 3 for a directory. Any other failure of
-// the query throws TarqException 610001053.
+// the query throws TarqException PFAD_NICHT_ABSOLUT.
 int fileStatus(const Path& path);
 bool pathExists(const Path& path);
 
@@ -101,10 +101,10 @@ bool pathExists(const Path& path);
 int pathKind(const Path& path);
 
 // A zero-terminated UTF-16 text in the file API's code page (UTF-8); empty for a null text.
-// Throws TarqException 610001014 for a character the code page lacks (an unpaired surrogate).
+// Throws TarqException DATEISYSTEMFEHLER for a character the code page lacks (an unpaired surrogate).
 std::string narrowPath(const char16_t* widePath);
 
-// Throw TarqException 610001014 when the directory cannot be obtained.
+// Throw TarqException DATEISYSTEMFEHLER when the directory cannot be obtained.
 Path currentDirectory();
 Path tempDirectory();
 

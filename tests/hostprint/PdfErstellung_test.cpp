@@ -9,8 +9,8 @@
 #include "FakeDruckdaten.h"
 #include "PdfWerkzeuge.h"
 #include "TestDruckklassen.h"
+#include "hostiface/Ergebniscodes.h"
 #include "hostprint/PdfErstellungImpl.h"
-#include "hostprint/PrintFehlercodes.h"
 
 namespace tarq::print2::test {
 namespace {
@@ -174,7 +174,7 @@ TEST_F(PdfErstellungTest, WritesUnderTheBlocksFileNameWithSlashes) {
 
 TEST_F(PdfErstellungTest, AFileThatCannotBeWrittenFailsWithItsCode) {
     daten.setName(folder.file("fehlt/ust.pdf"));
-    EXPECT_EQ(print(testTemplate()), FEHLER_PDF_DATEI);
+    EXPECT_EQ(print(testTemplate()), Ergebniscode::FEHLER_PDF_DATEI);
     EXPECT_NE(erstellung.getLastMessage().find("fehlt/ust.pdf"), std::string::npos);
 }
 
@@ -281,34 +281,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Fehlvorlage{"InterneDtd",
                     "<?xml version=\"1.0\"?><!DOCTYPE tarqprint [<!ELEMENT tarqprint ANY>]><tarqprint/>",
-                    FEHLER_VORLAGE_UNLESBAR, "DTD"},
+                    Ergebniscode::FEHLER_VORLAGE_UNLESBAR, "DTD"},
         Fehlvorlage{"ExterneDtd",
                     "<?xml version=\"1.0\"?><!DOCTYPE tarqprint SYSTEM \"file:///etc/passwd\"><tarqprint/>",
-                    FEHLER_VORLAGE_UNLESBAR, "DTD"},
+                    Ergebniscode::FEHLER_VORLAGE_UNLESBAR, "DTD"},
         Fehlvorlage{"ExterneEntitaet",
                     "<?xml version=\"1.0\"?><!DOCTYPE t [<!ENTITY x SYSTEM "
                     "\"file:///etc/hostname\">]><tarqprint>&x;</tarqprint>",
-                    FEHLER_VORLAGE_UNLESBAR, "nicht lesbar"},
-        Fehlvorlage{"NichtWohlgeformt", "<tarqprint>\n<laufdaten>\n</tarqprint>", FEHLER_VORLAGE_UNLESBAR,
-                    "Zeile 3"},
-        Fehlvorlage{"LeererText", "", FEHLER_VORLAGE_UNLESBAR, "nicht lesbar"},
-        Fehlvorlage{"ZuTiefVerschachtelt", tiefVerschachtelt(), FEHLER_VORLAGE_UNLESBAR, "1000"},
-        Fehlvorlage{"FalscheWurzel", "<druck/>", FEHLER_VORLAGE_UNGUELTIG, "tarqprint"},
+                    Ergebniscode::FEHLER_VORLAGE_UNLESBAR, "nicht lesbar"},
+        Fehlvorlage{"NichtWohlgeformt", "<tarqprint>\n<laufdaten>\n</tarqprint>",
+                    Ergebniscode::FEHLER_VORLAGE_UNLESBAR, "Zeile 3"},
+        Fehlvorlage{"LeererText", "", Ergebniscode::FEHLER_VORLAGE_UNLESBAR, "nicht lesbar"},
+        Fehlvorlage{"ZuTiefVerschachtelt", tiefVerschachtelt(), Ergebniscode::FEHLER_VORLAGE_UNLESBAR,
+                    "1000"},
+        Fehlvorlage{"FalscheWurzel", "<druck/>", Ergebniscode::FEHLER_VORLAGE_UNGUELTIG, "tarqprint"},
         Fehlvorlage{"UnbekannteFormatvorlage",
                     "<tarqprint><laufdaten>\n<vorlagentrigger vorlageRef=\"fehlt\"/></laufdaten></tarqprint>",
-                    FEHLER_VORLAGE_UNGUELTIG, "\"fehlt\" ist nicht definiert (Zeile 2)"},
+                    Ergebniscode::FEHLER_VORLAGE_UNGUELTIG, "\"fehlt\" ist nicht definiert (Zeile 2)"},
         Fehlvorlage{"UnbekannteBedingung",
                     replaced(testTemplate(), "auswerten=\"TestBedingungKennzahl\"",
                              "auswerten=\"Bedingung_gibtEsNicht\""),
-                    FEHLER_VORLAGE_UNGUELTIG, "\"Bedingung_gibtEsNicht\" ist nicht registriert"},
+                    Ergebniscode::FEHLER_VORLAGE_UNGUELTIG,
+                    "\"Bedingung_gibtEsNicht\" ist nicht registriert"},
         Fehlvorlage{
             "KlasseFalscherArt",
             replaced(testTemplate(), "auswerten=\"TestBedingungKennzahl\"", "auswerten=\"TestAttendant\""),
-            FEHLER_VORLAGE_UNGUELTIG, "keine Bedingung"},
+            Ergebniscode::FEHLER_VORLAGE_UNGUELTIG, "keine Bedingung"},
         Fehlvorlage{"SichSelbstVerweisend",
                     "<tarqprint><laufdaten><vorlagentrigger vorlageRef=\"a\"/></laufdaten><formatvorlagen>"
                     "<vorlage id=\"a\" vorlageRef=\"a\"/></formatvorlagen></tarqprint>",
-                    FEHLER_VORLAGE_UNGUELTIG, "zu tief"}),
+                    Ergebniscode::FEHLER_VORLAGE_UNGUELTIG, "zu tief"}),
     [](const ::testing::TestParamInfo<Fehlvorlage>& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "hostiface/Regelcodes.h"
 #include "hoststub/EinstellungsDatei.h"
 #include "hoststub/StandIn.h"
 
@@ -131,4 +132,37 @@ TEST(FehlertextLookupTest, KnowsTheHeaderCodes) {
         EXPECT_EQ(lookup.getFehlertext(code).find("Fehler "), std::string::npos) << code;
     }
     EXPECT_EQ(lookup.getFehlertext(42), "Fehler 42");
+}
+
+TEST(FehlertextLookupTest, AnswersTheResultCodeTextsByteForByte) {
+    const struct {
+        int code;
+        const char* text;
+    } texte[] = {
+        {610001017, "Die Daten liegen nicht in der erwarteten Form vor."},
+        {610001032, "Interner Fehler bei der Verarbeitung."},
+        {610001038, "Im NutzdatenHeader ist ein ungültiger Empfänger angegeben."},
+        {610001048, "Der SchluesselRueckuebermittlung wird nicht akzeptiert."},
+        {610001865, "Ein Nutzdatenticket kommt mehrfach vor."},
+        {610301106, "Das EingefuegtKennzeichen J oder P ist gesetzt."},
+        {610301110, "Mehr als ein Nutzdatenblock gefunden."},
+        {610501004, "Die PDF-Datei kann nicht erstellt oder geschrieben werden."},
+    };
+    FehlertextLookup lookup;
+    for (const auto& zeile : texte) {
+        EXPECT_EQ(lookup.getFehlertext(zeile.code), zeile.text) << zeile.code;
+    }
+    EXPECT_EQ(lookup.getFehlertext(0), "Fehler 0");
+    EXPECT_EQ(lookup.getFehlertext(610001002), "Fehler 610001002");
+}
+
+// A rule code whose row has a text is answered with it; one without a text as any unknown code.
+TEST(FehlertextLookupTest, AnswersTheRuleCodesFromTheirTable) {
+    FehlertextLookup lookup;
+    for (const tarq::Regelcodezeile& zeile : tarq::REGELCODES) {
+        const std::string erwartet =
+            *zeile.text != '\0' ? zeile.text : "Fehler " + std::to_string(zeile.code);
+        EXPECT_EQ(lookup.getFehlertext(zeile.code), erwartet) << zeile.name;
+    }
+    EXPECT_EQ(lookup.getFehlertext(10432), "Fehler 10432");
 }

@@ -8,6 +8,7 @@
 #include "comp/tarqqov2/daten/QOVNutzdatenListe.h"
 #include "comp/tarqqov2/ergebnis/Bearbeitungsergebnis.h"
 #include "comp/tarqqov2/ergebnis/ProcessingContext.h"
+#include "hostiface/Regelcodes.h"
 #include "tarq_50_2020/Meta_tarq_50_2020.h"
 #include "util/Path.h"
 #include "vindelrules/interfaces/IVRValidator.h"
@@ -61,6 +62,17 @@ inline std::unique_ptr<QOVErklDaten> gueltigerBlock(const std::string& ticket = 
     return block;
 }
 
+// The host's text of a code as the fake host gives it; a code that has no row in the host's table
+// of rule codes fails the test, since the host would have no text for it.
+class RegelcodeLookup : public testhost::FakeFehlertextLookup {
+public:
+    std::string getFehlertext(int code) const override {
+        EXPECT_NE(findeRegelcode(code), nullptr)
+            << "rule code " << code << " is not in hostiface/Regelcodes.def";
+        return FakeFehlertextLookup::getFehlertext(code);
+    }
+};
+
 class StepTest : public testhost::FakeHostTest {
 protected:
     // Hands the blocks to the request and returns the first.
@@ -91,7 +103,7 @@ protected:
     testhost::FakeSteuerfall& steuerfall = request.steuerfall;
     testhost::FakeHostContext hostContext;
     testhost::FakeDefdaten defdaten;
-    testhost::FakeFehlertextLookup lookup;
+    RegelcodeLookup lookup;
     ProcessingContext context{&hostContext, &defdaten, &lookup};
     Bearbeitungsergebnis ergebnis;
 };

@@ -9,6 +9,7 @@
 #include "hostiface/IHersteller.h"
 #include "hostiface/ISchluesselPruefer.h"
 #include "hostiface/ISteuerfall.h"
+#include "hostiface/Regelcodes.h"
 #include "ust/steps/StepHilfen.h"
 #include "util/Base64.h"
 #include "util/Convert.h"
@@ -21,17 +22,6 @@
 namespace tarq::qov2 {
 
 namespace {
-
-// Rule codes of the host's message texts.
-constexpr int REGEL_ART_ZU_LANG = 10412;
-constexpr int REGEL_SCHLUESSEL_ZU_LANG = 10413;
-constexpr int REGEL_ADRESSE_ZU_LANG = 10414;
-constexpr int REGEL_BESCHEID_LEER = 10151;
-constexpr int REGEL_BESCHEID_UNGUELTIG = 10152;
-constexpr int REGEL_KANAL = 10150;
-constexpr int REGEL_SCHLUESSEL_FEHLT = 10153;
-constexpr int REGEL_SCHLUESSEL_OHNE_BESCHEID = 10155;
-constexpr int REGEL_ADRESSE_OHNE_BESCHEID = 10158;
 
 constexpr std::size_t MAX_LAENGE_ART = 10;
 constexpr std::size_t MAX_LAENGE_SCHLUESSEL = 2997;
@@ -124,16 +114,16 @@ int CheckRueckuebermittlung::process(plugin2::iface::ISteuerfall* steuerfall, QO
     if (util::utf8Length(art) <= MAX_LAENGE_ART) {
         art = getrimmt(art);
     } else {
-        regeln.verletzt(REGEL_ART_ZU_LANG, "Element <ArtRueckuebermittlung> ist laenger als 10 Zeichen");
+        regeln.verletzt(Regelcode::ART_ZU_LANG, "Element <ArtRueckuebermittlung> ist laenger als 10 Zeichen");
     }
     const std::string version = getrimmt(daten->getVersionsnummerDatensatz());
     const std::string bescheid = getrimmt(daten->getBescheid());
     if (version == "2" && bescheid.empty()) {
-        regeln.verletzt(REGEL_BESCHEID_LEER,
+        regeln.verletzt(Regelcode::BESCHEID_LEER,
                         "Das Attribut bescheid des Elements <Rueckuebermittlung> ist leer");
     }
     if (version == "2" && bescheid != "ja" && bescheid != "nein") {
-        regeln.verletzt(REGEL_BESCHEID_UNGUELTIG,
+        regeln.verletzt(Regelcode::BESCHEID_UNGUELTIG,
                         "Das Attribut bescheid des Elements <Rueckuebermittlung> weder " +
                             inAnfuehrung("ja") + " noch " + inAnfuehrung("nein"));
     }
@@ -141,39 +131,39 @@ int CheckRueckuebermittlung::process(plugin2::iface::ISteuerfall* steuerfall, QO
     const bool kanalPasst = (bescheid == "ja" && art == "INTERNET") || (bescheid != "ja" && art.empty()) ||
                             (herstellerId == HERSTELLER_PK && art == "PK");
     if (!kanalPasst) {
-        regeln.verletzt(REGEL_KANAL, "Falls eine Bescheidabholung gewünscht ist, darf das Element "
-                                     "<ArtRueckuebermittlung> nur den Wert " +
-                                         inAnfuehrung("INTERNET") +
-                                         " enthalten, andernfalls muss es leer sein");
+        regeln.verletzt(Regelcode::KANAL, "Falls eine Bescheidabholung gewünscht ist, darf das Element "
+                                          "<ArtRueckuebermittlung> nur den Wert " +
+                                              inAnfuehrung("INTERNET") +
+                                              " enthalten, andernfalls muss es leer sein");
     }
     std::string schluessel = daten->getSchluesselRueckuebermittlung();
     if (util::utf8Length(schluessel) <= MAX_LAENGE_SCHLUESSEL) {
         schluessel = getrimmt(schluessel);
     } else {
-        regeln.verletzt(REGEL_SCHLUESSEL_ZU_LANG,
+        regeln.verletzt(Regelcode::SCHLUESSEL_ZU_LANG,
                         "Das Element <SchluesselRueckuebermittlung> ist laenger als 2997 Zeichen");
     }
     if (bescheid == "ja") {
         if (std::string(steuerfall->getVorgang()) == "send-NoSig" && schluessel.empty()) {
             regeln.verletzt(
-                REGEL_SCHLUESSEL_FEHLT,
+                Regelcode::SCHLUESSEL_FEHLT,
                 "Das Element <SchluesselRueckuebermittlung> ist leer obwohl der Vorgang send-NoSig ist");
         }
     } else if (bescheid == "nein" && !schluessel.empty()) {
         regeln.verletzt(
-            REGEL_SCHLUESSEL_OHNE_BESCHEID,
+            Regelcode::SCHLUESSEL_OHNE_BESCHEID,
             "Das Element <SchluesselRueckuebermittlung> ist nicht leer obwohl das Attribut bescheid des "
             "Elements <Rueckuebermittlung> den Wert " +
                 inAnfuehrung("nein") + " hat");
     }
     const std::string& adresse = daten->getAdresseRueckuebermittlung();
     if (util::utf8Length(adresse) > MAX_LAENGE_ADRESSE) {
-        regeln.verletzt(REGEL_ADRESSE_ZU_LANG,
+        regeln.verletzt(Regelcode::ADRESSE_ZU_LANG,
                         "Das Element <AdresseRueckuebermittlung> ist laenger als 290 Zeichen");
     }
     if (bescheid == "nein" && !adresse.empty()) {
         regeln.verletzt(
-            REGEL_ADRESSE_OHNE_BESCHEID,
+            Regelcode::ADRESSE_OHNE_BESCHEID,
             "Das Element <AdresseRueckuebermittlung> ist nicht leer, obwohl das Attribut bescheid des "
             "Elements <Rueckuebermittlung> den Wert " +
                 inAnfuehrung("nein") + " hat");

@@ -4,6 +4,7 @@
 #include "comp/tarqqov2/logging/HostLogger.h"
 #include "hostiface/IDefdaten.h"
 #include "hostiface/ISteuerfall.h"
+#include "hostiface/Regelcodes.h"
 #include "ust/steps/RueckuebermittlungChecks.h"
 #include "ust/steps/VorsatzItemChecks.h"
 #include "util/Convert.h"
@@ -19,16 +20,6 @@ namespace tarq::qov2 {
 
 namespace {
 
-// Rule codes of the host's message texts.
-constexpr int REGEL_AUTHENTIFIZIERT_OHNE_WERT = 10442;
-constexpr int REGEL_NICHT_AUTHENTIFIZIERT_MIT_WERT = 10441;
-constexpr int REGEL_VERSION_LEER = 10421;
-constexpr int REGEL_VERSION_UNGUELTIG = 10432;
-constexpr int REGEL_COPYRIGHT_LEER = 6;
-constexpr int REGEL_COPYRIGHT_ZU_LANG = 10411;
-constexpr int REGEL_EMPFAENGER_FEHLT = 10422;
-constexpr int REGEL_EMPFAENGER_PASST_NICHT_ZUR_STNR = 10010;
-
 constexpr unsigned int MAX_LAENGE_COPYRIGHT = 50;
 constexpr const char* EMPFAENGER_LAND = "L";
 constexpr const char* EMPFAENGER_FINANZAMT = "F";
@@ -40,11 +31,11 @@ int CheckAuthentification::process(plugin2::iface::ISteuerfall* steuerfall, QOVD
     const bool leer = getrimmt(daten->getWert(feld_)).empty();
     if (steuerfall->istAuthentifiziert()) {
         if (leer) {
-            addFehlerByCode(ergebnis, *daten, REGEL_AUTHENTIFIZIERT_OHNE_WERT, context);
+            addFehlerByCode(ergebnis, *daten, Regelcode::AUTHENTIFIZIERT_OHNE_WERT, context);
             return Ergebniscode::FEHLER_GEFUNDEN;
         }
     } else if (!leer) {
-        addFehlerByCode(ergebnis, *daten, REGEL_NICHT_AUTHENTIFIZIERT_MIT_WERT, context);
+        addFehlerByCode(ergebnis, *daten, Regelcode::NICHT_AUTHENTIFIZIERT_MIT_WERT, context);
         return Ergebniscode::FEHLER_GEFUNDEN;
     }
     return Ergebniscode::OK;
@@ -56,13 +47,13 @@ CheckVorsatz::CheckVorsatz() : schritte_("Allgemeiner Vorsatz-Check") {
     const auto adresse = &QOVErklDaten::getAdresseRueckuebermittlung;
     using G = decltype(version);
     schritte_.addStep(
-        std::make_unique<CheckNotEmpty<G>>("VersionsnummerDatensatz", version, REGEL_VERSION_LEER));
+        std::make_unique<CheckNotEmpty<G>>("VersionsnummerDatensatz", version, Regelcode::VERSION_LEER));
     schritte_.addStep(std::make_unique<CheckErklContent<G>>("VersionsnummerDatensatz", version, "2",
-                                                            REGEL_VERSION_UNGUELTIG));
-    schritte_.addStep(std::make_unique<CheckNotEmpty<G>>("Copyright", copyright, REGEL_COPYRIGHT_LEER));
+                                                            Regelcode::VERSION_UNGUELTIG));
+    schritte_.addStep(std::make_unique<CheckNotEmpty<G>>("Copyright", copyright, Regelcode::COPYRIGHT_LEER));
     schritte_.addStep(std::make_unique<CheckSize<G>>("Copyright", copyright,
                                                      static_cast<int>(Relation::KLEINER_GLEICH),
-                                                     MAX_LAENGE_COPYRIGHT, REGEL_COPYRIGHT_ZU_LANG));
+                                                     MAX_LAENGE_COPYRIGHT, Regelcode::COPYRIGHT_ZU_LANG));
     schritte_.addStep(std::make_unique<CheckSteuerungszeichen<G>>(copyright, "Copyright", false));
     schritte_.addStep(std::make_unique<CheckRueckuebermittlung>());
     schritte_.addStep(std::make_unique<CheckSchluesselRueckuebermittlung>());
@@ -108,12 +99,12 @@ int CheckErklEmpfaenger::process(plugin2::iface::ISteuerfall*, QOVErklDaten* dat
     const std::string id = getrimmt(daten->getEmpfaengerId());
     int code = Ergebniscode::OK;
     if (empfaenger.empty() || id == EMPFAENGER_LAND) {
-        addFehlerByCode(ergebnis, *daten, REGEL_EMPFAENGER_FEHLT, context);
+        addFehlerByCode(ergebnis, *daten, Regelcode::EMPFAENGER_FEHLT, context);
         code = Ergebniscode::FEHLER_GEFUNDEN;
     }
     if (daten->getOrdNrArt() == "S" && id == EMPFAENGER_FINANZAMT &&
         empfaenger != util::leftChars(getrimmt(daten->getStNr()), 4)) {
-        addFehlerByCode(ergebnis, *daten, REGEL_EMPFAENGER_PASST_NICHT_ZUR_STNR, context);
+        addFehlerByCode(ergebnis, *daten, Regelcode::EMPFAENGER_PASST_NICHT_ZUR_STNR, context);
         code = Ergebniscode::FEHLER_GEFUNDEN;
     }
     if (id == EMPFAENGER_FINANZAMT) {

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "comp/tarqqov2/service/Ergebniscodes.h"
+#include "hostiface/Ergebniscodes.h"
 
-// How processing steps merge their result codes (comp/tarqqov2/service/Ergebniscodes.h). A step either lets
-// the chain go on (the continue codes: success, errors found, only hints found) or stops it with any other
-// code.
+// How processing steps merge their result codes (hostiface/Ergebniscodes.def). A step either lets the chain
+// go on (the continue codes: success, errors found, only hints found) or stops it with any other code.
 namespace tarq::qov2 {
 
 // True for the codes with which a chain goes on.

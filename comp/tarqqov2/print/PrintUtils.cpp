@@ -8,7 +8,7 @@
 #include "comp/tarqqov2/daten/QOVNutzdatenListe.h"
 #include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/print/PrintDaten.h"
-#include "comp/tarqqov2/service/Ergebniscodes.h"
+#include "hostiface/Ergebniscodes.h"
 #include "hostiface/HostFactories.h"
 #include "hostiface/ISteuerfall.h"
 #include "util/Path.h"
@@ -75,7 +75,7 @@ int druckeBlock(iface::IProcessingRequest& request, iface::IPdfErstellung& pdfEr
     }
     PrintDaten printDaten(&block, static_cast<int>(index), static_cast<int>(anzahl), validator, steuerfall,
                           dateiname, defdaten);
-    int code = 0;
+    int code = Ergebniscode::OK;
     try {
         logZeile(1, "Beginn PDF-Erstellung des ", index, "-ten Nutzdatenblocks");
         code = pdfErstellung.erstellePdf(request, printDaten, factory, vorlage, mehrere, 0, 0);
@@ -83,7 +83,7 @@ int druckeBlock(iface::IProcessingRequest& request, iface::IPdfErstellung& pdfEr
         logZeile(4, "Es wurde eine Ausnahme beim Druck erzeugt und gefangen: ", ausnahme.what());
         return Ergebniscode::ALLGEMEINER_FEHLER;
     }
-    if (code != 0) {
+    if (code != Ergebniscode::OK) {
         logZeile(4, "Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = ", code);
     }
     return code;
@@ -128,14 +128,14 @@ int createPdfs(iface::HostContext*, iface::IProcessingRequest& request, iface::I
         QOVErklDaten& block = liste->at(i);
         const int code = druckeBlock(request, pdfErstellung, factory, defdaten, vorlage, validator, block,
                                      request.getSteuerfall(), i, anzahl);
-        if (code != 0) {
+        if (code != Ergebniscode::OK) {
             logZeile(2, "Beende PDF-Erstellung: Fehler sind aufgetreten");
             return code;
         }
         logZeile(1, "Beende PDF-Erstellung des ", i, "-ten Nutzdatenblocks: Keine Fehler");
     }
     logZeile(2, "Beende PDF-Erstellung: Keine Fehler");
-    return 0;
+    return Ergebniscode::OK;
 }
 
 } // namespace tarq::qov2::PrintUtils

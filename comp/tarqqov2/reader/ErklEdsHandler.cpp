@@ -1,6 +1,6 @@
 #include "comp/tarqqov2/reader/ErklEdsHandler.h"
 
-#include "comp/tarqqov2/reader/ReaderCodes.h"
+#include "hostiface/Ergebniscodes.h"
 
 XERCES_CPP_NAMESPACE_USE
 
@@ -74,16 +74,16 @@ void ErklEdsHandler::readFeldAttributes(const Attributes& attributes) {
         }
     }
     if ((mask & 0xF) != INDEX) {
-        fehler(READ_FEHLER, "Feld " + nrText_ + " hat kein Attribut index.");
+        fehler(Ergebniscode::LESEFEHLER, "Feld " + nrText_ + " hat kein Attribut index.");
     }
     if ((mask & 0xF0) != LFDNR) {
-        fehler(READ_FEHLER, "Feld " + nrText_ + " hat kein Attribut lfdNr.");
+        fehler(Ergebniscode::LESEFEHLER, "Feld " + nrText_ + " hat kein Attribut lfdNr.");
     }
     if ((mask & 0xF00) != NR) {
-        fehler(READ_FEHLER, "Feld hat kein Attribut nr.");
+        fehler(Ergebniscode::LESEFEHLER, "Feld hat kein Attribut nr.");
     }
     if ((mask & 0xF000) != WERT) {
-        fehler(READ_FEHLER, "Feld " + nrText_ + " hat kein Attribut wert.");
+        fehler(Ergebniscode::LESEFEHLER, "Feld " + nrText_ + " hat kein Attribut wert.");
     }
 }
 

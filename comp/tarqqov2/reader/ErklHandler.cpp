@@ -10,8 +10,8 @@
 #include <xercesc/util/XMLString.hpp>
 #include <xercesc/validators/schema/SchemaSymbols.hpp>
 
-#include "comp/tarqqov2/reader/ReaderCodes.h"
 #include "comp/tarqqov2/reader/ReaderException.h"
+#include "hostiface/Ergebniscodes.h"
 #include "util/Convert.h"
 #include "vindelrules/interfaces/IMetaFeld.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"
@@ -86,8 +86,8 @@ void ErklHandler::fehler(int code, const std::string& text) {
 
 void ErklHandler::error(const SAXParseException& e) {
     speichereFelder();
-    throw ReaderException(READ_FEHLER, zeilePosition(e.getLineNumber(), e.getColumnNumber()) + " : " +
-                                           transcode(e.getMessage()));
+    throw ReaderException(Ergebniscode::LESEFEHLER, zeilePosition(e.getLineNumber(), e.getColumnNumber()) +
+                                                        " : " + transcode(e.getMessage()));
 }
 
 void ErklHandler::fatalError(const SAXParseException& e) {
@@ -95,12 +95,13 @@ void ErklHandler::fatalError(const SAXParseException& e) {
 }
 
 void ErklHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* const) {
-    fehler(READ_FEHLER, "Eine Dokumenttypdeklaration (DOCTYPE) ist in einer Erklaerung nicht erlaubt");
+    fehler(Ergebniscode::LESEFEHLER,
+           "Eine Dokumenttypdeklaration (DOCTYPE) ist in einer Erklaerung nicht erlaubt");
 }
 
 void ErklHandler::appendTranscoded(std::string& target, const XMLCh* text, XMLSize_t length) {
     if (length > static_cast<XMLSize_t>(INT_MAX)) {
-        fehler(READ_FEHLER, "Text zu lang");
+        fehler(Ergebniscode::LESEFEHLER, "Text zu lang");
     }
     // The common text goes the direct way; what holds a 0 character or an unpaired surrogate
     // goes through the transcoder, which truncates or refuses it.
@@ -118,7 +119,7 @@ void ErklHandler::appendTranscoded(std::string& target, const XMLCh* text, XMLSi
     } catch (const std::runtime_error& e) {
         meldung = e.what();
     }
-    fehler(READ_FEHLER, meldung);
+    fehler(Ergebniscode::LESEFEHLER, meldung);
 }
 
 std::string ErklHandler::transcode(const XMLCh* text, XMLSize_t length) {
@@ -156,12 +157,12 @@ void ErklHandler::transcodeInto(std::string& target, const XMLCh* text) {
 
 void ErklHandler::betrete(ElementZustand& state, int max) {
     if (state.inside) {
-        fehler(READ_FEHLER, "Element " + startName() + " darf nicht verschachtelt werden");
+        fehler(Ergebniscode::LESEFEHLER, "Element " + startName() + " darf nicht verschachtelt werden");
     }
     state.inside = true;
     ++state.count;
     if (max > 0 && state.count > max) {
-        fehler(READ_FEHLER, "Zu Viele " + startName() + " Elemente gefunden");
+        fehler(Ergebniscode::LESEFEHLER, "Zu Viele " + startName() + " Elemente gefunden");
     }
 }
 
@@ -172,7 +173,8 @@ void ErklHandler::warneUnbekannt() {
 void ErklHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                                const Attributes& attributes) {
     if (++tiefe_ > MAX_TIEFE) {
-        fehler(READ_FEHLER, "Die Elemente sind tiefer als " + toString(MAX_TIEFE) + " Ebenen verschachtelt");
+        fehler(Ergebniscode::LESEFEHLER,
+               "Die Elemente sind tiefer als " + toString(MAX_TIEFE) + " Ebenen verschachtelt");
     }
     previousStartOffset_ = startOffset_;
     startOffset_ = parser_->getSrcOffset();
@@ -187,7 +189,7 @@ void ErklHandler::startElement(const XMLCh* const, const XMLCh* const localname,
     case GEFUNDEN:
         if (nutzdatenblock_.count == 2) {
             fehler(
-                ZU_VIELE_NUTZDATENBLOECKE,
+                Ergebniscode::MEHRERE_NUTZDATENBLOECKE,
                 "Mehr als ein Nutzdatenblock gefunden. Sammeldaten sind bei dieser Datenart nicht erlaubt.");
         }
         ignoreAttributes(attributes);
@@ -252,7 +254,7 @@ bool ErklHandler::handleNutzdaten(const Attributes& attributes) {
     switch (checkElement(ErklElement::Nutzdaten, nutzdaten_, 2, true)) {
     case GEFUNDEN:
         if (nutzdaten_.count == 2) {
-            fehler(ZU_VIELE_NUTZDATEN, "Zu Viele " + startName() + " Elemente gefunden");
+            fehler(Ergebniscode::ZU_VIELE_NUTZDATEN, "Zu Viele " + startName() + " Elemente gefunden");
         }
         ignoreAttributes(attributes);
         return true;
@@ -605,12 +607,12 @@ void ErklHandler::storeFeld(FeldSatz& satz) {
     try {
         lfdNr = satz.lfdNr.wert();
     } catch (const std::exception&) {
-        fehler(READ_FEHLER, "lfdNr in Feld " + satz.nr + " nicht numerisch");
+        fehler(Ergebniscode::LESEFEHLER, "lfdNr in Feld " + satz.nr + " nicht numerisch");
     }
     try {
         index = satz.index.wert();
     } catch (const std::exception&) {
-        fehler(READ_FEHLER, "Index in Feld " + satz.nr + " nicht numerisch");
+        fehler(Ergebniscode::LESEFEHLER, "Index in Feld " + satz.nr + " nicht numerisch");
     }
 
     int usb = KEIN_USB;
@@ -675,8 +677,8 @@ void ErklHandler::storeFeld(FeldSatz& satz) {
                              : daten_->insertWert(QOVIdentifier(identifier), std::move(satz.wert));
         if (!neu) {
             const std::string usbTeil = satz.usb.empty() ? std::string() : "Usb " + satz.usb;
-            fehler(READ_FEHLER, "Feld " + satz.nr + usbTeil + " lfdNr " + satz.lfdNr.text() + " Index " +
-                                    satz.index.text() + " doppelt vorhanden");
+            fehler(Ergebniscode::LESEFEHLER, "Feld " + satz.nr + usbTeil + " lfdNr " + satz.lfdNr.text() +
+                                                 " Index " + satz.index.text() + " doppelt vorhanden");
         }
     }
     if (!satz.alias.empty()) {

@@ -1,6 +1,6 @@
 #include "comp/tarqqov2/reader/ErklNdsHandler.h"
 
-#include "comp/tarqqov2/reader/ReaderCodes.h"
+#include "hostiface/Ergebniscodes.h"
 
 XERCES_CPP_NAMESPACE_USE
 
@@ -90,13 +90,13 @@ void ErklNdsHandler::readFeldAttributes(const Attributes& attributes) {
         }
     }
     if ((mask & 0xF) != INDEX) {
-        fehler(READ_FEHLER, "Feld " + nrText_ + " hat kein Attribut index.");
+        fehler(Ergebniscode::LESEFEHLER, "Feld " + nrText_ + " hat kein Attribut index.");
     }
     if ((mask & 0xF0) != NR) {
-        fehler(READ_FEHLER, "Feld hat kein Attribut nr.");
+        fehler(Ergebniscode::LESEFEHLER, "Feld hat kein Attribut nr.");
     }
     if ((mask & 0xF00) != WERT) {
-        fehler(READ_FEHLER, "Feld " + nrText_ + " hat kein Attribut wert.");
+        fehler(Ergebniscode::LESEFEHLER, "Feld " + nrText_ + " hat kein Attribut wert.");
     }
 }
 

@@ -15,8 +15,8 @@
 #include "comp/tarqqov2/daten/QOVNutzdatenListe.h"
 #include "comp/tarqqov2/reader/ErklEdsHandler.h"
 #include "comp/tarqqov2/reader/ErklNdsHandler.h"
-#include "comp/tarqqov2/reader/ReaderCodes.h"
 #include "comp/tarqqov2/reader/ReaderException.h"
+#include "hostiface/Ergebniscodes.h"
 #include "hostiface/HostFactories.h"
 #include "hostiface/IProgress.h"
 #include "util/xml/ParseSpeicher.h"
@@ -101,7 +101,7 @@ int ErklaerungssteuerReader::read(tarq::plugin2::iface::IProcessingRequest& requ
     auto daten = std::make_unique<QOVErklDaten>();
     const std::string& text = request.getXml();
     const int code = readErklXmlDaten(*daten, nds, text, meta);
-    if (code != READ_OK) {
+    if (code != Ergebniscode::OK) {
         return code;
     }
     auto liste = std::make_unique<QOVNutzdatenListe>();
@@ -123,7 +123,7 @@ int ErklaerungssteuerReader::readErklXmlDaten(QOVErklDaten& daten, bool nds, con
     // Offsets and the progress total are ints toward the host.
     if (text.size() > static_cast<std::size_t>(INT_MAX)) {
         log(FEHLER, "XML Reader: Die Erklaerung ist groesser als 2 GB");
-        return READ_FEHLER;
+        return Ergebniscode::LESEFEHLER;
     }
     const int laenge = static_cast<int>(text.size());
     const std::unique_ptr<IProgress> progress = createProgress(hostContext_);
@@ -184,14 +184,14 @@ int ErklaerungssteuerReader::readErklXmlDaten(QOVErklDaten& daten, bool nds, con
     } catch (const XMLException& e) {
         // For instance an encoding the parser does not know.
         log(FEHLER, "XML Reader: " + meldungstext(e.getMessage()));
-        return READ_FEHLER;
+        return Ergebniscode::LESEFEHLER;
     } catch (const SAXException& e) {
         // A refusal of the safety switches.
         log(FEHLER, "XML Reader: " + meldungstext(e.getMessage()));
-        return READ_FEHLER;
+        return Ergebniscode::LESEFEHLER;
     } catch (const std::exception& e) {
         log(FEHLER, std::string("XML Reader: ") + e.what());
-        return READ_FEHLER;
+        return Ergebniscode::LESEFEHLER;
     } catch (...) {
         log(FEHLER, std::string("Exception in ") + READ_ERKL_XML_DATEN);
         throw;
@@ -201,7 +201,7 @@ int ErklaerungssteuerReader::readErklXmlDaten(QOVErklDaten& daten, bool nds, con
     if (progress != nullptr) {
         progress->report(tarq::plugin2::iface::PHASE_READING, laenge, laenge);
     }
-    return READ_OK;
+    return Ergebniscode::OK;
 }
 
 } // namespace tarq::qov2

@@ -18,7 +18,8 @@ namespace tarq::qov2 {
 // The data-processing service creates one reader on the stack per readEds/readNds call:
 //   ErklaerungssteuerReader reader(hostContext, logger);
 //   return reader.readEds(request, validator.getMeta());
-// The result code is the operation's result code (0, 610301006, 610301109 or 610301110).
+// The result code is the operation's result code (Ergebniscode::OK, LESEFEHLER, ZU_VIELE_NUTZDATEN or
+// MEHRERE_NUTZDATENBLOECKE).
 // Xerces-C must be initialised (the host does that).
 class ErklaerungssteuerReader {
 public:

@@ -1,8 +1,8 @@
 #include "comp/tarqqov2/services/SelectListService.h"
 
 #include "comp/tarqqov2/logging/HostLogger.h"
-#include "comp/tarqqov2/service/Ergebniscodes.h"
 #include "comp/tarqqov2/services/AuswahlListenWriter.h"
+#include "hostiface/Ergebniscodes.h"
 #include "vindelrules/interfaces/IMetaContainer.h"
 #include "vindelrules/interfaces/IMetaFeld.h"
 #include "vindelrules/meta/MetaSchluessel.h"

@@ -21,10 +21,10 @@ public:
     SelectListService(vindelrules_39_0::IVRValidator* validator, plugin2::iface::HostContext* context);
 
     // One field by its id (as the metadata's "MetaFeld" knows it), or every field of the module
-    // for an empty id. Appends the document to xml and answers 0 when there is at least one list;
-    // answers Ergebniscode::KEINE_AUSWAHLLISTEN and leaves xml unchanged when there is none; answers
-    // 610001032 for a field without a name in the walk over all fields, after appending the lists gathered
-    // before it.
+    // for an empty id. Appends the document to xml and answers Ergebniscode::OK when there is at least
+    // one list; answers Ergebniscode::KEINE_AUSWAHLLISTEN and leaves xml unchanged when there is none;
+    // answers Ergebniscode::INTERNER_FEHLER for a field without a name in the walk over all fields,
+    // after appending the lists gathered before it.
     int getSelectList(const std::string& feldkennung, std::string& xml) override;
 
 private:

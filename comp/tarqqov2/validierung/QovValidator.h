@@ -23,8 +23,9 @@ using ErsteSeiteFelder = std::vector<std::unique_ptr<QOVIdentifier>>;
 
 // The step that runs the rule module over one block: it prepares the mode of the run from the
 // tax case and the host settings, wraps the host's objects for the rules runtime, calls the full
-// check (or the first-page check) and answers 610001002 when errors were found, 610001003 when
-// only hints were, else 0. The findings reach the result through QovErgebnisAdapter.
+// check (or the first-page check) and answers Ergebniscode::FEHLER_GEFUNDEN when errors were
+// found, Ergebniscode::NUR_HINWEISE when only hints were, else Ergebniscode::OK. The findings reach the
+// result through QovErgebnisAdapter.
 //
 // The validator is shared and only read: every call builds its run objects afresh, so several
 // requests may run their steps at once.

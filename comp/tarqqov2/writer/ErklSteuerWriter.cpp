@@ -11,8 +11,8 @@
 
 #include "comp/tarqqov2/daten/QOVNutzdatenListe.h"
 #include "comp/tarqqov2/logging/HostLogger.h"
-#include "comp/tarqqov2/service/Ergebniscodes.h"
 #include "comp/tarqqov2/services/SchemaVersion.h"
+#include "hostiface/Ergebniscodes.h"
 #include "hostiface/HostFactories.h"
 #include "hostiface/IProgress.h"
 #include "util/Convert.h"

@@ -20,11 +20,11 @@ using VordruckNamen = std::map<std::string, std::string>;
 // with the version "1" and without the return-transmission data of the Vorsatz: that is the form
 // stored NDS texts and their readers have.
 //
-// Answers 0; 610001001 when the request holds no QOVNutzdatenListe or not exactly one block;
-// Ergebniscode::NDS_SCHREIBFEHLER when writing the Jahressteuererklaerung fails (a field without metadata or
-// without "TransientField", an identifier without two indices, an Erstelldatum without a
-// number, a form the metadata does not list). On a failure the request receives nothing; every
-// failure is logged at level 4.
+// Answers Ergebniscode::OK; Ergebniscode::ALLGEMEINER_FEHLER when the request holds no
+// QOVNutzdatenListe or not exactly one block; Ergebniscode::NDS_SCHREIBFEHLER when writing the
+// Jahressteuererklaerung fails (a field without metadata or without "TransientField", an identifier
+// without two indices, an Erstelldatum without a number, a form the metadata does not list). On a
+// failure the request receives nothing; every failure is logged at level 4.
 int writeNdsXml(plugin2::iface::HostContext* context, plugin2::iface::IProcessingRequest* request,
                 const vindelrules_39_0::IMetaDatenartVZApp* meta, const VordruckNamen& vordruckNamen);
 

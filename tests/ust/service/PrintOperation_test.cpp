@@ -1,8 +1,8 @@
 #include "ust/service/UStDataProcessingService.h"
 
 #include "comp/tarqqov2/print/vorlage/EingebetteteDruckvorlage.h"
+#include "hostiface/Ergebniscodes.h"
 #include "hostprint/PdfErstellungImpl.h"
-#include "hostprint/PrintFehlercodes.h"
 
 #include "PdfWerkzeuge.h"
 #include "StepTestbasis.h"
@@ -56,10 +56,10 @@ TEST_F(PrintOperation, TemplateOfTheSettingIsUsed) {
     einBlock();
     steuerfall.pdfDateiname = ordner.file("ust.pdf");
     testhost::fakeHost().einstellungen.texte["Druckvorlage"] = "<?xml version=\"1.0\"?><kaputt/>";
-    EXPECT_EQ(service.print(request, defdaten, pdf), print2::FEHLER_VORLAGE_UNGUELTIG)
+    EXPECT_EQ(service.print(request, defdaten, pdf), Ergebniscode::FEHLER_VORLAGE_UNGUELTIG)
         << pdf.getLastMessage();
     EXPECT_TRUE(log().hat(4, "Aufruf der PDF-Erstellung ist gescheitert, Fehlercode = " +
-                                 std::to_string(print2::FEHLER_VORLAGE_UNGUELTIG)));
+                                 std::to_string(Ergebniscode::FEHLER_VORLAGE_UNGUELTIG)));
 }
 
 TEST_F(PrintOperation, WithoutBlockListNothingIsPrinted) {

@@ -1,5 +1,5 @@
-#include "comp/tarqqov2/service/Ergebniscodes.h"
 #include "comp/tarqqov2/services/SelectListService.h"
+#include "hostiface/Ergebniscodes.h"
 
 #include <gtest/gtest.h>
 
