@@ -85,6 +85,11 @@ def read_layering(build_dir):
                 layering.components[name] = (split_list(folders), set(split_list(links)), layer)
             else:
                 raise SystemExit(f'{path}: a line of unknown kind: {line.rstrip()}')
+    for name, (_, links, layer) in layering.components.items():
+        if layer not in layering.kind:
+            raise SystemExit(f'{path}: component {name} lies in layer {layer}, which is not declared')
+        for link in links - layering.components.keys():
+            raise SystemExit(f'{path}: component {name} links {link}, which is no component')
     return layering
 
 
