@@ -6,13 +6,13 @@
 #include "comp/tarqqov2/ergebnis/ResultCodes.h"
 #include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/print/PrintUtils.h"
-#include "comp/tarqqov2/print/registrierung/DruckklassenRegistrierung.h"
 #include "comp/tarqqov2/reader/ErklaerungssteuerReader.h"
 #include "comp/tarqqov2/writer/ErklSteuerWriter.h"
 #include "hostiface/Ergebniscodes.h"
 #include "hostiface/IProcessingRequest.h"
 #include "hostiface/ISteuerfall.h"
 #include "hostprint/ObjectFactory.h"
+#include "ust/print/registrierung/DruckklassenRegistrierung.h"
 #include "ust/steps/UStProcessingSteps.h"
 
 #include <cstddef>
@@ -114,7 +114,7 @@ int UStDataProcessingService::print(iface::IProcessingRequest& request, iface::I
                                          druckvorlageInfo != nullptr ? *druckvorlageInfo : ohneVorlage,
                                          vorlage);
     print2::ObjectFactory factory;
-    qov2::registriereDruckklassen(factory);
+    registriereDruckklassen(factory);
     return qov2::PrintUtils::createPdfs(getHostContext(), request, pdfErstellung, factory, &defdaten, vorlage,
                                         validator);
 }

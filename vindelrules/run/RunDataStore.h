@@ -196,8 +196,6 @@ public:
     int getAnzahlInstanzen(const std::string& topContainer, int usb) const;
     // 0 when none of them is registered.
     int getMaxUsbVon(const std::vector<std::string>& topContainer) const;
-    DimensionTable& getDimensionen() { return dimensionen_; }
-    const DimensionTable& getDimensionen() const { return dimensionen_; }
     IDimensionTable& getDimensionTable() override { return dimensionen_; }
     const std::set<RtInternalIdentifier>* relevanteVorkommen(const std::string& name) const override;
     const IndexFeldTabelle& getIndexFeldTabelle() const { return semantikRegister_; }

@@ -324,7 +324,7 @@ BedingungsErgebnis RuntimeController::zeileDoppelt(const IterationState& zustand
             von[d] = 1;
             bis[d] = d + 1 == n ? daten->getMaxZeile() : daten->getMaxWert(static_cast<int>(d));
         }
-        IterationInterval intervall(std::move(von), std::move(bis), &daten->getDimensionen(),
+        IterationInterval intervall(std::move(von), std::move(bis), &daten->getDimensionTable(),
                                     tabellenParameter);
         std::vector<bool> zahlFelder;
         zahlFelder.reserve(liste.size());

@@ -14,12 +14,10 @@ public:
 
     // true gives BEGINN, false ENDE.
     explicit DatumBereichTeil(bool beginn) : index_(beginn ? 0 : 1) {}
-    static DatumBereichTeil ausFlag(bool beginn) { return DatumBereichTeil(beginn); }
 
     int getIndex() const { return index_; }
     // "01" for the begin, "12" for the end.
     const std::string& getMonatsText() const;
-    const std::string& getMonatsVorgabe() const { return getMonatsText(); }
 
     bool operator==(const DatumBereichTeil& other) const { return index_ == other.index_; }
     bool operator!=(const DatumBereichTeil& other) const { return index_ != other.index_; }
@@ -27,8 +25,5 @@ public:
 private:
     int index_;
 };
-
-// The name under which the date arithmetic knows the selector.
-using DatumBereichSelektor = DatumBereichTeil;
 
 } // namespace vindelrules_39_0

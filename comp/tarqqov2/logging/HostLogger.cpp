@@ -12,7 +12,10 @@ plugin2::iface::IHostLogger* getLogger() {
     return factory == nullptr ? nullptr : factory();
 }
 
-TraceScope::TraceScope(int level_, const char* name_) : logger(getLogger()), level(level_), name(name_) {
+TraceScope::TraceScope(int level_, const char* name_) : TraceScope(getLogger(), level_, name_) {}
+
+TraceScope::TraceScope(plugin2::iface::IHostLogger* logger_, int level_, const char* name_)
+    : logger(logger_), level(level_), name(name_) {
     if (logger != nullptr) {
         logger->log(level, std::string("{{ Einstieg >>") + name + "<<");
     }

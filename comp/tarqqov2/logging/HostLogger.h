@@ -93,7 +93,10 @@ template <typename... Teile> void logZeile(int level, const Teile&... teile) {
 // by an exception, both at the caller's level. The name must outlive the scope.
 class TraceScope {
 public:
+    // To the host's logger of the moment (getLogger).
     TraceScope(int level, const char* name);
+    // To the given logger, which must outlive the scope; none when null.
+    TraceScope(plugin2::iface::IHostLogger* logger, int level, const char* name);
     ~TraceScope();
     TraceScope(const TraceScope&) = delete;
     TraceScope& operator=(const TraceScope&) = delete;

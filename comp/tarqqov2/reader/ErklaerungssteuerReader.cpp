@@ -13,6 +13,7 @@
 #include <xercesc/util/XMLUni.hpp>
 
 #include "comp/tarqqov2/daten/QOVNutzdatenListe.h"
+#include "comp/tarqqov2/logging/HostLogger.h"
 #include "comp/tarqqov2/reader/ErklEdsHandler.h"
 #include "comp/tarqqov2/reader/ErklNdsHandler.h"
 #include "comp/tarqqov2/reader/ReaderException.h"
@@ -27,7 +28,6 @@ XERCES_CPP_NAMESPACE_USE
 
 namespace tarq::qov2 {
 
-using tarq::plugin2::iface::IHostLogger;
 using tarq::plugin2::iface::IProgress;
 
 namespace {
@@ -35,30 +35,6 @@ namespace {
 constexpr int TRACE = 2;
 constexpr int FEHLER = 4;
 const char* const READ_ERKL_XML_DATEN = "tarq::qov2::ErklaerungssteuerReader::readErklXmlDaten";
-
-// Entry and exit lines around one operation of the reader.
-class ReaderTrace {
-public:
-    ReaderTrace(IHostLogger* logger, const char* name) : logger_(logger), name_(name) {
-        if (logger_ != nullptr) {
-            logger_->log(TRACE, std::string("{{ Einstieg >>") + name_ + "<<");
-        }
-    }
-    ~ReaderTrace() {
-        try {
-            if (logger_ != nullptr) {
-                logger_->log(TRACE, std::string("}} Ausstieg >>") + name_ + "<<");
-            }
-        } catch (...) {
-        }
-    }
-    ReaderTrace(const ReaderTrace&) = delete;
-    ReaderTrace& operator=(const ReaderTrace&) = delete;
-
-private:
-    IHostLogger* logger_;
-    const char* name_;
-};
 
 std::unique_ptr<IProgress> createProgress(tarq::plugin2::iface::HostContext* hostContext) {
     using namespace tarq::plugin2::iface;
@@ -97,7 +73,7 @@ int ErklaerungssteuerReader::readNds(tarq::plugin2::iface::IProcessingRequest& r
 int ErklaerungssteuerReader::read(tarq::plugin2::iface::IProcessingRequest& request,
                                   const vindelrules_39_0::IMetaDatenartVZApp& meta, bool nds,
                                   const char* traceName) {
-    const ReaderTrace trace(logger_, traceName);
+    const TraceScope trace(logger_, TRACE, traceName);
     auto daten = std::make_unique<QOVErklDaten>();
     const std::string& text = request.getXml();
     const int code = readErklXmlDaten(*daten, nds, text, meta);
@@ -119,7 +95,7 @@ int ErklaerungssteuerReader::read(tarq::plugin2::iface::IProcessingRequest& requ
 
 int ErklaerungssteuerReader::readErklXmlDaten(QOVErklDaten& daten, bool nds, const std::string& text,
                                               const vindelrules_39_0::IMetaDatenartVZApp& meta) {
-    const ReaderTrace trace(logger_, READ_ERKL_XML_DATEN);
+    const TraceScope trace(logger_, TRACE, READ_ERKL_XML_DATEN);
     // Offsets and the progress total are ints toward the host.
     if (text.size() > static_cast<std::size_t>(INT_MAX)) {
         log(FEHLER, "XML Reader: Die Erklaerung ist groesser als 2 GB");

@@ -2,10 +2,10 @@
 
 #include "comp/tarqqov2/daten/QOVErklDaten.h"
 #include "comp/tarqqov2/print/PrintDaten.h"
-#include "comp/tarqqov2/print/registrierung/DruckklassenRegistrierung.h"
 #include "hostprint/PdfErstellungImpl.h"
 #include "hostprint/TemplateNode.h"
 #include "ust/print/UStBearbeitungshinweis.h"
+#include "ust/print/registrierung/DruckklassenRegistrierung.h"
 
 #include "PdfWerkzeuge.h"
 #include "PluginFakes.h"
@@ -159,7 +159,7 @@ TEST_F(Bearbeitungshinweis, BoxIsPrintedIntoAValidPdf) {
     qov2::PrintDaten printDaten(&block, 0, 1, nullptr, &request.steuerfall, ordner.file("hinweis.pdf"),
                                 &defdaten);
     print2::ObjectFactory factory;
-    qov2::registriereDruckklassen(factory);
+    registriereDruckklassen(factory);
     print2::PdfErstellungImpl pdf;
     ASSERT_EQ(pdf.erstellePdf(request, printDaten, factory, vorlage, false, 0, 0), 0) << pdf.getLastMessage();
 

@@ -64,12 +64,12 @@ TEST(DatumBereich, ReversedRangeOverlapsNothing) {
 
 TEST(DatumBereichTeil, BeginAndEndSelectors) {
     EXPECT_EQ(DatumBereichTeil(true), DatumBereichTeil::BEGINN);
-    EXPECT_EQ(DatumBereichTeil::ausFlag(false), DatumBereichTeil::ENDE);
+    EXPECT_EQ(DatumBereichTeil(false), DatumBereichTeil::ENDE);
     EXPECT_NE(DatumBereichTeil::BEGINN, DatumBereichTeil::ENDE);
     EXPECT_EQ(DatumBereichTeil::BEGINN.getIndex(), 0);
     EXPECT_EQ(DatumBereichTeil::ENDE.getIndex(), 1);
     EXPECT_EQ(DatumBereichTeil::BEGINN.getMonatsText(), "01");
-    EXPECT_EQ(DatumBereichSelektor::ausFlag(false).getMonatsVorgabe(), "12");
+    EXPECT_EQ(DatumBereichTeil(false).getMonatsText(), "12");
 }
 
 } // namespace

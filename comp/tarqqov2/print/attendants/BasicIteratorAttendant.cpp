@@ -1,6 +1,7 @@
 #include "comp/tarqqov2/print/attendants/BasicIteratorAttendant.h"
 
 #include "comp/tarqqov2/logging/HostLogger.h"
+#include "comp/tarqqov2/print/datensatz/DataSetServiceSuche.h"
 #include "comp/tarqqov2/print/formatierer/FormatterRegistry.h"
 #include "comp/tarqqov2/print/schluessel/SchluesselTexte.h"
 #include "hostprint/DataField.h"
@@ -36,15 +37,7 @@ bool BasicIteratorAttendant::getScopeVariables(FormatState* state, int scope,
 
 bool BasicIteratorAttendant::findDataSetService(FormatState* state,
                                                 BaseIntrusivePtr<DataSetServiceTARQDataImpl>& service) const {
-    const std::string& name = DataSetServiceTARQDataImpl::getDataSetServiceName();
-    service = state != nullptr ? state->getServiceAs<DataSetServiceTARQDataImpl>(name)
-                               : BaseIntrusivePtr<DataSetServiceTARQDataImpl>();
-    if (!service) {
-        qov2::logZeile(4, "Kann Service ", name,
-                       " zum Zugriff auf TARQData nicht auffinden - wird ignoriert");
-        return false;
-    }
-    return true;
+    return print2::findDataSetService(state, service, "wird ignoriert");
 }
 
 std::string BasicIteratorAttendant::getVeranlagungszeitraum(FormatState* state) const {

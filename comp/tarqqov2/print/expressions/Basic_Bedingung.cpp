@@ -1,6 +1,7 @@
 #include "comp/tarqqov2/print/expressions/Basic_Bedingung.h"
 
 #include "comp/tarqqov2/logging/HostLogger.h"
+#include "comp/tarqqov2/print/datensatz/DataSetServiceSuche.h"
 #include "hostprint/FormatState.h"
 #include "hostprint/PrintException.h"
 #include "hostprint/PrintNames.h"
@@ -16,15 +17,7 @@ const std::string keineDaten = "keine Daten vorhanden";
 
 bool Basic_Bedingung::findDataSetService(FormatState* state,
                                          BaseIntrusivePtr<DataSetServiceTARQDataImpl>& service) const {
-    const std::string& name = DataSetServiceTARQDataImpl::getDataSetServiceName();
-    service = state != nullptr ? state->getServiceAs<DataSetServiceTARQDataImpl>(name)
-                               : BaseIntrusivePtr<DataSetServiceTARQDataImpl>();
-    if (!service) {
-        qov2::logZeile(4, "Kann Service ", name,
-                       " zum Zugriff auf TARQData nicht auffinden - Bedingung wird ignoriert");
-        return false;
-    }
-    return true;
+    return print2::findDataSetService(state, service, "Bedingung wird ignoriert");
 }
 
 bool Basic_Bedingung::getVariables(FormatState* state, int scope,

@@ -1,10 +1,8 @@
 #include "comp/tarqqov2/print/PrintUtils.h"
 
 #include "comp/tarqqov2/daten/QOVNutzdatenListe.h"
-#include "comp/tarqqov2/print/registrierung/DruckklassenRegistrierung.h"
 #include "comp/tarqqov2/print/vorlage/EingebetteteDruckvorlage.h"
 #include "hostiface/IPrintDaten.h"
-#include "ust/print/XMLHaruDruckUStBearbeitungshinweis.h"
 
 #include "PdfWerkzeuge.h"
 #include "PluginFakes.h"
@@ -135,15 +133,6 @@ TEST_F(Druckvorlage, CorruptStreamIsReportedFalseAndKeepsTheRecordedSize) {
     EXPECT_EQ(vorlage.size(), static_cast<std::size_t>(getDruckvorlageGroesse()));
     EXPECT_FALSE(PrintUtils::getPageDescription(&context, nullptr, 0, info, vorlage));
     EXPECT_EQ(vorlage.size(), static_cast<std::size_t>(getDruckvorlageGroesse()));
-}
-
-// --- Print class registration -----------------------------------------------------------------
-
-TEST(Druckklassen, ProcessingNoteElementIsRegisteredUnderItsBareClassName) {
-    print2::ObjectFactory factory;
-    registriereDruckklassen(factory);
-    const auto objekt = factory.createObject("XMLHaruDruckUStBearbeitungshinweis");
-    EXPECT_NE(dynamic_cast<ust::XMLHaruDruckUStBearbeitungshinweis*>(objekt.get()), nullptr);
 }
 
 // --- PDF creation loop ------------------------------------------------------------------------

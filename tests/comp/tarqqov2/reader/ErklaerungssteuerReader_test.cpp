@@ -179,6 +179,19 @@ TEST(ErklaerungssteuerReaderTest, ADocumentWithoutNutzdatenblockGivesOneEmptyBlo
                 ::testing::Each(::testing::Field(&std::pair<int, std::string>::first, 2)));
 }
 
+// The reader traces to the logger it was given (not the host's), the read around the parse.
+TEST(ErklaerungssteuerReaderTest, EachReadTracesItsEntryAndExitToTheReadersLogger) {
+    for (const bool nds : {false, true}) {
+        const auto lesung = lies("<Vindel><TransferHeader><X>1</X></TransferHeader></Vindel>", nds);
+        const std::string lesen = nds ? "readNds" : "readEds";
+        EXPECT_THAT(lesung->zeilen(2),
+                    ElementsAre("{{ Einstieg >>tarq::qov2::ErklaerungssteuerReader::" + lesen + "<<",
+                                "{{ Einstieg >>tarq::qov2::ErklaerungssteuerReader::readErklXmlDaten<<",
+                                "}} Ausstieg >>tarq::qov2::ErklaerungssteuerReader::readErklXmlDaten<<",
+                                "}} Ausstieg >>tarq::qov2::ErklaerungssteuerReader::" + lesen + "<<"));
+    }
+}
+
 TEST(ErklaerungssteuerReaderTest, FaultsArePositionedAtTheStartTag) {
     const auto lesung = lies("<a><Nutzdatenblock/><Nutzdatenblock/></a>");
     EXPECT_EQ(lesung->code, 610301110);

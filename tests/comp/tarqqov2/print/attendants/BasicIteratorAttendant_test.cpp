@@ -135,6 +135,17 @@ TEST_F(AttendantTest, WithoutLocalContextNothingIsWritten) {
     EXPECT_FALSE(zustand.global().hasVariable("feld.wert"));
 }
 
+TEST_F(AttendantTest, WithoutTheDataSetServiceTheAttendantSaysItGoesOn) {
+    drucktest::Druckzustand ohneService;
+    drucktest::protokoll().zeilen.clear();
+    EXPECT_EQ(attendant->getReligionText(ohneService.state.get(),
+                                         *zustand.datenelement("/USt2A/Umsatz/3003303"), 2020),
+              "");
+    EXPECT_TRUE(drucktest::protokoll().enthaelt(
+        4, "Kann Service " + tarq::print2::DataSetServiceTARQDataImpl::getDataSetServiceName() +
+               " zum Zugriff auf TARQData nicht auffinden - wird ignoriert"));
+}
+
 TEST_F(AttendantTest, KeyTextsOfLegalFormAndReligion) {
     printDaten.setze("/ESt1A/Allg/0100402", "10");
     printDaten.setze("/ESt1A/Allg/0100422", "Pastafari");

@@ -112,6 +112,16 @@ TEST_F(BedingungTest, MissingOperatingModeAndSignatureAreLogged) {
                                            "bestimmt ist"));
 }
 
+TEST_F(BedingungTest, WithoutTheDataSetServiceAConditionIsFalseAndSaysSo) {
+    drucktest::Druckzustand ohneService;
+    drucktest::protokoll().zeilen.clear();
+    BaseIntrusivePtr<print2::Bedingung_hatMZI_1> bedingung(new print2::Bedingung_hatMZI_1());
+    EXPECT_FALSE(bedingung->evaluate(ohneService.state.get(), nullptr));
+    EXPECT_TRUE(drucktest::protokoll().enthaelt(
+        4, "Kann Service " + print2::DataSetServiceTARQDataImpl::getDataSetServiceName() +
+               " zum Zugriff auf TARQData nicht auffinden - Bedingung wird ignoriert"));
+}
+
 // --- Document type ----------------------------------------------------------------------------
 
 struct TypFall {

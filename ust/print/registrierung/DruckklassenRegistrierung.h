@@ -5,7 +5,7 @@
 
 #include "hostprint/ObjectFactory.h"
 
-namespace tarq::qov2 {
+namespace tarq::ust {
 
 // One print class of the module: the name the print template uses and the maker of its allocator.
 struct Druckklasse {
@@ -22,4 +22,4 @@ const std::array<Druckklasse, ANZAHL_DRUCKKLASSEN>& getDruckklassen();
 // allocators. A print operation calls it once on the fresh factory of each print call.
 void registriereDruckklassen(print2::ObjectFactory& factory);
 
-} // namespace tarq::qov2
+} // namespace tarq::ust

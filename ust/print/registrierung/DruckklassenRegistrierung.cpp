@@ -1,4 +1,4 @@
-#include "comp/tarqqov2/print/registrierung/DruckklassenRegistrierung.h"
+#include "ust/print/registrierung/DruckklassenRegistrierung.h"
 
 #include "comp/tarqqov2/print/attendants/PropertyPublisherAttendant.h"
 #include "comp/tarqqov2/print/expressions/Bedingung_hatKennzahl_istErstesFeld.h"
@@ -16,7 +16,7 @@
 #include "ust/print/UStVorbereitung.h"
 #include "ust/print/XMLHaruDruckUStBearbeitungshinweis.h"
 
-namespace tarq::qov2 {
+namespace tarq::ust {
 
 namespace {
 
@@ -29,7 +29,7 @@ template <class T> print2::ObjectAllocatorBase* allocatorFuer() {
 const std::array<Druckklasse, ANZAHL_DRUCKKLASSEN>& getDruckklassen() {
     static const std::array<Druckklasse, ANZAHL_DRUCKKLASSEN> klassen = {{
 #define DRUCKKLASSE(name, allocator) {name, allocator},
-#include "comp/tarqqov2/print/registrierung/Druckklassen.def"
+#include "ust/print/registrierung/Druckklassen.def"
     }};
     return klassen;
 }
@@ -40,4 +40,4 @@ void registriereDruckklassen(print2::ObjectFactory& factory) {
     }
 }
 
-} // namespace tarq::qov2
+} // namespace tarq::ust

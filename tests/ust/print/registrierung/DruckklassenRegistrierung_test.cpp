@@ -1,4 +1,4 @@
-#include "comp/tarqqov2/print/registrierung/DruckklassenRegistrierung.h"
+#include "ust/print/registrierung/DruckklassenRegistrierung.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ const std::pair<const char*, const std::type_info*> erwartet[] = {
 };
 
 TEST(DruckklassenRegistrierung, TheFifteenClassesComeInTheirOrderEachWithItsOwnAllocator) {
-    const auto& klassen = tarq::qov2::getDruckklassen();
+    const auto& klassen = tarq::ust::getDruckklassen();
     ASSERT_EQ(klassen.size(), std::size(erwartet));
     for (std::size_t i = 0; i < klassen.size(); ++i) {
         EXPECT_EQ(std::string(klassen[i].name), erwartet[i].first) << i;
@@ -63,7 +63,7 @@ TEST(DruckklassenRegistrierung, TheFifteenClassesComeInTheirOrderEachWithItsOwnA
 TEST(DruckklassenRegistrierung, EveryFactoryOfAPrintCallGetsAllFifteen) {
     for (int aufruf = 0; aufruf < 2; ++aufruf) {
         print2::ObjectFactory factory;
-        tarq::qov2::registriereDruckklassen(factory);
+        tarq::ust::registriereDruckklassen(factory);
         for (const auto& [name, typ] : erwartet) {
             const print2::BaseIntrusivePtr<print2::BaseObject> objekt = factory.createObject(name);
             ASSERT_TRUE(objekt) << name;
@@ -76,7 +76,7 @@ TEST(DruckklassenRegistrierung, EveryFactoryOfAPrintCallGetsAllFifteen) {
 
 TEST(DruckklassenRegistrierung, TheConditionsStartWithoutParameters) {
     print2::ObjectFactory factory;
-    tarq::qov2::registriereDruckklassen(factory);
+    tarq::ust::registriereDruckklassen(factory);
     const auto bedingung = print2::dynamicPointerCast<print2::FormatConditionalAssignmentPredicate>(
         factory.createObject("Bedingung_istFZDoderKEeU"));
     ASSERT_TRUE(bedingung);
@@ -86,6 +86,13 @@ TEST(DruckklassenRegistrierung, TheConditionsStartWithoutParameters) {
         factory.createObject("PropertyPublisherAttendant"));
     ASSERT_TRUE(publisher);
     EXPECT_EQ(publisher->getExportModus(), print2::PropertyPublisherAttendant::EXPORT_DURCHREICHEN);
+}
+
+TEST(Druckklassen, ProcessingNoteElementIsRegisteredUnderItsBareClassName) {
+    print2::ObjectFactory factory;
+    tarq::ust::registriereDruckklassen(factory);
+    const auto objekt = factory.createObject("XMLHaruDruckUStBearbeitungshinweis");
+    EXPECT_NE(dynamic_cast<tarq::ust::XMLHaruDruckUStBearbeitungshinweis*>(objekt.get()), nullptr);
 }
 
 } // namespace

@@ -4,12 +4,12 @@
 #include <sstream>
 #include <string>
 
-#include "comp/tarqqov2/print/registrierung/DruckklassenRegistrierung.h"
 #include "hostprint/ObjectFactory.h"
 #include "hostprint/PrintNames.h"
 #include "hostprint/PrintRun.h"
 #include "tests/comp/tarqqov2/print/support/DruckTestUmgebung.h"
 #include "tests/hostprint/PdfWerkzeuge.h"
+#include "ust/print/registrierung/DruckklassenRegistrierung.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ protected:
     }
     std::string drucke() {
         tarq::print2::ObjectFactory factory;
-        tarq::qov2::registriereDruckklassen(factory);
+        tarq::ust::registriereDruckklassen(factory);
         const std::string vorlage = lies(std::string(TARQ_TEST_DATA_DIR) + "/ustvorlage.xml");
         tarq::print2::PrintAuftrag auftrag;
         auftrag.vorlage = &vorlage;
