@@ -32,7 +32,7 @@ public:
     // The metadata is the caller's and outlives the rule set.
     explicit R_tarq_50_2020(Meta_tarq_50_2020& meta) : meta_(&meta) {}
 
-#define REGEL(id, container, art, anker, nummer, meldung)                                                    \
+#define REGEL(id, ...)                                                                                       \
     void regel_##id(vindelrules_39_0::RuntimeController& ctx, const std::vector<long>& formIndex);
 #include "tarq_50_2020/rules/Regeln.def"
 #undef REGEL

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ using vindelrules_39_0::Regelart::ALLE;
 using vindelrules_39_0::Regelart::FEHLER;
 using vindelrules_39_0::Regelart::HINWEIS;
 
-std::vector<std::string> ids(const std::vector<RegelId>& regeln) {
+std::vector<std::string> ids(std::span<const RegelId> regeln) {
     std::vector<std::string> namen;
     for (RegelId id : regeln)
         namen.emplace_back(regelEintrag(id).id);

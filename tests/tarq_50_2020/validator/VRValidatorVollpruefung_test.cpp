@@ -93,7 +93,7 @@ TEST(VRValidatorVollpruefung, WithoutFormUNItsGroupIsLeftOutButItsDocumentLevelR
 }
 
 TEST(VRValidatorVollpruefung, WithoutAnyFormOnlyTheDocumentLevelRulesRun) {
-    EXPECT_EQ(pruefeAlles(MapDaten(), FEHLER).regeln, erwarteterLauf({regelLauf(FEHLER).front()}));
+    EXPECT_EQ(pruefeAlles(MapDaten(), FEHLER).regeln, erwarteterLauf(regelLauf(FEHLER).first(1)));
     EXPECT_EQ(pruefeAlles(MapDaten(), FEHLER).regeln.size(), 24u);
     EXPECT_EQ(pruefeAlles(MapDaten(), HINWEIS).regeln, mitNullSuffix({"USt_30089"}));
 }
