@@ -1,5 +1,5 @@
-// The fixed rule sequences of a full run against the lists of the rule set: group order, group
-// sizes, the rules at the ends of each list and the hint-before-error order of a run of both kinds.
+// The fixed rule sequences of a full run, built from the rule table: the rules at the ends of each
+// list and the hint-before-error order of a run of both kinds (their sizes: RegelTabelle_test.cpp).
 
 #include "tarq_50_2020/RegelFolgen.h"
 
@@ -25,38 +25,6 @@ std::vector<std::string> ids(std::span<const RegelId> regeln) {
     for (RegelId id : regeln)
         namen.emplace_back(regelEintrag(id).id);
     return namen;
-}
-
-// Form name (empty: document level) and the number of rules, group by group.
-std::vector<std::pair<std::string, std::size_t>> gruppen(int regelart) {
-    std::vector<std::pair<std::string, std::size_t>> liste;
-    for (const RegelGruppe& g : regelLauf(regelart))
-        liste.emplace_back(std::string(g.vordruck), g.regeln.size());
-    return liste;
-}
-
-TEST(RegelFolgen, GroupsAndTheirSizesPerRuleKind) {
-    using G = std::vector<std::pair<std::string, std::size_t>>;
-    EXPECT_EQ(gruppen(FEHLER), (G{{"", 24}, {"USt2A", 118}, {"UN", 14}, {"FV", 5}, {"Vorsatzdat", 5}}));
-    EXPECT_EQ(gruppen(HINWEIS), (G{{"", 1}, {"USt2A", 24}, {"UN", 1}}));
-    EXPECT_EQ(gruppen(ALLE), (G{{"", 25}, {"USt2A", 142}, {"UN", 15}, {"FV", 5}, {"Vorsatzdat", 5}}));
-}
-
-TEST(RegelFolgen, BothKindsRunEveryRuleOnceWithTheKindOfItsTableRow) {
-    std::map<std::string, int> gesehen;
-    for (int art : {FEHLER, HINWEIS})
-        for (const RegelGruppe& g : regelLauf(art))
-            for (RegelId id : g.regeln) {
-                EXPECT_EQ(regelEintrag(id).art, art) << regelEintrag(id).id;
-                ++gesehen[std::string(regelEintrag(id).id)];
-            }
-    std::size_t alle = 0;
-    for (const RegelGruppe& g : regelLauf(ALLE))
-        alle += g.regeln.size();
-    EXPECT_EQ(alle, 192u);
-    EXPECT_EQ(gesehen.size(), 192u);
-    for (const auto& [id, anzahl] : gesehen)
-        EXPECT_EQ(anzahl, 1) << id;
 }
 
 TEST(RegelFolgen, BothKindsRunPerGroupTheHintListThenTheErrorList) {
