@@ -41,7 +41,7 @@ struct Regelplatz {
 // Every row, in table order (the order of RegelId), as constant data: the rule sequences of a full
 // run and the trigger lists of a partial check are built from it at compile time.
 inline constexpr Regelplatz REGELPLAETZE[] = {
-#define REGEL(id, container, art, anker, nummer, gruppe, platz, ausloeserPlatz, meldung)                    \
+#define REGEL(id, container, art, anker, nummer, gruppe, platz, ausloeserPlatz, meldung)                     \
     {RegelId::id, vindelrules_39_0::Regelart::art, anker, Regelgruppe::gruppe, platz, ausloeserPlatz},
 #include "tarq_50_2020/rules/Regeln.def"
 #undef REGEL
