@@ -52,14 +52,15 @@ TEST(RegelFolgen, ListEndsAndNeighbours) {
     EXPECT_EQ(ids(fehler[4].regeln).back(), "Vorsatzdaten_ordNrArt_NeuaufnahmeStNr");
     EXPECT_EQ(ids(regelLauf(HINWEIS)[1].regeln).back(), "USt_30936");
 
-    // A run of both kinds: each group's hints come first.
+    // A run of both kinds: each group's hints come first, its first error right after them.
     const auto& alle = regelLauf(ALLE);
+    const auto hinweise = [](std::size_t gruppe) { return regelLauf(HINWEIS)[gruppe].regeln.size(); };
     EXPECT_EQ(ids(alle[0].regeln)[0], "USt_30089");
-    EXPECT_EQ(ids(alle[0].regeln)[1], "USt_30096");
+    EXPECT_EQ(ids(alle[0].regeln)[hinweise(0)], "USt_30096");
     EXPECT_EQ(ids(alle[1].regeln)[0], "USt_30097");
-    EXPECT_EQ(ids(alle[1].regeln)[24], "USt_30675");
+    EXPECT_EQ(ids(alle[1].regeln)[hinweise(1)], "USt_30675");
     EXPECT_EQ(ids(alle[2].regeln)[0], "USt_30684_UN");
-    EXPECT_EQ(ids(alle[2].regeln)[1], "USt_30610_UN");
+    EXPECT_EQ(ids(alle[2].regeln)[hinweise(2)], "USt_30610_UN");
 }
 
 // The UN rules on the presence of the forms run at document level, so they run without the form.
