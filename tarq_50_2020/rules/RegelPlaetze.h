@@ -47,32 +47,37 @@ inline constexpr Regelplatz REGELPLAETZE[] = {
 #undef REGEL
 };
 
-// True when the rows of every list, as gleicheListe(a, b) groups them, have the places 1 to n,
-// each once.
-template <typename GleicheListe, typename Platz>
-constexpr bool plaetzeDicht(GleicheListe gleicheListe, Platz platzVon) {
+// A list of a full run: the rules of one group and kind.
+constexpr bool gleicheRegelfolge(const Regelplatz& a, const Regelplatz& b) {
+    return a.gruppe == b.gruppe && a.art == b.art;
+}
+
+// A trigger list of a partial check: the rules of one anchor and kind.
+constexpr bool gleicheAusloeserliste(const Regelplatz& a, const Regelplatz& b) {
+    return a.anker == b.anker && a.art == b.art;
+}
+
+// True when the rows of every list, as gleicheListe groups them, have the places 1 to n, each once.
+constexpr bool plaetzeDicht(bool (*gleicheListe)(const Regelplatz&, const Regelplatz&),
+                            int Regelplatz::*platz) {
     for (const Regelplatz& a : REGELPLAETZE) {
         int laenge = 0;
         for (const Regelplatz& b : REGELPLAETZE) {
             if (!gleicheListe(a, b))
                 continue;
             ++laenge;
-            if (&a != &b && platzVon(a) == platzVon(b))
+            if (&a != &b && a.*platz == b.*platz)
                 return false;
         }
-        if (platzVon(a) < 1 || platzVon(a) > laenge)
+        if (a.*platz < 1 || a.*platz > laenge)
             return false;
     }
     return true;
 }
 
-static_assert(plaetzeDicht([](const Regelplatz& a,
-                              const Regelplatz& b) { return a.gruppe == b.gruppe && a.art == b.art; },
-                           [](const Regelplatz& r) { return r.platz; }),
+static_assert(plaetzeDicht(gleicheRegelfolge, &Regelplatz::platz),
               "Regeln.def: the places of each group and kind must run from 1 without gap or repeat");
-static_assert(plaetzeDicht([](const Regelplatz& a,
-                              const Regelplatz& b) { return a.anker == b.anker && a.art == b.art; },
-                           [](const Regelplatz& r) { return r.ausloeserPlatz; }),
+static_assert(plaetzeDicht(gleicheAusloeserliste, &Regelplatz::ausloeserPlatz),
               "Regeln.def: the trigger places of each anchor and kind must run from 1 without gap or repeat");
 
 } // namespace tarq_50_2020
