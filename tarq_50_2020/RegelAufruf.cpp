@@ -11,7 +11,7 @@ namespace {
 
 // One body per row of the rule table, in table order (the order of RegelId).
 constexpr Regelrumpf RUEMPFE[] = {
-#define REGEL(id, container, art, anker, nummer, meldung) &R_tarq_50_2020::regel_##id,
+#define REGEL(id, ...) &R_tarq_50_2020::regel_##id,
 #include "tarq_50_2020/rules/Regeln.def"
 #undef REGEL
 };

@@ -2,6 +2,7 @@
 
 #include "tarq_50_2020/RegelAufruf.h"
 #include "tarq_50_2020/rules/R_tarq_50_2020.h"
+#include "tarq_50_2020/rules/RegelPlaetze.h"
 
 #include "vindelrules/formats/ValidierungsModus.h"
 #include "vindelrules/interfaces/BedingungsErgebnis.h"
@@ -10,6 +11,9 @@
 #include "vindelrules/run/MainValidatorController.h"
 
 #include <array>
+#include <cstddef>
+#include <iterator>
+#include <span>
 
 namespace tarq_50_2020 {
 namespace {
@@ -18,49 +22,90 @@ using vindelrules_39_0::Regelart::ALLE;
 using vindelrules_39_0::Regelart::FEHLER;
 using vindelrules_39_0::Regelart::HINWEIS;
 
-enum class Gruppe {
-#define GRUPPE(gruppe, vordruck) gruppe,
-#define REGELFOLGE(gruppe, art, id)
-#include "tarq_50_2020/RegelFolgen.def"
-#undef REGELFOLGE
-#undef GRUPPE
-};
+constexpr std::size_t GRUPPEN = std::size(GRUPPEN_VORDRUCK);
 
-constexpr std::string_view VORDRUCKE[] = {
-#define GRUPPE(gruppe, vordruck) vordruck,
-#define REGELFOLGE(gruppe, art, id)
-#include "tarq_50_2020/RegelFolgen.def"
-#undef REGELFOLGE
-#undef GRUPPE
-};
+// The lists a run of the kind takes from each group, in order.
+constexpr int NUR_FEHLER[] = {FEHLER};
+constexpr int NUR_HINWEISE[] = {HINWEIS};
+constexpr int HINWEISE_DANN_FEHLER[] = {HINWEIS, FEHLER};
 
-struct Folgenzeile {
-    Gruppe gruppe;
-    int art;
-    RegelId id;
-};
+constexpr std::span<const int> listenDesLaufs(int lauf) {
+    switch (lauf) {
+    case FEHLER:
+        return NUR_FEHLER;
+    case HINWEIS:
+        return NUR_HINWEISE;
+    default:
+        return HINWEISE_DANN_FEHLER;
+    }
+}
 
-constexpr Folgenzeile FOLGEN[] = {
-#define GRUPPE(gruppe, vordruck)
-#define REGELFOLGE(gruppe, art, id) {Gruppe::gruppe, art, RegelId::id},
-#include "tarq_50_2020/RegelFolgen.def"
-#undef REGELFOLGE
-#undef GRUPPE
-};
+constexpr bool inListe(const Regelplatz& r, std::size_t gruppe, int art) {
+    return static_cast<std::size_t>(r.gruppe) == gruppe && r.art == art;
+}
 
-// The rows of the kind (or of both kinds for ALLE), per group in table order.
-std::vector<RegelGruppe> baueLauf(int regelart) {
-    std::vector<RegelGruppe> lauf;
-    for (std::size_t g = 0; g < std::size(VORDRUCKE); ++g) {
-        RegelGruppe gruppe{VORDRUCKE[g], {}};
-        for (const Folgenzeile& zeile : FOLGEN)
-            if (static_cast<std::size_t>(zeile.gruppe) == g && (regelart == ALLE || zeile.art == regelart))
-                gruppe.regeln.push_back(zeile.id);
-        if (!gruppe.regeln.empty())
-            lauf.push_back(std::move(gruppe));
+constexpr std::size_t listenlaenge(std::size_t gruppe, int art) {
+    std::size_t n = 0;
+    for (const Regelplatz& r : REGELPLAETZE)
+        if (inListe(r, gruppe, art))
+            ++n;
+    return n;
+}
+
+constexpr std::size_t gruppenlaenge(int lauf, std::size_t gruppe) {
+    std::size_t n = 0;
+    for (int art : listenDesLaufs(lauf))
+        n += listenlaenge(gruppe, art);
+    return n;
+}
+
+constexpr std::size_t laufLaenge(int lauf) {
+    std::size_t n = 0;
+    for (std::size_t g = 0; g < GRUPPEN; ++g)
+        n += gruppenlaenge(lauf, g);
+    return n;
+}
+
+constexpr std::size_t gruppenMitRegeln(int lauf) {
+    std::size_t n = 0;
+    for (std::size_t g = 0; g < GRUPPEN; ++g)
+        if (gruppenlaenge(lauf, g) > 0)
+            ++n;
+    return n;
+}
+
+// The rules of a run of the kind, group after group, each list by place.
+template <int Lauf> constexpr std::array<RegelId, laufLaenge(Lauf)> baueFolge() {
+    std::array<RegelId, laufLaenge(Lauf)> folge{};
+    std::size_t beginn = 0;
+    for (std::size_t g = 0; g < GRUPPEN; ++g)
+        for (int art : listenDesLaufs(Lauf)) {
+            for (const Regelplatz& r : REGELPLAETZE)
+                if (inListe(r, g, art))
+                    folge[beginn + static_cast<std::size_t>(r.platz - 1)] = r.id;
+            beginn += listenlaenge(g, art);
+        }
+    return folge;
+}
+
+template <int Lauf> constexpr auto FOLGE = baueFolge<Lauf>();
+
+// The groups of a run of the kind, each a part of its sequence.
+template <int Lauf> constexpr std::array<RegelGruppe, gruppenMitRegeln(Lauf)> baueLauf() {
+    std::array<RegelGruppe, gruppenMitRegeln(Lauf)> lauf{};
+    std::size_t k = 0;
+    std::size_t beginn = 0;
+    for (std::size_t g = 0; g < GRUPPEN; ++g) {
+        const std::size_t n = gruppenlaenge(Lauf, g);
+        if (n == 0)
+            continue;
+        lauf[k++] = {GRUPPEN_VORDRUCK[g], std::span<const RegelId>(FOLGE<Lauf>).subspan(beginn, n)};
+        beginn += n;
     }
     return lauf;
 }
+
+template <int Lauf> constexpr auto LAUF = baueLauf<Lauf>();
 
 // The rules of a full check do not change the run's store: what it answers for a field is kept
 // for the whole sequence (RuntimeController::setzeVorkommenMerken), also when a body throws.
@@ -84,12 +129,17 @@ constexpr int BELIEBIG = vindelrules_39_0::ReservierterIndex::NICHT_ANGEGEBEN;
 
 } // namespace
 
-const std::vector<RegelGruppe>& regelLauf(int regelart) {
-    static const std::array<std::vector<RegelGruppe>, 3> laeufe = {baueLauf(FEHLER), baueLauf(HINWEIS),
-                                                                   baueLauf(ALLE)};
-    if (regelart != FEHLER && regelart != HINWEIS && regelart != ALLE)
+std::span<const RegelGruppe> regelLauf(int regelart) {
+    switch (regelart) {
+    case FEHLER:
+        return LAUF<FEHLER>;
+    case HINWEIS:
+        return LAUF<HINWEIS>;
+    case ALLE:
+        return LAUF<ALLE>;
+    default:
         regelartNichtUnterstuetzt(regelart);
-    return laeufe[static_cast<std::size_t>(regelart)];
+    }
 }
 
 // The kind is checked before any rule runs (regelLauf throws). A form group runs only when the
@@ -98,7 +148,7 @@ const std::vector<RegelGruppe>& regelLauf(int regelart) {
 void R_tarq_50_2020::pruefeAlleRegeln(vindelrules_39_0::MainValidatorController& controller,
                                       const vindelrules_39_0::ValidierungsModus& modus) {
     using vindelrules_39_0::Bedingung::NICHT_ERFUELLT;
-    const std::vector<RegelGruppe>& lauf = regelLauf(modus.regelart);
+    const std::span<const RegelGruppe> lauf = regelLauf(modus.regelart);
     const VorkommenMerken merken(controller);
     for (const RegelGruppe& gruppe : lauf) {
         std::vector<long> formIndex{0};

@@ -2,8 +2,8 @@
 
 #include "tarq_50_2020/rules/RegelTabelle.h"
 
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace tarq_50_2020 {
 
@@ -11,15 +11,15 @@ namespace tarq_50_2020 {
 struct RegelGruppe {
     // The form name; empty for the document level.
     std::string_view vordruck;
-    std::vector<RegelId> regeln;
+    std::span<const RegelId> regeln;
 
-    bool istDokumentebene() const { return vordruck.empty(); }
+    constexpr bool istDokumentebene() const { return vordruck.empty(); }
 };
 
-// The groups a full run of the rule kind runs, in order, from the sequence table
-// (RegelFolgen.def): FEHLER the error lists, HINWEIS the hint lists, ALLE per group the hint list
-// followed by the error list. Groups without a rule of the kind are left out. Built once per
-// process; any other kind raises the runtime error of regelartNichtUnterstuetzt.
-const std::vector<RegelGruppe>& regelLauf(int regelart);
+// The groups a full run of the rule kind runs, in order, from the group and place of every row of
+// the rule table: FEHLER the error lists, HINWEIS the hint lists, ALLE per group the hint list
+// followed by the error list. Groups without a rule of the kind are left out. Constant data built
+// at compile time; any other kind raises the runtime error of regelartNichtUnterstuetzt.
+std::span<const RegelGruppe> regelLauf(int regelart);
 
 } // namespace tarq_50_2020

@@ -9,9 +9,9 @@ namespace tarq_50_2020 {
 
 class R_tarq_50_2020;
 
-// The per-field dispatchers of a partial check, one per rule kind, over the trigger table
-// (TeilpruefungAusloeser.def). check runs, for the field with the internal number, the rules of
-// its kind in table order on the owner, each with the changed occurrence's index vector as form
+// The per-field dispatchers of a partial check, one per rule kind, over the trigger lists
+// (TeilpruefungAusloeser.h). check runs, for the field with the internal number, the rules of
+// its kind in their trigger order on the owner, each with the changed occurrence's index vector as form
 // index; a number without rules of the kind does nothing. The owner is borrowed; a checker that
 // is not bound throws std::logic_error when it has a rule to run.
 

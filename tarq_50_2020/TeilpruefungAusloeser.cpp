@@ -1,21 +1,60 @@
 #include "tarq_50_2020/TeilpruefungAusloeser.h"
 
-#include "vindelrules/interfaces/Regelart.h"
+#include "tarq_50_2020/rules/RegelPlaetze.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
+#include <stdexcept>
 #include <tuple>
 
 namespace tarq_50_2020 {
 namespace {
 
-constexpr int FEHLER = vindelrules_39_0::Regelart::FEHLER;
-constexpr int HINWEIS = vindelrules_39_0::Regelart::HINWEIS;
-
-constexpr TeilpruefungAusloeser TABELLE[] = {
-#define AUSLOESER(nummer, feld, vordruck, art, id) {nummer, feld, vordruck, art, RegelId::id},
-#include "tarq_50_2020/TeilpruefungAusloeser.def"
-#undef AUSLOESER
+// What the trigger lists take from a row of the field table.
+struct Feld {
+    int nummer;
+    std::string_view name;
+    std::string_view pfad;
 };
+
+constexpr Feld FELDER[] = {
+#define FELD(nummer, vordruckPflichtfelder, pflichtfelder, name, pfad, ...) {nummer, name, pfad},
+#include "tarq_50_2020/Felder.def"
+#undef FELD
+};
+
+// An anchor outside the field table is no constant expression, so it fails the build.
+constexpr const Feld& feldVon(std::string_view name) {
+    for (const Feld& feld : FELDER)
+        if (feld.name == name)
+            return feld;
+    throw std::logic_error("Das Ankerfeld fehlt in der Feldtabelle.");
+}
+
+// The first step of the field's path.
+constexpr std::string_view vordruckVon(std::string_view pfad) {
+    return pfad.substr(1, pfad.find('/', 1) - 1);
+}
+
+constexpr std::tuple<int, int, int> reihenfolge(const TeilpruefungAusloeser& a) {
+    return {a.nummer, a.art, REGELPLAETZE[static_cast<std::size_t>(a.regel)].ausloeserPlatz};
+}
+
+constexpr std::array<TeilpruefungAusloeser, std::size(REGELPLAETZE)> baueTabelle() {
+    std::array<TeilpruefungAusloeser, std::size(REGELPLAETZE)> tabelle{};
+    for (std::size_t i = 0; i < tabelle.size(); ++i) {
+        const Regelplatz& regel = REGELPLAETZE[i];
+        const Feld& feld = feldVon(regel.anker);
+        tabelle[i] = {feld.nummer, feld.name, vordruckVon(feld.pfad), regel.art, regel.id};
+    }
+    std::sort(tabelle.begin(), tabelle.end(),
+              [](const auto& a, const auto& b) { return reihenfolge(a) < reihenfolge(b); });
+    return tabelle;
+}
+
+constexpr auto TABELLE = baueTabelle();
 
 using Schluessel = std::tuple<int, int>;
 
@@ -29,10 +68,6 @@ struct NachNummerUndArt {
     bool operator()(const Schluessel& a, const TeilpruefungAusloeser& b) const { return a < schluessel(b); }
 };
 
-// The lookup below relies on the table's order.
-static_assert(std::is_sorted(std::begin(TABELLE), std::end(TABELLE),
-                             [](const auto& a, const auto& b) { return schluessel(a) < schluessel(b); }));
-
 } // namespace
 
 std::span<const TeilpruefungAusloeser> alleAusloeser() {
@@ -41,7 +76,7 @@ std::span<const TeilpruefungAusloeser> alleAusloeser() {
 
 std::span<const TeilpruefungAusloeser> ausloeserVon(int nummer, int art) {
     const auto [von, bis] =
-        std::equal_range(std::begin(TABELLE), std::end(TABELLE), Schluessel{nummer, art}, NachNummerUndArt{});
+        std::equal_range(TABELLE.begin(), TABELLE.end(), Schluessel{nummer, art}, NachNummerUndArt{});
     return {von, bis};
 }
 

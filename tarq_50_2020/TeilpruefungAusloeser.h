@@ -7,8 +7,8 @@
 
 namespace tarq_50_2020 {
 
-// One row of the trigger table (TeilpruefungAusloeser.def): a rule that a changed field runs in a
-// partial check.
+// A rule that a changed field runs in a partial check: the rule's anchor field, with its internal
+// number and form from the field table.
 struct TeilpruefungAusloeser {
     // The field's internal number (its position in the field table).
     int nummer;
@@ -19,7 +19,8 @@ struct TeilpruefungAusloeser {
     RegelId regel;
 };
 
-// Every row, ordered by number, then kind (errors first), then run order.
+// One per rule, ordered by number, then kind (errors first), then the rule's trigger place.
+// Constant data built at compile time from the rule table and the field table.
 std::span<const TeilpruefungAusloeser> alleAusloeser();
 
 // The rules of the kind that the field with this internal number triggers, in run order; empty

@@ -19,7 +19,7 @@ class Meta_tarq_50_2020;
 // rule id. Every body takes the run's controller (the MainValidatorController of the run, seen as
 // its RuntimeController) and the form index of its caller: {0} or {1} from the rule sequences, the
 // changed occurrence's {instance, row} from a partial check. Bodies are defined in one source file
-// per topic (Regeln<Topic>.cpp).
+// per topic (Regeln<Topic>.cpp, beside the topic's rows in Regeln<Topic>.def).
 //
 // As the runtime's IValidatorIntern it runs the fixed rule sequences of a full run
 // (pruefeAlleRegeln, RegelFolgen.cpp) and the rules of the changed fields in a partial check
@@ -32,7 +32,7 @@ public:
     // The metadata is the caller's and outlives the rule set.
     explicit R_tarq_50_2020(Meta_tarq_50_2020& meta) : meta_(&meta) {}
 
-#define REGEL(id, container, art, anker, nummer, meldung)                                                    \
+#define REGEL(id, ...)                                                                                       \
     void regel_##id(vindelrules_39_0::RuntimeController& ctx, const std::vector<long>& formIndex);
 #include "tarq_50_2020/rules/Regeln.def"
 #undef REGEL

@@ -126,6 +126,12 @@ TemplateListe Regel::liste(std::initializer_list<RtIdentifierTemplate> vorlagen)
     return liste.getVector();
 }
 
+Einzelfeld Regel::einzelfeld(const std::string& name, Muster muster) {
+    RtIdentifierTemplate vorlage = feld(name, muster);
+    TemplateListe alleine = liste({vorlage});
+    return {std::move(vorlage), std::move(alleine)};
+}
+
 void Regel::laufe(Pruefung pruefung, const void* bedingung) {
     if (!aktiv_)
         return;

@@ -84,6 +84,17 @@ struct Regeltexte {
     static const Regeltexte& von(RegelId id);
 };
 
+// One field both as a template and as the one-element list of it, for a body that reads the
+// field's value and asks whether it is given: the body names the field once. It stands for the
+// template where a value or term takes a template, and for the list where a term takes a list.
+struct Einzelfeld {
+    RtIdentifierTemplate vorlage;
+    TemplateListe liste;
+
+    operator const RtIdentifierTemplate&() const { return vorlage; }
+    operator const TemplateListe&() const { return liste; }
+};
+
 // What every rule body shares: it names its rule to the controller, builds its interval, hands
 // out its templates and lists, walks the interval and reports at every state where the body's
 // condition holds, with the anchor, number and message of the rule's table row. A runtime error
@@ -120,6 +131,8 @@ public:
                                 Muster muster = Muster::UEBLICH);
     // One list of templates built before, in the order given.
     static TemplateListe liste(std::initializer_list<RtIdentifierTemplate> vorlagen);
+    // The field's template and the list of it alone.
+    static Einzelfeld einzelfeld(const std::string& name, Muster muster = Muster::UEBLICH);
 
     // ---- The walk ----
 

@@ -9,7 +9,7 @@ constexpr int FEHLER = vindelrules_39_0::Regelart::FEHLER;
 constexpr int HINWEIS = vindelrules_39_0::Regelart::HINWEIS;
 
 constexpr RegelEintrag TABELLE[] = {
-#define REGEL(id, container, art, anker, nummer, meldung)                                                    \
+#define REGEL(id, container, art, anker, nummer, gruppe, platz, ausloeserPlatz, meldung)                     \
     {#id, container "/" #id, art, anker, nummer, meldung},
 #include "tarq_50_2020/rules/Regeln.def"
 #undef REGEL

@@ -9,7 +9,7 @@ namespace tarq_50_2020 {
 // The rules of the module in the order of their table (Regeln.def). Rule bodies name their rule
 // by this id; everything else about the rule comes from its table row.
 enum class RegelId : std::size_t {
-#define REGEL(id, container, art, anker, nummer, meldung) id,
+#define REGEL(id, ...) id,
 #include "tarq_50_2020/rules/Regeln.def"
 #undef REGEL
 };

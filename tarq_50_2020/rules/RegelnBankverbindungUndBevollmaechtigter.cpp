@@ -15,8 +15,7 @@ void R_tarq_50_2020::regel_USt_30610_UN(RuntimeController& ctx, const std::vecto
 
 void R_tarq_50_2020::regel_USt_30612_UN(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30612_UN);
-    static const auto iban = Regel::feld("3201001");
-    static const auto ibanListe = Regel::liste({iban});
+    static const auto iban = Regel::einzelfeld("3201001");
     static const auto bic = Regel::felder({"3201002"});
     // The IBAN's first two characters are the country code, upper case as written; an IBAN shorter
     // than two characters has none.
@@ -25,8 +24,8 @@ void R_tarq_50_2020::regel_USt_30612_UN(RuntimeController& ctx, const std::vecto
         return r.vergleicheString(laenderkennung, land, Vergleich::GLEICH);
     };
     r.pruefe([&](const IterationState& s) {
-        return (r.alleLeer(ibanListe, s) && r.alleBelegt(bic, s)) ||
-               (r.alleBelegt(ibanListe, s) && (ibanAus("CH", s) || ibanAus("SM", s) || ibanAus("MC", s)) &&
+        return (r.alleLeer(iban, s) && r.alleBelegt(bic, s)) ||
+               (r.alleBelegt(iban, s) && (ibanAus("CH", s) || ibanAus("SM", s) || ibanAus("MC", s)) &&
                 r.alleLeer(bic, s));
     });
 }

@@ -16,11 +16,10 @@ void R_tarq_50_2020::regel_USt_30620(RuntimeController& ctx, const std::vector<l
 // Line 157 = lines 152 + 153 + 155 + 156 + 154.
 void R_tarq_50_2020::regel_USt_30630(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30630);
-    static const auto zwischensumme = Regel::feld("3009801");
-    static const auto gegeben = Regel::liste({zwischensumme});
+    static const auto zwischensumme = Regel::einzelfeld("3009801");
     static const auto zeilen = Regel::felder({"3009201", "3009401", "3009501", "3009502", "3009602"});
     r.pruefe([&](const IterationState& s) {
-        if (!(r.alleBelegt(gegeben, s) && r.einerBelegt(zeilen, s)))
+        if (!(r.alleBelegt(zwischensumme, s) && r.einerBelegt(zeilen, s)))
             return false;
         const auto summe = r.summe(zeilen, s);
         return r.vergleiche({r.zahl(zwischensumme, s), summe}, Vergleich::UNGLEICH);
@@ -30,14 +29,13 @@ void R_tarq_50_2020::regel_USt_30630(RuntimeController& ctx, const std::vector<l
 // Line 160 = (line 157 - line 158) - line 159.
 void R_tarq_50_2020::regel_USt_30632(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30632);
-    static const auto verbleibenderBetrag = Regel::feld("3010201");
+    static const auto verbleibenderBetrag = Regel::einzelfeld("3010201");
     static const auto zwischensumme = Regel::feld("3009801");
     static const auto vorsteuer = Regel::feld("3009901");
     static const auto vorsteuerNachtraeglich = Regel::feld("3010001");
-    static const auto gegeben = Regel::liste({verbleibenderBetrag});
     static const auto operanden = Regel::liste({zwischensumme, vorsteuer, vorsteuerNachtraeglich});
     r.pruefe([&](const IterationState& s) {
-        if (!(r.alleBelegt(gegeben, s) && r.einerBelegt(operanden, s)))
+        if (!(r.alleBelegt(verbleibenderBetrag, s) && r.einerBelegt(operanden, s)))
             return false;
         // The operands are read from the last to the first, then subtracted from left to right.
         const auto nachtraeglich = r.zahl(vorsteuerNachtraeglich, s);
@@ -50,11 +48,10 @@ void R_tarq_50_2020::regel_USt_30632(RuntimeController& ctx, const std::vector<l
 // Line 165 = lines 160 + 161 + 162 + 163 + 164.
 void R_tarq_50_2020::regel_USt_30634(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30634);
-    static const auto umsatzsteuer = Regel::feld("3010601");
-    static const auto gegeben = Regel::liste({umsatzsteuer});
+    static const auto umsatzsteuer = Regel::einzelfeld("3010601");
     static const auto zeilen = Regel::felder({"3010201", "3009701", "3010301", "3010401", "3010501"});
     r.pruefe([&](const IterationState& s) {
-        if (!(r.alleBelegt(gegeben, s) && r.einerBelegt(zeilen, s)))
+        if (!(r.alleBelegt(umsatzsteuer, s) && r.einerBelegt(zeilen, s)))
             return false;
         const auto summe = r.summe(zeilen, s);
         return r.vergleiche({r.zahl(umsatzsteuer, s), summe}, Vergleich::UNGLEICH);
@@ -64,13 +61,12 @@ void R_tarq_50_2020::regel_USt_30634(RuntimeController& ctx, const std::vector<l
 // Line 167 = line 165 - line 166, within 10 euros.
 void R_tarq_50_2020::regel_USt_30636(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30636);
-    static const auto verbleibendeUmsatzsteuer = Regel::feld("3011101");
+    static const auto verbleibendeUmsatzsteuer = Regel::einzelfeld("3011101");
     static const auto umsatzsteuer = Regel::feld("3010601");
     static const auto anrechenbar = Regel::feld("3010602");
-    static const auto gegeben = Regel::liste({verbleibendeUmsatzsteuer});
     static const auto operanden = Regel::liste({umsatzsteuer, anrechenbar});
     r.pruefe([&](const IterationState& s) {
-        if (!(r.alleBelegt(gegeben, s) && r.einerBelegt(operanden, s)))
+        if (!(r.alleBelegt(verbleibendeUmsatzsteuer, s) && r.einerBelegt(operanden, s)))
             return false;
         const auto abzug = r.zahl(anrechenbar, s);
         const auto differenz = r.zahl(umsatzsteuer, s) - abzug;
@@ -81,13 +77,12 @@ void R_tarq_50_2020::regel_USt_30636(RuntimeController& ctx, const std::vector<l
 // Line 169 = line 167 - line 168.
 void R_tarq_50_2020::regel_USt_30638(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30638);
-    static const auto abschlusszahlung = Regel::feld("3011401");
+    static const auto abschlusszahlung = Regel::einzelfeld("3011401");
     static const auto verbleibendeUmsatzsteuer = Regel::feld("3011101");
     static const auto vorauszahlungssoll = Regel::feld("3011301");
-    static const auto gegeben = Regel::liste({abschlusszahlung});
     static const auto operanden = Regel::liste({verbleibendeUmsatzsteuer, vorauszahlungssoll});
     r.pruefe([&](const IterationState& s) {
-        if (!(r.alleBelegt(gegeben, s) && r.einerBelegt(operanden, s)))
+        if (!(r.alleBelegt(abschlusszahlung, s) && r.einerBelegt(operanden, s)))
             return false;
         const auto soll = r.zahl(vorauszahlungssoll, s);
         const auto differenz = r.zahl(verbleibendeUmsatzsteuer, s) - soll;

@@ -40,12 +40,11 @@ void R_tarq_50_2020::regel_USt_30909(RuntimeController& ctx, const std::vector<l
 // A remaining amount of 0 needs no lines 165 and 166.
 void R_tarq_50_2020::regel_USt_30910(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30910);
-    static const auto verbleibendeVorlage = Regel::feld("3011101");
-    static const auto verbleibend = Regel::liste({verbleibendeVorlage});
+    static const auto verbleibend = Regel::einzelfeld("3011101");
     static const auto zeilen165und166 = Regel::felder({"3010601", "3010602"});
     r.pruefe([&](const IterationState& s) {
         return r.alleBelegt(verbleibend, s) &&
-               r.vergleiche({r.zahl(verbleibendeVorlage, s), konstante("0")}, Vergleich::UNGLEICH) &&
+               r.vergleiche({r.zahl(verbleibend, s), konstante("0")}, Vergleich::UNGLEICH) &&
                r.alleLeer(zeilen165und166, s);
     });
 }

@@ -31,12 +31,11 @@ void R_tarq_50_2020::regel_USt_30807(RuntimeController& ctx, const std::vector<l
 // Line 106 against lines 38 and 41.
 void R_tarq_50_2020::regel_USt_30808(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30808);
-    static const auto versandhandelListe = Regel::felder({"3105501"});
-    static const auto versandhandel = Regel::feld("3105501");
+    static const auto versandhandel = Regel::einzelfeld("3105501");
     static const auto umsaetze = kleinunternehmer();
     static const auto lieferungen19Und7 = Regel::felder({"3003303", "3004401"});
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(versandhandelListe, s) &&
+        return r.alleBelegt(versandhandel, s) &&
                betragVergleichtMit(r, versandhandel, s, "0", Vergleich::UNGLEICH) &&
                r.alleLeer(umsaetze, s) &&
                r.vergleiche({r.summe(lieferungen19Und7, s), r.zahl(versandhandel, s)}, Vergleich::KLEINER);
@@ -45,23 +44,20 @@ void R_tarq_50_2020::regel_USt_30808(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30809(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30809);
-    static const auto inlandListe = Regel::felder({"3105101"});
-    static const auto inland = Regel::feld("3105101");
+    static const auto inland = Regel::einzelfeld("3105101");
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(inlandListe, s) &&
-               betragVergleichtMit(r, inland, s, "10000", Vergleich::GROESSER);
+        return r.alleBelegt(inland, s) && betragVergleichtMit(r, inland, s, "10000", Vergleich::GROESSER);
     });
 }
 
 // Line 109 up to the threshold against lines 38 and 40.
 void R_tarq_50_2020::regel_USt_30810(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30810);
-    static const auto inlandListe = Regel::felder({"3105101"});
-    static const auto inland = Regel::feld("3105101");
+    static const auto inland = Regel::einzelfeld("3105101");
     static const auto umsaetze = kleinunternehmer();
     static const auto leistungen19 = Regel::felder({"3003303", "3003505"});
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(inlandListe, s) && betragVergleichtMit(r, inland, s, "0", Vergleich::UNGLEICH) &&
+        return r.alleBelegt(inland, s) && betragVergleichtMit(r, inland, s, "0", Vergleich::UNGLEICH) &&
                betragVergleichtMit(r, inland, s, "10000", Vergleich::KLEINER_GLEICH) &&
                r.alleLeer(umsaetze, s) &&
                r.vergleiche({r.summe(leistungen19, s), r.zahl(inland, s)}, Vergleich::KLEINER);
@@ -73,12 +69,11 @@ void R_tarq_50_2020::regel_USt_30810(RuntimeController& ctx, const std::vector<l
 // larger, and every positive amount of line 109 is hinted at.
 void R_tarq_50_2020::regel_USt_30811(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30811);
-    static const auto inlandListe = Regel::felder({"3105101"});
-    static const auto inland = Regel::feld("3105101");
+    static const auto inland = Regel::einzelfeld("3105101");
     static const auto umsaetze = kleinunternehmer();
     static const auto umsatz2020 = Regel::feld("3002401");
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(inlandListe, s) && betragVergleichtMit(r, inland, s, "0", Vergleich::UNGLEICH) &&
+        return r.alleBelegt(inland, s) && betragVergleichtMit(r, inland, s, "0", Vergleich::UNGLEICH) &&
                betragVergleichtMit(r, inland, s, "10000", Vergleich::KLEINER_GLEICH) &&
                r.einerBelegt(umsaetze, s) &&
                r.vergleiche({r.zahl(umsatz2020, s), r.zahl(inland, s)}, Vergleich::KLEINER);
@@ -87,23 +82,19 @@ void R_tarq_50_2020::regel_USt_30811(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30812(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30812);
-    static const auto auslandListe = Regel::felder({"3105102"});
-    static const auto ausland = Regel::feld("3105102");
+    static const auto ausland = Regel::einzelfeld("3105102");
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(auslandListe, s) &&
-               betragVergleichtMit(r, ausland, s, "10000", Vergleich::GROESSER);
+        return r.alleBelegt(ausland, s) && betragVergleichtMit(r, ausland, s, "10000", Vergleich::GROESSER);
     });
 }
 
 void R_tarq_50_2020::regel_USt_30813(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30813);
-    static const auto inlandListe = Regel::felder({"3105101"});
-    static const auto auslandListe = Regel::felder({"3105102"});
-    static const auto inland = Regel::feld("3105101");
-    static const auto ausland = Regel::feld("3105102");
+    static const auto inland = Regel::einzelfeld("3105101");
+    static const auto ausland = Regel::einzelfeld("3105102");
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(inlandListe, s) && betragVergleichtMit(r, inland, s, "0", Vergleich::UNGLEICH) &&
-               r.alleBelegt(auslandListe, s) && betragVergleichtMit(r, ausland, s, "0", Vergleich::UNGLEICH);
+        return r.alleBelegt(inland, s) && betragVergleichtMit(r, inland, s, "0", Vergleich::UNGLEICH) &&
+               r.alleBelegt(ausland, s) && betragVergleichtMit(r, ausland, s, "0", Vergleich::UNGLEICH);
     });
 }
 
@@ -111,12 +102,11 @@ void R_tarq_50_2020::regel_USt_30813(RuntimeController& ctx, const std::vector<l
 // 109, an empty turnover of 2020 reads as 0 that may be larger.
 void R_tarq_50_2020::regel_USt_30814(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30814);
-    static const auto versandhandelListe = Regel::felder({"3105501"});
-    static const auto versandhandel = Regel::feld("3105501");
+    static const auto versandhandel = Regel::einzelfeld("3105501");
     static const auto umsaetze = kleinunternehmer();
     static const auto umsatz2020 = Regel::feld("3002401");
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(versandhandelListe, s) &&
+        return r.alleBelegt(versandhandel, s) &&
                betragVergleichtMit(r, versandhandel, s, "0", Vergleich::UNGLEICH) &&
                r.einerBelegt(umsaetze, s) &&
                r.vergleiche({r.zahl(umsatz2020, s), r.zahl(versandhandel, s)}, Vergleich::KLEINER);

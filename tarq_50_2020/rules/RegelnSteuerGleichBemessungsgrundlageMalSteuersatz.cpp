@@ -8,18 +8,15 @@ namespace tarq_50_2020 {
 
 namespace {
 
-// The tax field and the base field of one line, the lists that ask whether each is given, and the
-// line's rate. Every body builds its line once, on its first run.
+// The tax field and the base field of one line and the line's rate. Every body builds its line
+// once, on its first run.
 struct SteuerUndBasis {
     SteuerUndBasis(const char* steuerFeld, const char* basisFeld, const char* steuersatz)
-        : steuer(Regel::feld(steuerFeld)), basis(Regel::feld(basisFeld)),
-          steuerGegeben(Regel::liste({steuer})), basisGegeben(Regel::liste({basis})),
+        : steuer(Regel::einzelfeld(steuerFeld)), basis(Regel::einzelfeld(basisFeld)),
           satz(konstante(steuersatz)) {}
 
-    RtIdentifierTemplate steuer;
-    RtIdentifierTemplate basis;
-    TemplateListe steuerGegeben;
-    TemplateListe basisGegeben;
+    Einzelfeld steuer;
+    Einzelfeld basis;
     QOVRationalNumber satz;
 };
 
@@ -29,7 +26,7 @@ struct SteuerUndBasis {
 void steuerGleichBasisMalSatz(RuntimeController& ctx, RegelId id, const SteuerUndBasis& zeile) {
     Regel r(ctx, id);
     r.pruefe([&](const IterationState& s) {
-        if (!(r.alleBelegt(zeile.steuerGegeben, s) && r.alleBelegt(zeile.basisGegeben, s)))
+        if (!(r.alleBelegt(zeile.steuer, s) && r.alleBelegt(zeile.basis, s)))
             return false;
         const auto bemessungsgrundlage = r.zahl(zeile.basis, s);
         const auto sollSteuer = zeile.satz * bemessungsgrundlage;

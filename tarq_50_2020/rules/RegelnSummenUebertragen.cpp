@@ -26,109 +26,82 @@ void R_tarq_50_2020::regel_USt_30225(RuntimeController& ctx, const std::vector<l
 
 void R_tarq_50_2020::regel_USt_30232(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30232);
-    static const auto zeile = Regel::feld("3009201");
-    static const auto summe = Regel::feld("3006001");
-    static const auto zeileListe = Regel::liste({zeile});
-    static const auto summeListe = Regel::liste({summe});
+    static const auto zeile = Regel::einzelfeld("3009201");
+    static const auto summe = Regel::einzelfeld("3006001");
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
-               weichtVonDerSummeAb(r, zeile, summe, s);
+        return r.alleBelegt(zeile, s) && r.alleBelegt(summe, s) && weichtVonDerSummeAb(r, zeile, summe, s);
     });
 }
 
 void R_tarq_50_2020::regel_USt_30240(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30240);
-    static const auto zeile = Regel::feld("3009901");
-    static const auto summe = Regel::feld("3006901");
-    static const auto zeileListe = Regel::liste({zeile});
-    static const auto summeListe = Regel::liste({summe});
+    static const auto zeile = Regel::einzelfeld("3009901");
+    static const auto summe = Regel::einzelfeld("3006901");
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
-               weichtVonDerSummeAb(r, zeile, summe, s);
+        return r.alleBelegt(zeile, s) && r.alleBelegt(summe, s) && weichtVonDerSummeAb(r, zeile, summe, s);
     });
 }
 
 void R_tarq_50_2020::regel_USt_30250(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30250);
-    static const auto zeile = Regel::feld("3010001");
-    static const auto summe = Regel::feld("3008901");
-    static const auto zeileListe = Regel::liste({zeile});
-    static const auto summeListe = Regel::liste({summe});
+    static const auto zeile = Regel::einzelfeld("3010001");
+    static const auto summe = Regel::einzelfeld("3008901");
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
-               weichtVonDerSummeAb(r, zeile, summe, s);
+        return r.alleBelegt(zeile, s) && r.alleBelegt(summe, s) && weichtVonDerSummeAb(r, zeile, summe, s);
     });
 }
 
 void R_tarq_50_2020::regel_USt_30260(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30260);
-    static const auto zeile = Regel::feld("3009701");
-    static const auto summe = Regel::feld("3008902");
-    static const auto zeileListe = Regel::liste({zeile});
-    static const auto summeListe = Regel::liste({summe});
+    static const auto zeile = Regel::einzelfeld("3009701");
+    static const auto summe = Regel::einzelfeld("3008902");
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
-               weichtVonDerSummeAb(r, zeile, summe, s);
+        return r.alleBelegt(zeile, s) && r.alleBelegt(summe, s) && weichtVonDerSummeAb(r, zeile, summe, s);
     });
 }
 
 void R_tarq_50_2020::regel_USt_30270(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30270);
-    static const auto zeile = Regel::feld("3009401");
-    static const auto summe = Regel::feld("3101501");
-    static const auto zeileListe = Regel::liste({zeile});
-    static const auto summeListe = Regel::liste({summe});
+    static const auto zeile = Regel::einzelfeld("3009401");
+    static const auto summe = Regel::einzelfeld("3101501");
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
-               weichtVonDerSummeAb(r, zeile, summe, s);
+        return r.alleBelegt(zeile, s) && r.alleBelegt(summe, s) && weichtVonDerSummeAb(r, zeile, summe, s);
     });
 }
 
 void R_tarq_50_2020::regel_USt_30280(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30280);
-    static const auto zeile = Regel::feld("3009501");
-    static const auto summe = Regel::feld("3102401");
-    static const auto zeileListe = Regel::liste({zeile});
-    static const auto summeListe = Regel::liste({summe});
+    static const auto zeile = Regel::einzelfeld("3009501");
+    static const auto summe = Regel::einzelfeld("3102401");
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
-               weichtVonDerSummeAb(r, zeile, summe, s);
+        return r.alleBelegt(zeile, s) && r.alleBelegt(summe, s) && weichtVonDerSummeAb(r, zeile, summe, s);
     });
 }
 
 void R_tarq_50_2020::regel_USt_30283(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30283);
-    static const auto zeile = Regel::feld("3009502");
-    static const auto summe = Regel::feld("3102601");
-    static const auto zeileListe = Regel::liste({zeile});
-    static const auto summeListe = Regel::liste({summe});
+    static const auto zeile = Regel::einzelfeld("3009502");
+    static const auto summe = Regel::einzelfeld("3102601");
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
-               weichtVonDerSummeAb(r, zeile, summe, s);
+        return r.alleBelegt(zeile, s) && r.alleBelegt(summe, s) && weichtVonDerSummeAb(r, zeile, summe, s);
     });
 }
 
 void R_tarq_50_2020::regel_USt_30311(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30311);
-    static const auto zeile = Regel::feld("3009602");
-    static const auto summe = Regel::feld("3102904");
-    static const auto zeileListe = Regel::liste({zeile});
-    static const auto summeListe = Regel::liste({summe});
+    static const auto zeile = Regel::einzelfeld("3009602");
+    static const auto summe = Regel::einzelfeld("3102904");
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
-               weichtVonDerSummeAb(r, zeile, summe, s);
+        return r.alleBelegt(zeile, s) && r.alleBelegt(summe, s) && weichtVonDerSummeAb(r, zeile, summe, s);
     });
 }
 
 void R_tarq_50_2020::regel_USt_30313(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30313);
-    static const auto zeile = Regel::feld("3010602");
-    static const auto summe = Regel::feld("3202102");
-    static const auto zeileListe = Regel::liste({zeile});
-    static const auto summeListe = Regel::liste({summe});
+    static const auto zeile = Regel::einzelfeld("3010602");
+    static const auto summe = Regel::einzelfeld("3202102");
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(zeileListe, s) && r.alleBelegt(summeListe, s) &&
-               weichtVonDerSummeAb(r, zeile, summe, s);
+        return r.alleBelegt(zeile, s) && r.alleBelegt(summe, s) && weichtVonDerSummeAb(r, zeile, summe, s);
     });
 }
 

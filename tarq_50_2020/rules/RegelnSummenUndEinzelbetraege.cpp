@@ -27,125 +27,113 @@ bool weichtVomEinzelbetragAb(const Regel& r, const RtIdentifierTemplate& summe,
 
 void R_tarq_50_2020::regel_USt_30314(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30314);
-    static const auto summe = Regel::feld("3006001");
+    static const auto summe = Regel::einzelfeld("3006001");
     static const auto einzelbetraege =
         Regel::felder({"3003304", "3003406", "3003506", "3004402", "3003704", "3003804", "3005002", "3005302",
                        "3005004", "3005702", "3102901", "3005901"});
-    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
+        return r.alleBelegt(summe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
     });
 }
 
 void R_tarq_50_2020::regel_USt_30317(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30317);
-    static const auto summe = Regel::feld("3006901");
+    static const auto summe = Regel::einzelfeld("3006901");
     static const auto einzelbetraege = Regel::felder(
         {"3006201", "3006301", "3006401", "3006503", "3006502", "3006501", "3006601", "3006701", "3006801"});
-    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
+        return r.alleBelegt(summe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
     });
 }
 
 void R_tarq_50_2020::regel_USt_30321(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30321);
-    static const auto summe = Regel::feld("3008901");
+    static const auto summe = Regel::einzelfeld("3008901");
     static const auto einzelbetraege = Regel::felder({"3008701", "3008801", "3008803"});
-    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
+        return r.alleBelegt(summe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
     });
 }
 
 void R_tarq_50_2020::regel_USt_30331(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30331);
-    static const auto summe = Regel::feld("3008902");
+    static const auto summe = Regel::einzelfeld("3008902");
     static const auto einzelbetraege = Regel::felder({"3008702", "3008802", "3008804"});
-    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
+        return r.alleBelegt(summe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
     });
 }
 
 void R_tarq_50_2020::regel_USt_30342(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30342);
-    static const auto summe = Regel::feld("3101501");
+    static const auto summe = Regel::einzelfeld("3101501");
     static const auto einzelbetraege = Regel::felder({"3100903", "3101302", "3101304", "3101402"});
-    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
+        return r.alleBelegt(summe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
     });
 }
 
 void R_tarq_50_2020::regel_USt_30345(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30345);
-    static const auto summe = Regel::feld("3104201");
+    static const auto summe = Regel::einzelfeld("3104201");
     static const auto einzelbetraege = Regel::felder({"3103801", "3103902", "3104001", "3104101"});
-    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
+        return r.alleBelegt(summe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
     });
 }
 
 void R_tarq_50_2020::regel_USt_30346(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30346);
-    static const auto summe = Regel::feld("3104601");
+    static const auto summe = Regel::einzelfeld("3104601");
     static const auto einzelbetraege = Regel::felder({"3104401", "3104502"});
-    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
+        return r.alleBelegt(summe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
     });
 }
 
 void R_tarq_50_2020::regel_USt_30348_UN(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30348_UN);
-    static const auto summe = Regel::feld("3202102");
+    static const auto summe = Regel::einzelfeld("3202102");
     static const auto einzelbetraege = Regel::felder({"3201902", "3202002"});
-    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
+        return r.alleBelegt(summe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
     });
 }
 
 void R_tarq_50_2020::regel_USt_30354(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30354);
-    static const auto summe = Regel::feld("3102904");
-    static const auto einzelbetrag = Regel::feld("3102805");
-    static const auto summeListe = Regel::liste({summe});
-    static const auto einzelbetragListe = Regel::liste({einzelbetrag});
+    static const auto summe = Regel::einzelfeld("3102904");
+    static const auto einzelbetrag = Regel::einzelfeld("3102805");
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(summeListe, s) && r.alleBelegt(einzelbetragListe, s) &&
+        return r.alleBelegt(summe, s) && r.alleBelegt(einzelbetrag, s) &&
                weichtVomEinzelbetragAb(r, summe, einzelbetrag, s);
     });
 }
 
 void R_tarq_50_2020::regel_USt_30356(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30356);
-    static const auto summe = Regel::feld("3102401");
+    static const auto summe = Regel::einzelfeld("3102401");
     static const auto einzelbetraege = Regel::felder({"3101702", "3102302", "3102304"});
-    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
+        return r.alleBelegt(summe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
     });
 }
 
 void R_tarq_50_2020::regel_USt_30358(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30358);
-    static const auto summe = Regel::feld("3102601");
+    static const auto summe = Regel::einzelfeld("3102601");
     static const auto einzelbetraege = Regel::felder({"3102206", "3102308", "3102504"});
-    static const auto summeListe = Regel::liste({summe});
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(summeListe, s) && r.einerBelegt(einzelbetraege, s) &&
+        return r.alleBelegt(summe, s) && r.einerBelegt(einzelbetraege, s) &&
                weichtVonDenEinzelbetraegenAb(r, summe, einzelbetraege, s);
     });
 }

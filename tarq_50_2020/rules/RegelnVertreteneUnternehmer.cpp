@@ -20,11 +20,10 @@ void R_tarq_50_2020::regel_USt_2020_31001_FV(RuntimeController& ctx, const std::
 
 void R_tarq_50_2020::regel_USt_2020_31002_FV(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_2020_31002_FV);
-    static const auto gesamt = Regel::feld("3300301");
-    static const auto gesamtListe = Regel::liste({gesamt});
+    static const auto gesamt = Regel::einzelfeld("3300301");
     static const auto einzelne = Regel::felder({"3300204"}, Muster::ALLE_ZEILEN);
     r.pruefe([&](const IterationState& s) {
-        if (!r.alleBelegt(gesamtListe, s) || !r.einerBelegt(einzelne, s))
+        if (!r.alleBelegt(gesamt, s) || !r.einerBelegt(einzelne, s))
             return false;
         // The sum of the rows is taken before the total is read.
         const auto summeDerZeilen = r.summe(einzelne, s);

@@ -9,9 +9,8 @@ namespace {
 
 // The field is given with a value other than 0; the literal is built afresh, before the field is
 // read.
-bool ungleichNull(const Regel& r, const TemplateListe& liste, const RtIdentifierTemplate& feld,
-                  const IterationState& s) {
-    if (!r.alleBelegt(liste, s))
+bool ungleichNull(const Regel& r, const Einzelfeld& feld, const IterationState& s) {
+    if (!r.alleBelegt(feld, s))
         return false;
     const auto null = konstante("0");
     return r.vergleiche({r.zahl(feld, s), null}, Vergleich::UNGLEICH);
@@ -22,8 +21,8 @@ bool ungleichNull(const Regel& r, const TemplateListe& liste, const RtIdentifier
 void R_tarq_50_2020::regel_USt_30449(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30449);
     // The remaining tax or surplus and the final payment or refund claim.
-    static const auto verbleibend = Regel::feld("3011101");
-    static const auto abschluss = Regel::feld("3011401");
+    static const auto verbleibend = Regel::einzelfeld("3011101");
+    static const auto abschluss = Regel::einzelfeld("3011401");
     static const auto allgemein =
         Regel::liste({Regel::feld("3000601"), Regel::feld("3001701"), Regel::feld("3001401"),
                       Regel::feld("3001402"), Regel::feld("3001501"), Regel::feld("3001801"),
@@ -53,13 +52,10 @@ void R_tarq_50_2020::regel_USt_30449(RuntimeController& ctx, const std::vector<l
          "3106001",
          // annex UN
          "3201101", "3201902", "3202002", "3201901", "3202905"});
-    static const auto verbleibendListe = Regel::liste({verbleibend});
-    static const auto abschlussListe = Regel::liste({abschluss});
     r.pruefe([&](const IterationState& s) {
         // Not both of the remaining tax and the final amount given as 0.
-        const bool nichtBeideNull = ungleichNull(r, verbleibendListe, verbleibend, s) ||
-                                    ungleichNull(r, abschlussListe, abschluss, s) ||
-                                    r.alleLeer(verbleibendListe, s) || r.alleLeer(abschlussListe, s);
+        const bool nichtBeideNull = ungleichNull(r, verbleibend, s) || ungleichNull(r, abschluss, s) ||
+                                    r.alleLeer(verbleibend, s) || r.alleLeer(abschluss, s);
         return nichtBeideNull && r.einerBelegt(allgemein, s) && r.alleLeer(verkennziffert, s);
     });
 }

@@ -80,13 +80,12 @@ void R_tarq_50_2020::regel_Vorsatzdaten_IDEhefrau_nicht_erlaubt_tarq(RuntimeCont
 // so the comparison's right operand comes first, in a statement of its own.
 void R_tarq_50_2020::regel_Vorsatzdaten_Zeitraum_VZ(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, Vorsatzdaten_Zeitraum_VZ);
-    static const auto zeitraumVorlage = Regel::feld("Zeitraum");
-    static const auto zeitraum = Regel::liste({zeitraumVorlage});
+    static const auto zeitraum = Regel::einzelfeld("Zeitraum");
     r.pruefe([&](const IterationState& s) {
         if (!r.alleBelegt(zeitraum, s))
             return false;
         const QOVRationalNumber jahr = konstante(steuerjahr());
-        return r.vergleiche({r.teilStringAlsZahl(zeitraumVorlage, s, 0, 4), jahr}, Vergleich::UNGLEICH);
+        return r.vergleiche({r.teilStringAlsZahl(zeitraum, s, 0, 4), jahr}, Vergleich::UNGLEICH);
     });
 }
 
@@ -96,12 +95,11 @@ void R_tarq_50_2020::regel_Vorsatzdaten_Zeitraum_VZ(RuntimeController& ctx, cons
 void R_tarq_50_2020::regel_Vorsatzdaten_ordNrArt_Steuernummer(RuntimeController& ctx,
                                                               const std::vector<long>&) {
     Regel r(ctx, Vorsatzdaten_ordNrArt_Steuernummer);
-    static const auto ordNrArtVorlage = Regel::feld("ordNrArt");
-    static const auto ordNrArt = Regel::liste({ordNrArtVorlage});
+    static const auto ordNrArt = Regel::einzelfeld("ordNrArt");
     static const auto stNr = Regel::felder({"StNr"});
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(ordNrArt, s) &&
-               r.vergleicheString(r.text(ordNrArtVorlage, s), "S", Vergleich::GLEICH) && r.alleLeer(stNr, s);
+        return r.alleBelegt(ordNrArt, s) && r.vergleicheString(r.text(ordNrArt, s), "S", Vergleich::GLEICH) &&
+               r.alleLeer(stNr, s);
     });
 }
 
@@ -109,12 +107,10 @@ void R_tarq_50_2020::regel_Vorsatzdaten_ordNrArt_Steuernummer(RuntimeController&
 void R_tarq_50_2020::regel_Vorsatzdaten_ordNrArt_NeuaufnahmeStNr(RuntimeController& ctx,
                                                                  const std::vector<long>&) {
     Regel r(ctx, Vorsatzdaten_ordNrArt_NeuaufnahmeStNr);
-    static const auto ordNrArtVorlage = Regel::feld("ordNrArt");
-    static const auto ordNrArt = Regel::liste({ordNrArtVorlage});
+    static const auto ordNrArt = Regel::einzelfeld("ordNrArt");
     static const auto stNr = Regel::felder({"StNr"});
     r.pruefe([&](const IterationState& s) {
-        return r.alleBelegt(ordNrArt, s) &&
-               r.vergleicheString(r.text(ordNrArtVorlage, s), "O", Vergleich::GLEICH) &&
+        return r.alleBelegt(ordNrArt, s) && r.vergleicheString(r.text(ordNrArt, s), "O", Vergleich::GLEICH) &&
                r.alleBelegt(stNr, s);
     });
 }

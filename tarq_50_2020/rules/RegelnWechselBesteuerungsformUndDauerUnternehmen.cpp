@@ -30,8 +30,8 @@ bool steuerVergleichtMitNull(const Regel& r, const RtIdentifierTemplate& steuer,
 void R_tarq_50_2020::regel_USt_30681(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30681);
     static const auto umsaetze = kleinunternehmer();
-    static const auto anzahlungenUndSteuer = Regel::felder({"3102801", "3102901"});
     static const auto steuer = Regel::feld("3102901");
+    static const auto anzahlungenUndSteuer = Regel::liste({Regel::feld("3102801"), steuer});
     r.pruefe([&](const IterationState& s) {
         return r.alleLeer(umsaetze, s) && r.alleBelegt(anzahlungenUndSteuer, s) &&
                steuerVergleichtMitNull(r, steuer, s, Vergleich::GROESSER);
@@ -52,10 +52,9 @@ void R_tarq_50_2020::regel_USt_30683(RuntimeController& ctx, const std::vector<l
     Regel r(ctx, USt_30683);
     static const auto umsaetze = kleinunternehmer();
     static const auto anzahlungen = Regel::felder({"3102801"});
-    static const auto steuerListe = Regel::felder({"3102901"});
-    static const auto steuer = Regel::feld("3102901");
+    static const auto steuer = Regel::einzelfeld("3102901");
     r.pruefe([&](const IterationState& s) {
-        return r.alleLeer(umsaetze, s) && r.alleLeer(anzahlungen, s) && r.alleBelegt(steuerListe, s) &&
+        return r.alleLeer(umsaetze, s) && r.alleLeer(anzahlungen, s) && r.alleBelegt(steuer, s) &&
                steuerVergleichtMitNull(r, steuer, s, Vergleich::KLEINER);
     });
 }
@@ -87,10 +86,9 @@ private:
 // built before the range is read.
 void R_tarq_50_2020::regel_USt_30676(RuntimeController& ctx, const std::vector<long>&) {
     Regel r(ctx, USt_30676);
-    static const auto zeitraumListe = Regel::felder({"3001401"});
-    static const auto zeitraum = Regel::feld("3001401");
+    static const auto zeitraum = Regel::einzelfeld("3001401");
     r.pruefe([&](const IterationState& s) {
-        if (!r.alleBelegt(zeitraumListe, s))
+        if (!r.alleBelegt(zeitraum, s))
             return false;
         static const DatumImSteuerjahr ersterTag(r, "01.01.");
         const QOVDate jahresbeginn = ersterTag.an(r);

@@ -294,6 +294,24 @@ TEST(RegelSchemaVorlagen, FestesVorkommenJedesFeldesIstDasJedesZustands) {
     }
 }
 
+// A field named once in a body stands for its template and its list of one: both are the template
+// of the field and pattern, sharing its fixed occurrence, so the terms and values of a body find
+// what the run keeps for the field whichever of the two they take.
+TEST(RegelSchemaVorlagen, EinzelfeldIstVorlageUndListeDerselbenVorlage) {
+    for (Muster muster : {Muster::UEBLICH, Muster::ZEILE, Muster::ALLE_ZEILEN}) {
+        SCOPED_TRACE(static_cast<int>(muster));
+        const RtIdentifierTemplate erwartet = Regel::feld("3300204", muster);
+        const Einzelfeld feld = Regel::einzelfeld("3300204", muster);
+        const RtIdentifierTemplate& vorlage = feld;
+        const TemplateListe& liste = feld;
+        ASSERT_EQ(liste.size(), 1u);
+        for (const RtIdentifierTemplate* t : {&vorlage, &liste.front()}) {
+            EXPECT_FALSE(*t < erwartet || erwartet < *t);
+            EXPECT_EQ(t->getFestesVorkommen(), erwartet.getFestesVorkommen());
+        }
+    }
+}
+
 // ---- The controller behind a body ----
 
 // A runtime controller that is not the main controller of a run.

@@ -1,5 +1,8 @@
-// The rule table of the module: its size, kinds and the form of every row, and a sample of rows
-// whose messages hold what is easy to get wrong (quotes, placeholders, a very long text).
+// The rule table of the module: the counts of its rules, of the runs and trigger lists built from
+// it, the form of every row, and a sample of rows whose messages hold what is easy to get wrong
+// (quotes, placeholders, a very long text).
+#include "tarq_50_2020/RegelFolgen.h"
+#include "tarq_50_2020/TeilpruefungAusloeser.h"
 #include "tarq_50_2020/rules/RegelTabelle.h"
 
 #include "vindelrules/interfaces/Regelart.h"
@@ -7,17 +10,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tarq_50_2020 {
 namespace {
 
+using vindelrules_39_0::Regelart::ALLE;
 using vindelrules_39_0::Regelart::FEHLER;
 using vindelrules_39_0::Regelart::HINWEIS;
 
-TEST(RegelTabelle, Haelt192RegelnDavon166FehlerUnd26Hinweise) {
+// Every count of the rule set, in one place: the rows and their kinds, the groups of each run,
+// every rule in exactly one list, and every rule on exactly one trigger field. Adding a rule
+// changes these figures and nothing else of the tests.
+TEST(RegelTabelle, ZaehltRegelnLaeufeUndAusloeser) {
     const auto regeln = alleRegeln();
     EXPECT_EQ(regeln.size(), 192u);
     EXPECT_EQ(
@@ -26,6 +36,52 @@ TEST(RegelTabelle, Haelt192RegelnDavon166FehlerUnd26Hinweise) {
     EXPECT_EQ(
         std::count_if(regeln.begin(), regeln.end(), [](const RegelEintrag& e) { return e.art == HINWEIS; }),
         26);
+
+    // Form name (empty: document level) and the number of rules, group by group.
+    using G = std::vector<std::pair<std::string, std::size_t>>;
+    const auto gruppen = [](int regelart) {
+        G liste;
+        for (const RegelGruppe& g : regelLauf(regelart))
+            liste.emplace_back(std::string(g.vordruck), g.regeln.size());
+        return liste;
+    };
+    EXPECT_EQ(gruppen(FEHLER), (G{{"", 24}, {"USt2A", 118}, {"UN", 14}, {"FV", 5}, {"Vorsatzdat", 5}}));
+    EXPECT_EQ(gruppen(HINWEIS), (G{{"", 1}, {"USt2A", 24}, {"UN", 1}}));
+    EXPECT_EQ(gruppen(ALLE), (G{{"", 25}, {"USt2A", 142}, {"UN", 15}, {"FV", 5}, {"Vorsatzdat", 5}}));
+
+    // Both kinds run every rule once, with the kind of its table row.
+    std::map<std::string, int> gesehen;
+    for (int art : {FEHLER, HINWEIS})
+        for (const RegelGruppe& g : regelLauf(art))
+            for (RegelId id : g.regeln) {
+                EXPECT_EQ(regelEintrag(id).art, art) << regelEintrag(id).id;
+                ++gesehen[std::string(regelEintrag(id).id)];
+            }
+    std::size_t alle = 0;
+    for (const RegelGruppe& g : regelLauf(ALLE))
+        alle += g.regeln.size();
+    EXPECT_EQ(alle, 192u);
+    EXPECT_EQ(gesehen.size(), 192u);
+    for (const auto& [id, anzahl] : gesehen)
+        EXPECT_EQ(anzahl, 1) << id;
+
+    // Every rule hangs on exactly one of 98 fields.
+    std::map<std::string, int> proRegel;
+    std::set<int> nummern;
+    int fehler = 0;
+    int hinweise = 0;
+    for (const TeilpruefungAusloeser& a : alleAusloeser()) {
+        ++proRegel[std::string(regelEintrag(a.regel).id)];
+        nummern.insert(a.nummer);
+        EXPECT_EQ(a.art, regelEintrag(a.regel).art) << regelEintrag(a.regel).id;
+        (a.art == FEHLER ? fehler : hinweise)++;
+    }
+    EXPECT_EQ(proRegel.size(), 192u);
+    for (const auto& [id, anzahl] : proRegel)
+        EXPECT_EQ(anzahl, 1) << id;
+    EXPECT_EQ(nummern.size(), 98u);
+    EXPECT_EQ(fehler, 166);
+    EXPECT_EQ(hinweise, 26);
 }
 
 TEST(RegelTabelle, JedeZeileIstVollstaendigUndJedeIdEinmalig) {

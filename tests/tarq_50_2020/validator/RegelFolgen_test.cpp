@@ -1,5 +1,5 @@
-// The fixed rule sequences of a full run against the lists of the rule set: group order, group
-// sizes, the rules at the ends of each list and the hint-before-error order of a run of both kinds.
+// The fixed rule sequences of a full run, built from the rule table: the rules at the ends of each
+// list and the hint-before-error order of a run of both kinds (their sizes: RegelTabelle_test.cpp).
 
 #include "tarq_50_2020/RegelFolgen.h"
 
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,43 +20,11 @@ using vindelrules_39_0::Regelart::ALLE;
 using vindelrules_39_0::Regelart::FEHLER;
 using vindelrules_39_0::Regelart::HINWEIS;
 
-std::vector<std::string> ids(const std::vector<RegelId>& regeln) {
+std::vector<std::string> ids(std::span<const RegelId> regeln) {
     std::vector<std::string> namen;
     for (RegelId id : regeln)
         namen.emplace_back(regelEintrag(id).id);
     return namen;
-}
-
-// Form name (empty: document level) and the number of rules, group by group.
-std::vector<std::pair<std::string, std::size_t>> gruppen(int regelart) {
-    std::vector<std::pair<std::string, std::size_t>> liste;
-    for (const RegelGruppe& g : regelLauf(regelart))
-        liste.emplace_back(std::string(g.vordruck), g.regeln.size());
-    return liste;
-}
-
-TEST(RegelFolgen, GroupsAndTheirSizesPerRuleKind) {
-    using G = std::vector<std::pair<std::string, std::size_t>>;
-    EXPECT_EQ(gruppen(FEHLER), (G{{"", 24}, {"USt2A", 118}, {"UN", 14}, {"FV", 5}, {"Vorsatzdat", 5}}));
-    EXPECT_EQ(gruppen(HINWEIS), (G{{"", 1}, {"USt2A", 24}, {"UN", 1}}));
-    EXPECT_EQ(gruppen(ALLE), (G{{"", 25}, {"USt2A", 142}, {"UN", 15}, {"FV", 5}, {"Vorsatzdat", 5}}));
-}
-
-TEST(RegelFolgen, BothKindsRunEveryRuleOnceWithTheKindOfItsTableRow) {
-    std::map<std::string, int> gesehen;
-    for (int art : {FEHLER, HINWEIS})
-        for (const RegelGruppe& g : regelLauf(art))
-            for (RegelId id : g.regeln) {
-                EXPECT_EQ(regelEintrag(id).art, art) << regelEintrag(id).id;
-                ++gesehen[std::string(regelEintrag(id).id)];
-            }
-    std::size_t alle = 0;
-    for (const RegelGruppe& g : regelLauf(ALLE))
-        alle += g.regeln.size();
-    EXPECT_EQ(alle, 192u);
-    EXPECT_EQ(gesehen.size(), 192u);
-    for (const auto& [id, anzahl] : gesehen)
-        EXPECT_EQ(anzahl, 1) << id;
 }
 
 TEST(RegelFolgen, BothKindsRunPerGroupTheHintListThenTheErrorList) {
@@ -83,14 +52,15 @@ TEST(RegelFolgen, ListEndsAndNeighbours) {
     EXPECT_EQ(ids(fehler[4].regeln).back(), "Vorsatzdaten_ordNrArt_NeuaufnahmeStNr");
     EXPECT_EQ(ids(regelLauf(HINWEIS)[1].regeln).back(), "USt_30936");
 
-    // A run of both kinds: each group's hints come first.
+    // A run of both kinds: each group's hints come first, its first error right after them.
     const auto& alle = regelLauf(ALLE);
+    const auto hinweise = [](std::size_t gruppe) { return regelLauf(HINWEIS)[gruppe].regeln.size(); };
     EXPECT_EQ(ids(alle[0].regeln)[0], "USt_30089");
-    EXPECT_EQ(ids(alle[0].regeln)[1], "USt_30096");
+    EXPECT_EQ(ids(alle[0].regeln)[hinweise(0)], "USt_30096");
     EXPECT_EQ(ids(alle[1].regeln)[0], "USt_30097");
-    EXPECT_EQ(ids(alle[1].regeln)[24], "USt_30675");
+    EXPECT_EQ(ids(alle[1].regeln)[hinweise(1)], "USt_30675");
     EXPECT_EQ(ids(alle[2].regeln)[0], "USt_30684_UN");
-    EXPECT_EQ(ids(alle[2].regeln)[1], "USt_30610_UN");
+    EXPECT_EQ(ids(alle[2].regeln)[hinweise(2)], "USt_30610_UN");
 }
 
 // The UN rules on the presence of the forms run at document level, so they run without the form.

@@ -1,5 +1,6 @@
-// The trigger table of the partial check against the module's field table and rule table: every
-// rule hangs on exactly one field, by that field's internal number.
+// The trigger lists of the partial check, built from the rule table, against the module's field
+// table: each rule by its anchor field's internal number and form, in run order (that every rule
+// hangs on exactly one field: RegelTabelle_test.cpp).
 
 #include "tarq_50_2020/TeilpruefungAusloeser.h"
 
@@ -9,34 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
 #include <string>
+#include <vector>
 
 namespace tarq_50_2020 {
 namespace {
 
 using vindelrules_39_0::Regelart::FEHLER;
 using vindelrules_39_0::Regelart::HINWEIS;
-
-TEST(TeilpruefungAusloeser, EveryRuleHangsOnExactlyOneOfNinetyEightFields) {
-    std::map<std::string, int> proRegel;
-    std::set<int> nummern;
-    int fehler = 0;
-    int hinweise = 0;
-    for (const TeilpruefungAusloeser& a : alleAusloeser()) {
-        ++proRegel[std::string(regelEintrag(a.regel).id)];
-        nummern.insert(a.nummer);
-        EXPECT_EQ(a.art, regelEintrag(a.regel).art) << regelEintrag(a.regel).id;
-        (a.art == FEHLER ? fehler : hinweise)++;
-    }
-    EXPECT_EQ(proRegel.size(), 192u);
-    for (const auto& [id, anzahl] : proRegel)
-        EXPECT_EQ(anzahl, 1) << id;
-    EXPECT_EQ(nummern.size(), 98u);
-    EXPECT_EQ(fehler, 166);
-    EXPECT_EQ(hinweise, 26);
-}
 
 TEST(TeilpruefungAusloeser, NumbersAndFormsAreThoseOfTheFieldTable) {
     const auto& meta = Meta_tarq_50_2020::getInstanz().getMetaDataValidierung();

@@ -6,6 +6,7 @@
 
 #include "tarq_50_2020/RegelFolgen.h"
 #include "tarq_50_2020/VRValidator_tarq_50_2020.h"
+#include "tarq_50_2020/rules/RegelTabelle.h"
 
 #include "vindelrules/formats/ValidierungsModus.h"
 #include "vindelrules/interfaces/Regelart.h"
@@ -49,10 +50,18 @@ std::vector<std::string> mitNullSuffix(std::vector<std::string> ids) {
     return ids;
 }
 
-TEST(VRValidatorVollpruefung, CleanDeclarationRunsAll192RulesInTheirOrderAndGivesNoFinding) {
+// The number of rules of the kind in the rule table (its figures: RegelTabelle_test.cpp).
+std::size_t anzahlRegeln(int regelart) {
+    const auto regeln = alleRegeln();
+    return static_cast<std::size_t>(
+        std::count_if(regeln.begin(), regeln.end(),
+                      [regelart](const RegelEintrag& e) { return regelart == ALLE || e.art == regelart; }));
+}
+
+TEST(VRValidatorVollpruefung, CleanDeclarationRunsEveryRuleInItsOrderAndGivesNoFinding) {
     const Lauf lauf = pruefeAlles(stimmigeErklaerung(), ALLE);
     EXPECT_EQ(lauf.regeln, erwarteterLauf(regelLauf(ALLE)));
-    EXPECT_EQ(lauf.regeln.size(), 192u);
+    EXPECT_EQ(lauf.regeln.size(), anzahlRegeln(ALLE));
     for (const formale_pruefung_test::Befund& b : lauf.ergebnis.befunde)
         ADD_FAILURE() << b.regel << " " << b.id << " auf " << b.feld << ": " << b.text;
 }
@@ -60,7 +69,6 @@ TEST(VRValidatorVollpruefung, CleanDeclarationRunsAll192RulesInTheirOrderAndGive
 struct ArtFall {
     const char* name;
     int regelart;
-    std::size_t anzahl;
 };
 void PrintTo(const ArtFall& f, std::ostream* os) {
     *os << f.name;
@@ -71,13 +79,13 @@ class VRValidatorVollpruefungArt : public ::testing::TestWithParam<ArtFall> {};
 TEST_P(VRValidatorVollpruefungArt, RunsTheRulesOfTheKindInTheirOrder) {
     const Lauf lauf = pruefeAlles(stimmigeErklaerung(), GetParam().regelart);
     EXPECT_EQ(lauf.regeln, erwarteterLauf(regelLauf(GetParam().regelart)));
-    EXPECT_EQ(lauf.regeln.size(), GetParam().anzahl);
+    EXPECT_EQ(lauf.regeln.size(), anzahlRegeln(GetParam().regelart));
     EXPECT_TRUE(lauf.ergebnis.befunde.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Regelarten, VRValidatorVollpruefungArt,
-                         ::testing::Values(ArtFall{"Fehler", FEHLER, 166}, ArtFall{"Hinweis", HINWEIS, 26},
-                                           ArtFall{"Alle", ALLE, 192}),
+                         ::testing::Values(ArtFall{"Fehler", FEHLER}, ArtFall{"Hinweis", HINWEIS},
+                                           ArtFall{"Alle", ALLE}),
                          [](const auto& fall) { return std::string(fall.param.name); });
 
 TEST(VRValidatorVollpruefung, WithoutFormUNItsGroupIsLeftOutButItsDocumentLevelRulesRun) {
@@ -93,8 +101,8 @@ TEST(VRValidatorVollpruefung, WithoutFormUNItsGroupIsLeftOutButItsDocumentLevelR
 }
 
 TEST(VRValidatorVollpruefung, WithoutAnyFormOnlyTheDocumentLevelRulesRun) {
-    EXPECT_EQ(pruefeAlles(MapDaten(), FEHLER).regeln, erwarteterLauf({regelLauf(FEHLER).front()}));
-    EXPECT_EQ(pruefeAlles(MapDaten(), FEHLER).regeln.size(), 24u);
+    EXPECT_EQ(pruefeAlles(MapDaten(), FEHLER).regeln, erwarteterLauf(regelLauf(FEHLER).first(1)));
+    EXPECT_EQ(pruefeAlles(MapDaten(), FEHLER).regeln.size(), regelLauf(FEHLER).front().regeln.size());
     EXPECT_EQ(pruefeAlles(MapDaten(), HINWEIS).regeln, mitNullSuffix({"USt_30089"}));
 }
 

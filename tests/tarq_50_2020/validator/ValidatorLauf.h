@@ -15,6 +15,7 @@
 #include <ostream>
 #include <regex>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -128,7 +129,7 @@ namespace tarq_50_2020::validator_test {
 
 // The rules of a run of the kind as the trace names them: document-level rules with "(0)", rules
 // of form instance 1 without suffix.
-inline std::vector<std::string> erwarteterLauf(const std::vector<RegelGruppe>& gruppen) {
+inline std::vector<std::string> erwarteterLauf(std::span<const RegelGruppe> gruppen) {
     std::vector<std::string> regeln;
     for (const RegelGruppe& g : gruppen)
         for (RegelId id : g.regeln)
