@@ -10,12 +10,13 @@
 #include "tests/support/VollstaendigeEds.h"
 #include "ust/entry/VRValidatorZugang.h"
 #include "ust/service/UStDataProcessingService.h"
+#include "util/xml/ParseSpeicher.h"
+#include "util/xml/SaxSafety.h"
 
 #include <benchmark/benchmark.h>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <sys/resource.h>
@@ -52,15 +53,19 @@ void bereiteHostVor() {
     static Host host;
 }
 
+// The floor: the parser of the module's reader, set up as the reader sets it up (the same
+// features, its memory, the text read where it is) with no-op handlers.
 void bareParse(const std::string& text) {
-    const std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
-    reader->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
-    reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
+    util::xml::ParseSpeicher::Leihe speicher;
+    const std::unique_ptr<xercesc::SAX2XMLReader> reader =
+        util::xml::createDeclarationReader(speicher.speicher());
     xercesc::DefaultHandler handler;
     reader->setContentHandler(&handler);
     reader->setErrorHandler(&handler);
+    reader->setLexicalHandler(&handler);
     xercesc::MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(text.data()), text.size(), "bench",
-                                      false);
+                                      false, &speicher.speicher());
+    quelle.setCopyBufToStream(false);
     reader->parse(quelle);
 }
 
