@@ -1,17 +1,22 @@
 // The module's main job on a fully filled 2020 declaration (read, formal check, every rule, result
 // document) against a bare SAX2 parse of the same text, both from memory; the job on eight
-// threads over the shared validator against one; and the job over 1, 10 and 99 rows of Anlage FV.
+// threads over the shared validator against one; the job over 1, 10 and 99 rows of Anlage FV; and
+// the one-time build of metadata, rule set and validator that every process pays before its first
+// job.
 
 #include "hoststub/StandIn.h"
+#include "tarq_50_2020/Meta_tarq_50_2020.h"
+#include "tarq_50_2020/VRValidator_tarq_50_2020.h"
 #include "tests/support/VollstaendigeEds.h"
 #include "ust/entry/VRValidatorZugang.h"
 #include "ust/service/UStDataProcessingService.h"
+#include "util/xml/ParseSpeicher.h"
+#include "util/xml/SaxSafety.h"
 
 #include <benchmark/benchmark.h>
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
 #include <xercesc/sax2/SAX2XMLReader.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 
 #include <sys/resource.h>
@@ -48,15 +53,19 @@ void bereiteHostVor() {
     static Host host;
 }
 
+// The floor: the parser of the module's reader, set up as the reader sets it up (the same
+// features, its memory, the text read where it is) with no-op handlers.
 void bareParse(const std::string& text) {
-    const std::unique_ptr<xercesc::SAX2XMLReader> reader(xercesc::XMLReaderFactory::createXMLReader());
-    reader->setFeature(xercesc::XMLUni::fgSAX2CoreValidation, false);
-    reader->setFeature(xercesc::XMLUni::fgSAX2CoreNameSpaces, true);
+    util::xml::ParseSpeicher::Leihe speicher;
+    const std::unique_ptr<xercesc::SAX2XMLReader> reader =
+        util::xml::createDeclarationReader(speicher.speicher());
     xercesc::DefaultHandler handler;
     reader->setContentHandler(&handler);
     reader->setErrorHandler(&handler);
+    reader->setLexicalHandler(&handler);
     xercesc::MemBufInputSource quelle(reinterpret_cast<const XMLByte*>(text.data()), text.size(), "bench",
-                                      false);
+                                      false, &speicher.speicher());
+    quelle.setCopyBufToStream(false);
     reader->parse(quelle);
 }
 
@@ -243,5 +252,22 @@ void BM_HauptjobFvZeilen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HauptjobFvZeilen)->ArgName("rows")->Arg(1)->Arg(10)->Arg(99)->Unit(benchmark::kMicrosecond);
+
+// What a fresh process builds before its first job: the metadata from the module's tables, and
+// a validator over it whose first call builds the rule set. The process keeps one of each for its
+// life; this builds new ones every iteration and destroys them outside the figure.
+void BM_EinmaligerAufbau(benchmark::State& state) {
+    for (auto _ : state) {
+        auto meta = std::make_unique<tarq_50_2020::Meta_tarq_50_2020>();
+        auto validator = std::make_unique<tarq_50_2020::VRValidator_tarq_50_2020>(
+            [&meta]() -> vindelrules_39_0::IMetaDatenartVZApp& { return *meta; });
+        benchmark::DoNotOptimize(&validator->getMeta());
+        state.PauseTiming();
+        validator.reset();
+        meta.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_EinmaligerAufbau)->Unit(benchmark::kMillisecond);
 
 } // namespace

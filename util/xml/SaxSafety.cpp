@@ -2,6 +2,7 @@
 
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/DeclHandler.hpp>
+#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/SecurityManager.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
@@ -54,6 +55,18 @@ void applySafeSaxFeatures(SAX2XMLReader& reader) {
     reader.setFeature(XMLUni::fgXercesLoadExternalDTD, false);
     reader.setProperty(XMLUni::fgXercesSecurityManager, &securityManager());
     reader.setDeclarationHandler(&entityDeclarationRefuser());
+}
+
+std::unique_ptr<SAX2XMLReader> createDeclarationReader(MemoryManager& speicher) {
+    std::unique_ptr<SAX2XMLReader> reader(XMLReaderFactory::createXMLReader(&speicher, nullptr));
+    reader->setFeature(XMLUni::fgSAX2CoreValidation, false);
+    reader->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
+    reader->setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
+    reader->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
+    reader->setFeature(XMLUni::fgXercesSchema, false);
+    reader->setFeature(XMLUni::fgXercesLoadSchema, false);
+    applySafeSaxFeatures(*reader);
+    return reader;
 }
 
 } // namespace tarq::util::xml

@@ -9,7 +9,8 @@
 namespace vindelrules_39_0 {
 
 MetaContainer::MetaContainer(const MetaContainerDaten& daten)
-    : eigenschaften_(DEFINIERTE_SCHLUESSEL), pfad_(daten.pfad != nullptr ? daten.pfad : "") {
+    : eigenschaften_(MetaSchluesselMenge::von<DEFINIERTE_SCHLUESSEL>()),
+      pfad_(daten.pfad != nullptr ? daten.pfad : "") {
     name_ = lastPathSegment(pfad_);
     eigenschaften_.setWert(KEY_Name, name_);
     eigenschaften_.setWert(KEY_PfadName, pfad_);

@@ -1,6 +1,7 @@
 #include "vindelrules/meta/MetaDatenartVZApp.h"
 
 #include "vindelrules/common/RuntimeText.h"
+#include "vindelrules/formats/FormatDefinitionFactory.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"
 #include "vindelrules/meta/MetaDataValidierungIntern.h"
 
@@ -34,7 +35,7 @@ MetaDatenartVZApp::MetaDatenartVZApp(const MetaDatenartVZAppDaten& deskriptor,
                                      const MetaFeldDaten* const* feldTabellen,
                                      const MetaRegelDaten* const* regelTabellen,
                                      const MetaContainerDaten* containerTabelle)
-    : eigenschaften_(DEFINIERTE_SCHLUESSEL) {
+    : eigenschaften_(MetaSchluesselMenge::von<DEFINIERTE_SCHLUESSEL>()) {
     quelldatenart_ = deskriptor.quelldatenart != 0;
     zweiteDatenartKennung_ = deskriptor.zweiteDatenartKennung != 0;
     // Throws the calendar's out-of-range exception for years it cannot hold; a
@@ -170,7 +171,7 @@ void MetaDatenartVZApp::baueFelder(const MetaFeldDaten* const* tabellen, bool fe
             if (felderZuPfad_.count(pfad) != 0)
                 throw std::runtime_error("Feld <" + pfad + "> in Regelmenge mehrfach definiert");
 
-            auto feld = std::make_unique<MetaFeld>(*this, *daten);
+            auto feld = std::make_unique<MetaFeld>(*this, *daten, formatVon(*daten));
             const MetaFeld* neu = feld.get();
             felderZuNummer_[neu->getInterneNr()] = neu;
             felderZuUniqueName_[neu->getUniqueName()] = neu;
@@ -189,6 +190,14 @@ void MetaDatenartVZApp::baueFelder(const MetaFeldDaten* const* tabellen, bool fe
                 maxUSB != nullptr ? static_cast<int>(*maxUSB) : ReservierterIndex::KEIN_USB;
             maxZeile_[neu->getUniqueName()] = daten->maxZeile;
         }
+}
+
+// Exceptions of the format factory pass on.
+const IFormatDefinition* MetaDatenartVZApp::formatVon(const MetaFeldDaten& daten) {
+    std::unique_ptr<IFormatDefinition>& format = formatZuDaten_[{daten.formatTyp, daten.formatDaten}];
+    if (format == nullptr)
+        format = erzeugeFormatDefinition(daten.formatTyp, daten.formatDaten);
+    return format.get();
 }
 
 void MetaDatenartVZApp::baueRegeln(const MetaRegelDaten* const* tabellen) {

@@ -16,6 +16,7 @@
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vindelrules_39_0 {
@@ -134,6 +136,7 @@ public:
 private:
     void baueContainer(const MetaContainerDaten* tabelle);
     void baueFelder(const MetaFeldDaten* const* tabellen, bool feldnamenEindeutig);
+    const IFormatDefinition* formatVon(const MetaFeldDaten& daten);
     void baueRegeln(const MetaRegelDaten* const* tabellen);
     void setzeEigenschaften(const MetaDatenartVZAppDaten& deskriptor);
     void pruefeQuelle(const std::string& schluessel) const;
@@ -147,6 +150,10 @@ private:
     // The mapping rule provider of a source data kind; the 2020 VAT module has
     // none, so there the source-data-kind keys always fail their check.
     const IZuordnungsRegelwerk* regelwerk_ = nullptr;
+    // One format per format type and record of the field tables, shared by the fields that name
+    // it: a format is immutable once built.
+    std::map<std::pair<std::int32_t, const FormatDefinitionDaten*>, std::unique_ptr<IFormatDefinition>>
+        formatZuDaten_;
     std::unordered_map<std::string, const IFormatDefinition*> formate_;
     std::unordered_map<std::string, std::unique_ptr<MetaContainer>> containerZuPfad_;
     std::vector<const MetaContainer*> vordrucke_;

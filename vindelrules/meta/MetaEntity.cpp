@@ -2,14 +2,24 @@
 
 #include "vindelrules/common/VindelRulesExceptions.h"
 
+#include <utility>
+
 namespace vindelrules_39_0 {
 
-MetaEntity::MetaEntity(const char* const* schluessel) {
-    for (const char* const* s = schluessel; s != nullptr && *s != nullptr; ++s) {
+MetaSchluesselMenge::MetaSchluesselMenge(const char* const* schluessel) {
+    for (const char* const* s = schluessel; s != nullptr && *s != nullptr; ++s)
         schluessel_.insert(*s);
-        werte_.emplace(*s, boost::any());
-    }
+    plaetze_.reserve(schluessel_.size());
+    for (const std::string& text : schluessel_)
+        plaetze_.emplace(text, plaetze_.size());
 }
+
+MetaEntity::MetaEntity(const char* const* schluessel)
+    : eigeneMenge_(std::make_shared<const MetaSchluesselMenge>(schluessel)), menge_(eigeneMenge_.get()),
+      werte_(menge_->anzahl()) {}
+
+MetaEntity::MetaEntity(const MetaSchluesselMenge& schluessel)
+    : menge_(&schluessel), werte_(schluessel.anzahl()) {}
 
 const std::string& MetaEntity::getName() const {
     static const std::string name = "MetaEntity";
@@ -22,17 +32,25 @@ const boost::any& MetaEntity::leererWert() {
 }
 
 const boost::any& MetaEntity::getWert(const std::string& schluessel) const {
-    const auto it = werte_.find(schluessel);
-    if (it == werte_.end())
+    const boost::any* wert = platz(schluessel);
+    if (wert == nullptr)
         throw SchluesselNichtDefiniertException(schluessel, this);
-    return it->second.empty() ? leererWert() : it->second;
+    return wert->empty() ? leererWert() : *wert;
+}
+
+boost::any& MetaEntity::veraenderbarerPlatz(const std::string& schluessel) {
+    const std::size_t p = menge_->platzVon(schluessel);
+    if (p >= werte_.size())
+        throw SchluesselNichtDefiniertException(schluessel, this);
+    return werte_[p];
 }
 
 void MetaEntity::setWert(const std::string& schluessel, const boost::any& wert) {
-    const auto it = werte_.find(schluessel);
-    if (it == werte_.end())
-        throw SchluesselNichtDefiniertException(schluessel, this);
-    it->second = wert;
+    veraenderbarerPlatz(schluessel) = wert;
+}
+
+void MetaEntity::setWert(const std::string& schluessel, boost::any&& wert) {
+    veraenderbarerPlatz(schluessel) = std::move(wert);
 }
 
 } // namespace vindelrules_39_0

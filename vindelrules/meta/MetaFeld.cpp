@@ -2,7 +2,6 @@
 
 #include "vindelrules/common/RuntimeText.h"
 #include "vindelrules/common/RuntimeUtf8.h"
-#include "vindelrules/formats/FormatDefinitionFactory.h"
 #include "vindelrules/formats/FormatDefinitionString.h"
 #include "vindelrules/meta/MetaDatenartVZApp.h"
 
@@ -60,11 +59,11 @@ const std::string STRING = "String";
 
 } // namespace
 
-MetaFeld::MetaFeld(const MetaDatenartVZApp& modul, const MetaFeldDaten& daten)
-    : modul_(&modul), format_(erzeugeFormatDefinition(daten.formatTyp, daten.formatDaten)),
-      eigenschaften_(DEFINIERTE_SCHLUESSEL), anzahlSbKz_(daten.sbKz != nullptr ? daten.anzahlSbKz : 0),
-      sbKz_(daten.sbKz), pfad_(text(daten.pfad)), uniqueName_(text(daten.uniqueName)),
-      interneNr_(daten.interneNr) {
+MetaFeld::MetaFeld(const MetaDatenartVZApp& modul, const MetaFeldDaten& daten,
+                   const IFormatDefinition* format)
+    : modul_(&modul), format_(format), eigenschaften_(MetaSchluesselMenge::von<DEFINIERTE_SCHLUESSEL>()),
+      anzahlSbKz_(daten.sbKz != nullptr ? daten.anzahlSbKz : 0), sbKz_(daten.sbKz), pfad_(text(daten.pfad)),
+      uniqueName_(text(daten.uniqueName)), interneNr_(daten.interneNr) {
     eigenschaften_.setWert(KEY_Name, lastPathSegment(pfad_));
     eigenschaften_.setWert(KEY_UniqueName, uniqueName_);
     eigenschaften_.setWert(KEY_PfadName, pfad_);
@@ -181,7 +180,7 @@ const boost::any& MetaFeld::getWert(const std::string& schluessel) const {
             boost::call_once(enumerationsLaengenFlag_, [this] { berechneEnumerationsLaengen(); });
             return minimum ? enumerationsMinLaenge_ : enumerationsMaxLaenge_;
         }
-        const auto* text = dynamic_cast<const FormatDefinitionString*>(format_.get());
+        const auto* text = dynamic_cast<const FormatDefinitionString*>(format_);
         if (feldtyp() == STRING && text != nullptr) {
             if (minimum) {
                 boost::call_once(textMinLaengeFlag_,

@@ -46,9 +46,9 @@ using EnumerationKategorien = std::map<std::string, std::map<std::string, std::s
 // answers them.
 class MetaFeld : public IMetaFeld, public MetaFeldSchluessel {
 public:
-    // The format comes from the record's format type and data (null for a type
-    // the format factory does not know); its exceptions pass on.
-    MetaFeld(const MetaDatenartVZApp& modul, const MetaFeldDaten& daten);
+    // format is the module's format of the record's format type and data (null for a type the
+    // format factory does not know); formats are immutable, so fields of one record share one.
+    MetaFeld(const MetaDatenartVZApp& modul, const MetaFeldDaten& daten, const IFormatDefinition* format);
     ~MetaFeld() override;
     MetaFeld(const MetaFeld&) = delete;
     MetaFeld& operator=(const MetaFeld&) = delete;
@@ -76,7 +76,7 @@ public:
                                   bool inAnzeige, const IDefdatenSteuernummer* defdaten) const override;
 
     // Not owned by the caller; null for a field without format.
-    const IFormatDefinition* getFormatDefinition() const { return format_.get(); }
+    const IFormatDefinition* getFormatDefinition() const { return format_; }
     // "MaxIndices" from the containers of the path's prefixes, then "SbKz";
     // called once by the module when all containers exist.
     void initialisiereIndizes(const MetaDatenartVZApp& modul);
@@ -121,7 +121,7 @@ private:
     mutable boost::any sbKzFeld_;
 
     const MetaDatenartVZApp* modul_;
-    std::unique_ptr<IFormatDefinition> format_;
+    const IFormatDefinition* format_;
     MetaEntity eigenschaften_;
     // The property keys the reader, the formal check and the rules ask for every value, with the
     // place of their value in eigenschaften_: a caller that passes the key constant itself is

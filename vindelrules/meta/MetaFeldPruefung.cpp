@@ -218,7 +218,7 @@ boost::any MetaFeld::getWertParams(const std::string& schluessel, const MetaPara
 std::string MetaFeld::transformiereWert(const std::string& wert,
                                         const Darstellungseinstellungen* einstellungen, bool inAnzeige,
                                         const IDefdatenSteuernummer* defdaten) const {
-    const auto* text = dynamic_cast<const FormatDefinitionString*>(format_.get());
+    const auto* text = dynamic_cast<const FormatDefinitionString*>(format_);
     if (text != nullptr && text->getNoValueValidation())
         return wert;
     const DarstellungsInformation darstellung = erzeugeDarstellungsInformation(*this, einstellungen);

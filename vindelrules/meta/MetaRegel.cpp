@@ -47,7 +47,8 @@ std::optional<RtInternalIdentifier> identifierVon(const MetaDatenartVZApp& modul
 } // namespace
 
 MetaRegel::MetaRegel(const MetaDatenartVZApp& modul, const MetaRegelDaten& daten)
-    : eigenschaften_(DEFINIERTE_SCHLUESSEL), name_(text(daten.name)), pfad_(text(daten.pfad)) {
+    : eigenschaften_(MetaSchluesselMenge::von<DEFINIERTE_SCHLUESSEL>()), name_(text(daten.name)),
+      pfad_(text(daten.pfad)) {
     eigenschaften_.setWert(KEY_Name, name_);
     eigenschaften_.setWert(KEY_PfadName, pfad_);
     eigenschaften_.setWert(KEY_Fehlercode, text(daten.fehlercode));

@@ -4,16 +4,17 @@ namespace vindelrules_39_0 {
 
 namespace {
 
-// The key texts of the .def table as the null-terminated array MetaEntity takes.
-const char* const* zuordnungsSchluessel() {
-    static const std::vector<const char*> schluessel = [] {
+// The key texts of the .def table, as one set for every assignment.
+const MetaSchluesselMenge& zuordnungsSchluessel() {
+    static const MetaSchluesselMenge menge([] {
         std::vector<const char*> texte;
         for (const std::string& text : MetaZuordnungSchluessel::konstanten())
             texte.push_back(text.c_str());
         texte.push_back(nullptr);
         return texte;
-    }();
-    return schluessel.data();
+    }()
+                                               .data());
+    return menge;
 }
 
 } // namespace

@@ -6,11 +6,9 @@
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/sax/SAXException.hpp>
-#include <xercesc/sax2/XMLReaderFactory.hpp>
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
-#include <xercesc/util/XMLUni.hpp>
 
 #include "comp/tarqqov2/daten/QOVNutzdatenListe.h"
 #include "comp/tarqqov2/logging/HostLogger.h"
@@ -109,8 +107,8 @@ int ErklaerungssteuerReader::readErklXmlDaten(QOVErklDaten& daten, bool nds, con
 
     // Before the reader, which works in its memory and must be gone before it.
     tarq::util::xml::ParseSpeicher::Leihe speicher;
-    const std::unique_ptr<SAX2XMLReader> parser(
-        XMLReaderFactory::createXMLReader(&speicher.speicher(), nullptr));
+    const std::unique_ptr<SAX2XMLReader> parser =
+        tarq::util::xml::createDeclarationReader(speicher.speicher());
     std::unique_ptr<ErklHandler> handler;
     if (nds) {
         handler = std::make_unique<ErklNdsHandler>(&daten, laenge, progress.get(), parser.get());
@@ -120,14 +118,6 @@ int ErklaerungssteuerReader::readErklXmlDaten(QOVErklDaten& daten, bool nds, con
     handler->setMeta(&meta);
     handler->setLogger(logger_);
 
-    parser->setFeature(XMLUni::fgSAX2CoreValidation, false);
-    parser->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);
-    parser->setFeature(XMLUni::fgXercesCalculateSrcOfs, true);
-    parser->setFeature(XMLUni::fgXercesLoadExternalDTD, false);
-    // No schema is looked at, whatever xsi:schemaLocation a document names.
-    parser->setFeature(XMLUni::fgXercesSchema, false);
-    parser->setFeature(XMLUni::fgXercesLoadSchema, false);
-    tarq::util::xml::applySafeSaxFeatures(*parser);
     parser->setContentHandler(handler.get());
     parser->setErrorHandler(handler.get());
     // Only to refuse a document type declaration (see ErklHandler::startDTD).
