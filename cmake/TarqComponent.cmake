@@ -119,19 +119,23 @@ function(tarq_warnings target)
 endfunction()
 
 # One test program per test folder: every *_test.cpp of the folder.
-# A folder with its own main.cpp (for instance to initialise Xerces once) links
-# gtest without gtest_main.
+# XERCES gives the program the shared main of tests/support/XercesTestMain.cpp, which
+# initialises Xerces-C once around all tests, as a host does; without it gtest_main runs them.
 #
-#   tarq_test_folder(<name> LINKS <targets...>)
+#   tarq_test_folder(<name> [XERCES] LINKS <targets...>)
 function(tarq_test_folder name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "XERCES" "" "LINKS" ${ARGN})
   file(GLOB _sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(NOT _sources)
     return()
   endif()
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
-    add_executable(${name} ${_sources} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
-    target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock)
+    message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/main.cpp: a test folder takes the shared main "
+                        "with tarq_test_folder(${name} XERCES ...) instead of a main of its own")
+  endif()
+  if(ARG_XERCES)
+    add_executable(${name} ${_sources} ${PROJECT_SOURCE_DIR}/tests/support/XercesTestMain.cpp)
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS} XercesC::XercesC GTest::gtest GTest::gmock)
   else()
     add_executable(${name} ${_sources})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest_main GTest::gmock)

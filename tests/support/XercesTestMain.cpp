@@ -2,8 +2,8 @@
 
 #include <xercesc/util/PlatformUtils.hpp>
 
-// The library never initialises Xerces-C itself: the host does, once per process.
-// The test program plays the host.
+// The libraries under test never initialise Xerces-C themselves: the host does, once per
+// process. The test program plays the host.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     xercesc::XMLPlatformUtils::Initialize();
