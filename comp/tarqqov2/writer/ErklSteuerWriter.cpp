@@ -36,8 +36,8 @@ using ModulSchluessel = vindelrules_39_0::MetaDatenartVZAppSchluessel;
 using FeldSchluessel = vindelrules_39_0::MetaFeldSchluessel;
 using ContainerSchluessel = vindelrules_39_0::MetaContainerSchluessel;
 
-// The Jahressteuererklaerung always carries this version, whatever the block read had.
-constexpr const char* JAHRESSTEUERERKLAERUNG_VERSION = "1";
+// The version of a Jahressteuererklaerung whose block has none: the one the header check accepts.
+constexpr const char* JAHRESSTEUERERKLAERUNG_VERSION = "2";
 
 // One Vordruck of the output: the fields of one Untersachbereich and form instance. Groups are
 // ordered by Untersachbereich, then the form's position in the module's form list, then the
@@ -51,7 +51,12 @@ struct Gruppe {
         return std::tie(usb, position, lfdNr) < std::tie(other.usb, other.position, other.lfdNr);
     }
 };
-using Gruppen = std::map<Gruppe, std::vector<const QOVIdentifier*>>;
+// A field of a group with its metadata, looked up once for grouping and writing.
+struct GruppenFeld {
+    const QOVIdentifier* identifier;
+    const IMetaFeld* feld;
+};
+using Gruppen = std::map<Gruppe, std::vector<GruppenFeld>>;
 
 // What the parts of one write share.
 struct Ausgabe {
@@ -67,14 +72,21 @@ std::string zitiert(const QOVIdentifier& identifier) {
     return "\"" + identifier.getName() + "\"";
 }
 
+// The metadata of the field the identifier names: the field of its last segment, and only when
+// the identifier's path is that field's PfadName. A field read under a number the metadata does
+// not know keeps that number as its path ("x/y/3004401", "/3004401"); written by its last segment
+// alone it would come back as a known field with a value the input never gave it.
 const IMetaFeld& feldMeta(const Ausgabe& a, const QOVIdentifier& identifier) {
     const boost::any antwort =
         a.meta.getWertParams(ModulSchluessel::KEY_MetaFeld, {boost::any(getLetztesSegment(identifier))});
     const auto* feld = boost::any_cast<const IMetaFeld*>(&antwort);
-    if (feld == nullptr || *feld == nullptr) {
-        throw std::runtime_error("Metainformationen für Feld " + zitiert(identifier) + " nicht gefunden");
+    if (feld != nullptr && *feld != nullptr) {
+        const auto* pfad = boost::any_cast<std::string>(&(*feld)->getWert(FeldSchluessel::KEY_PfadName));
+        if (pfad != nullptr && *pfad == identifier.getName()) {
+            return **feld;
+        }
     }
-    return **feld;
+    throw std::runtime_error("Metainformationen für Feld " + zitiert(identifier) + " nicht gefunden");
 }
 
 // Whether the text begins (after blanks) with a number that the timestamp reading can take; a
@@ -110,25 +122,66 @@ std::pair<std::string, std::string> erstellung(const QOVErklDaten& block) {
     return {datum, zeit};
 }
 
+// A Vorsatz item that is a declaration field is written only when the block holds it: read back,
+// an element or attribute always written would give the field an empty value, which the formal
+// check refuses (feldLeer), where the block had none. An empty value the block holds is written.
+void writeVorsatzAttribut(const Ausgabe& a, const char* name, const std::string& wert) {
+    if (a.block.hasWert(vorsatzIdentifier(name))) {
+        a.xml.writeAttribute(name, wert);
+    }
+}
+
+void writeVorsatzElement(const Ausgabe& a, const char* name, const std::string& wert) {
+    if (a.block.hasWert(vorsatzIdentifier(name))) {
+        a.xml.writeTextElement(a.ns, name, wert);
+    }
+}
+
+// The return-transmission request, when the block has one: the header checks judge a block of
+// version 2 by it, so a text without it would fail them where the block read passed.
+void writeRueckuebermittlung(const Ausgabe& a) {
+    const QOVErklDaten& b = a.block;
+    if (b.getBescheid().empty() && b.getArtRueckuebermittlung().empty() &&
+        b.getSchluesselRueckuebermittlung().empty() && b.getAdresseRueckuebermittlung().empty()) {
+        return;
+    }
+    const bool leer = b.getArtRueckuebermittlung().empty() && b.getSchluesselRueckuebermittlung().empty() &&
+                      b.getAdresseRueckuebermittlung().empty();
+    if (leer) {
+        a.xml.writeEmptyElement(a.ns, "Rueckuebermittlung");
+        a.xml.writeAttribute("bescheid", b.getBescheid());
+        return;
+    }
+    a.xml.writeStartElement(a.ns, "Rueckuebermittlung");
+    a.xml.writeAttribute("bescheid", b.getBescheid());
+    a.xml.writeTextElementIfNotEmpty(a.ns, "ArtRueckuebermittlung", b.getArtRueckuebermittlung());
+    a.xml.writeTextElementIfNotEmpty(a.ns, "SchluesselRueckuebermittlung",
+                                     b.getSchluesselRueckuebermittlung());
+    a.xml.writeTextElementIfNotEmpty(a.ns, "AdresseRueckuebermittlung", b.getAdresseRueckuebermittlung());
+    a.xml.writeEndElement();
+}
+
 void writeVorsatz(const Ausgabe& a) {
     const QOVErklDaten& b = a.block;
     a.xml.writeStartElement(a.ns, "Vorsatz");
-    a.xml.writeAttribute("ordNrArt", b.getOrdNrArt());
-    a.xml.writeAttribute("unterfallart", b.getUnterfallart());
-    a.xml.writeAttribute("vorgang", b.getVorgang());
-    a.xml.writeTextElementIfNotEmpty(a.ns, "StNr", b.getStNr());
-    a.xml.writeTextElementIfNotEmpty(a.ns, "ID", b.getID());
-    a.xml.writeTextElementIfNotEmpty(a.ns, "IDEhefrau", b.getIDEhefrau());
-    a.xml.writeTextElement(a.ns, "Zeitraum", b.getZeitraum());
+    writeVorsatzAttribut(a, "ordNrArt", b.getOrdNrArt());
+    writeVorsatzAttribut(a, "unterfallart", b.getUnterfallart());
+    writeVorsatzAttribut(a, "vorgang", b.getVorgang());
+    writeVorsatzElement(a, "StNr", b.getStNr());
+    writeVorsatzElement(a, "ID", b.getID());
+    writeVorsatzElement(a, "IDEhefrau", b.getIDEhefrau());
+    writeVorsatzElement(a, "Zeitraum", b.getZeitraum());
     const auto [datum, zeit] = erstellung(b);
     a.xml.writeTextElement(a.ns, "Erstelldatum", datum);
     a.xml.writeTextElement(a.ns, "Erstellzeit", zeit);
-    a.xml.writeTextElement(a.ns, "AbsName", b.getAbsName());
-    a.xml.writeTextElement(a.ns, "AbsStr", b.getAbsStr());
-    a.xml.writeTextElement(a.ns, "AbsPlz", b.getAbsPlz());
-    a.xml.writeTextElement(a.ns, "AbsOrt", b.getAbsOrt());
+    writeVorsatzElement(a, "AbsName", b.getAbsName());
+    writeVorsatzElement(a, "AbsStr", b.getAbsStr());
+    writeVorsatzElement(a, "AbsPlz", b.getAbsPlz());
+    writeVorsatzElement(a, "AbsOrt", b.getAbsOrt());
+    // Not declaration fields: an empty element reads back as the empty text the block had.
     a.xml.writeTextElement(a.ns, "Copyright", b.getCopyright());
     a.xml.writeTextElement(a.ns, "TeleNummer", b.getTeleNummer());
+    writeRueckuebermittlung(a);
     a.xml.writeEndElement();
 }
 
@@ -157,8 +210,8 @@ Gruppen gruppiere(const Ausgabe& a) {
             throw std::runtime_error("IIdentifier indices Größe != 2!");
         }
         const IMetaFeld& feld = feldMeta(a, identifier);
-        const std::string vordruck =
-            vordruckVon(boost::any_cast<std::string>(feld.getWert(FeldSchluessel::KEY_PfadName)));
+        // The identifier's path is the field's PfadName.
+        const std::string vordruck = vordruckVon(identifier.getName());
         const auto position = positionen.find(vordruck);
         if (position == positionen.end()) {
             throw std::runtime_error("Vordruck " + vordruck + " für Feld " + zitiert(identifier) +
@@ -169,7 +222,8 @@ Gruppen gruppiere(const Ausgabe& a) {
             continue;
         }
         const std::string& name = umbenannt != a.vordruckNamen.end() ? umbenannt->second : vordruck;
-        gruppen[Gruppe{identifier.getUsb(), position->second, name, indices[0]}].push_back(&identifier);
+        gruppen[Gruppe{identifier.getUsb(), position->second, name, indices[0]}].push_back(
+            {&identifier, &feld});
     }
     return gruppen;
 }
@@ -183,10 +237,9 @@ std::string formatKennzeichen(const IMetaFeld& feld) {
     return text.size() > 1 ? text.substr(0, 1) : text;
 }
 
-void writeFelder(const Ausgabe& a, const Gruppe& gruppe, const std::vector<const QOVIdentifier*>& felder) {
-    for (const QOVIdentifier* identifier : felder) {
-        const IMetaFeld& feld = feldMeta(a, *identifier);
-        const boost::any& transient = feld.getWert(FeldSchluessel::KEY_TransientField);
+void writeFelder(const Ausgabe& a, const Gruppe& gruppe, const std::vector<GruppenFeld>& felder) {
+    for (const auto& [identifier, feld] : felder) {
+        const boost::any& transient = feld->getWert(FeldSchluessel::KEY_TransientField);
         if (transient.empty()) {
             throw std::runtime_error("Nutzdatenfeld-Kennzeichen für Feld " + zitiert(*identifier) +
                                      " nicht gefunden");
@@ -204,13 +257,17 @@ void writeFelder(const Ausgabe& a, const Gruppe& gruppe, const std::vector<const
         } else {
             a.xml.writeEmptyElement(a.ns, "Feld");
         }
-        a.xml.writeAttribute("format", formatKennzeichen(feld));
+        a.xml.writeAttribute("format", formatKennzeichen(*feld));
         a.xml.writeAttribute("index", index);
         a.xml.writeAttribute("nr", getLetztesSegment(*identifier));
         a.xml.writeAttribute("wert", a.block.getWert(*identifier));
         if (mitUsb) {
             a.xml.writeEmptyElement(a.ns, "Kz");
-            a.xml.writeAttribute("usb", util::toString(gruppe.usb));
+            // An Untersachbereich given as -2 is written as such: read back it is the same
+            // occurrence again, not one with an unreadable Untersachbereich.
+            a.xml.writeAttribute(
+                "usb",
+                util::toString(gruppe.usb == QOVIdentifier::EXPLIZIT_KEIN_USB ? KEIN_USB : gruppe.usb));
             a.xml.writeEndElement();
         }
     }
@@ -241,7 +298,8 @@ void writeVordrucke(const Ausgabe& a) {
 int writeJahressteuererklaerung(const Ausgabe& a) {
     try {
         a.xml.writeStartElement(a.ns, "Jahressteuererklaerung");
-        a.xml.writeAttribute("version", JAHRESSTEUERERKLAERUNG_VERSION);
+        const std::string& version = a.block.getVersionsnummerDatensatz();
+        a.xml.writeAttribute("version", version.empty() ? JAHRESSTEUERERKLAERUNG_VERSION : version);
         writeVorsatz(a);
         writeVordrucke(a);
         a.xml.writeEndElement();
