@@ -42,19 +42,29 @@ constexpr const char* JAHRESSTEUERERKLAERUNG_VERSION = "2";
 // One Vordruck of the output: the fields of one Untersachbereich and form instance. Groups are
 // ordered by Untersachbereich, then the form's position in the module's form list, then the
 // form instance; the name takes no part in the order.
+// The occurrences whose Untersachbereich could not be read form groups of their own by its text,
+// after all others: written with that text in the Kz, they read back as the same occurrences with
+// the same text, which the header checks report again.
 struct Gruppe {
     int usb;
     std::size_t position;
     std::string name;
     int lfdNr;
+    // The text of an unreadable Untersachbereich (never empty), else empty.
+    std::string ungueltigerUsb;
     bool operator<(const Gruppe& other) const {
-        return std::tie(usb, position, lfdNr) < std::tie(other.usb, other.position, other.lfdNr);
+        const bool ungueltig = !ungueltigerUsb.empty();
+        const bool andererUngueltig = !other.ungueltigerUsb.empty();
+        return std::tie(ungueltig, usb, ungueltigerUsb, position, lfdNr) <
+               std::tie(andererUngueltig, other.usb, other.ungueltigerUsb, other.position, other.lfdNr);
     }
 };
-// A field of a group with its metadata, looked up once for grouping and writing.
+// A field of a group with its metadata, looked up once for grouping and writing, and its value
+// (empty for an occurrence with an unreadable Untersachbereich, whose value the reader dropped).
 struct GruppenFeld {
     const QOVIdentifier* identifier;
     const IMetaFeld* feld;
+    const std::string* wert;
 };
 using Gruppen = std::map<Gruppe, std::vector<GruppenFeld>>;
 
@@ -204,7 +214,8 @@ Gruppen gruppiere(const Ausgabe& a) {
     }
 
     Gruppen gruppen;
-    for (const auto& [identifier, wert] : a.block.getWerte()) {
+    const auto ordne = [&](const QOVIdentifier& identifier, const std::string& wert,
+                           const std::string& ungueltigerUsb) {
         const std::vector<int>& indices = identifier.getIndices();
         if (indices.size() != 2) {
             throw std::runtime_error("IIdentifier indices Größe != 2!");
@@ -219,11 +230,18 @@ Gruppen gruppiere(const Ausgabe& a) {
         }
         const auto umbenannt = a.vordruckNamen.find(vordruck);
         if (umbenannt != a.vordruckNamen.end() && umbenannt->second.empty()) {
-            continue;
+            return;
         }
         const std::string& name = umbenannt != a.vordruckNamen.end() ? umbenannt->second : vordruck;
-        gruppen[Gruppe{identifier.getUsb(), position->second, name, indices[0]}].push_back(
-            {&identifier, &feld});
+        gruppen[Gruppe{identifier.getUsb(), position->second, name, indices[0], ungueltigerUsb}].push_back(
+            {&identifier, &feld, &wert});
+    };
+    for (const auto& [identifier, wert] : a.block.getWerte()) {
+        ordne(identifier, wert, std::string());
+    }
+    static const std::string ohneWert;
+    for (const auto& [identifier, text] : a.block.getUngueltigeUsbs()) {
+        ordne(identifier, ohneWert, text);
     }
     return gruppen;
 }
@@ -238,7 +256,7 @@ std::string formatKennzeichen(const IMetaFeld& feld) {
 }
 
 void writeFelder(const Ausgabe& a, const Gruppe& gruppe, const std::vector<GruppenFeld>& felder) {
-    for (const auto& [identifier, feld] : felder) {
+    for (const auto& [identifier, feld, wert] : felder) {
         const boost::any& transient = feld->getWert(FeldSchluessel::KEY_TransientField);
         if (transient.empty()) {
             throw std::runtime_error("Nutzdatenfeld-Kennzeichen für Feld " + zitiert(*identifier) +
@@ -251,7 +269,7 @@ void writeFelder(const Ausgabe& a, const Gruppe& gruppe, const std::vector<Grupp
         if (index.size() == 1) {
             index = "0" + index;
         }
-        const bool mitUsb = gruppe.usb != KEIN_USB;
+        const bool mitUsb = gruppe.usb != KEIN_USB || !gruppe.ungueltigerUsb.empty();
         if (mitUsb) {
             a.xml.writeStartElement(a.ns, "Feld");
         } else {
@@ -260,14 +278,14 @@ void writeFelder(const Ausgabe& a, const Gruppe& gruppe, const std::vector<Grupp
         a.xml.writeAttribute("format", formatKennzeichen(*feld));
         a.xml.writeAttribute("index", index);
         a.xml.writeAttribute("nr", getLetztesSegment(*identifier));
-        a.xml.writeAttribute("wert", a.block.getWert(*identifier));
+        a.xml.writeAttribute("wert", *wert);
         if (mitUsb) {
             a.xml.writeEmptyElement(a.ns, "Kz");
             // An Untersachbereich given as -2 is written as such: read back it is the same
             // occurrence again, not one with an unreadable Untersachbereich.
-            a.xml.writeAttribute(
-                "usb",
-                util::toString(gruppe.usb == QOVIdentifier::EXPLIZIT_KEIN_USB ? KEIN_USB : gruppe.usb));
+            const int usb = gruppe.usb == QOVIdentifier::EXPLIZIT_KEIN_USB ? KEIN_USB : gruppe.usb;
+            a.xml.writeAttribute("usb",
+                                 gruppe.ungueltigerUsb.empty() ? util::toString(usb) : gruppe.ungueltigerUsb);
             a.xml.writeEndElement();
         }
     }

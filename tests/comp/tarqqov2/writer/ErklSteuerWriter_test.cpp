@@ -399,5 +399,26 @@ TEST_F(ErklSteuerWriterTest, AnExplicitUntersachbereichMinusTwoReadsBackAsTheSam
     EXPECT_TRUE(block(*nds).getUngueltigeUsbs().empty());
 }
 
+// An occurrence whose Untersachbereich could not be read is written with that text, without its
+// value (which the reader dropped), and reads back as the same occurrence with the same text.
+TEST_F(ErklSteuerWriterTest, AnUnreadableUntersachbereichIsWrittenWithItsTextAndReadsBackAsSuch) {
+    const auto eds = lies(erklaerungstexte::edsMitInhalt(
+                              "<Feld nr=\"3000601\" lfdNr=\"1\" index=\"1\" wert=\"1\"/><Usb nr=\" 1\">"
+                              "<Feld nr=\"3002201\" lfdNr=\"1\" index=\"1\" wert=\"1\"/></Usb>"),
+                          false);
+    ASSERT_EQ(block(*eds).getUngueltigeUsbs().size(), 1u);
+    ASSERT_EQ(schreibe(*eds), 0);
+    EXPECT_NE(eds->ndsXml.find(
+                  "<Feld format=\"J\" index=\"01\" nr=\"3002201\" wert=\"\">\r\n\t\t\t\t\t<Kz usb=\" 1\"/>"),
+              std::string::npos)
+        << eds->ndsXml;
+    const auto nds = lies(eds->ndsXml, true);
+    EXPECT_EQ(block(*nds).getUngueltigeUsbs(), block(*eds).getUngueltigeUsbs());
+    EXPECT_EQ(block(*nds).getWerte().size(), block(*eds).getWerte().size() + 2)
+        << "Erstelldatum, Erstellzeit";
+    ASSERT_EQ(schreibe(*nds), 0);
+    EXPECT_EQ(nds->ndsXml, eds->ndsXml);
+}
+
 } // namespace
 } // namespace tarq::qov2
