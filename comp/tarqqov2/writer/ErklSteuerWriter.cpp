@@ -112,26 +112,6 @@ bool beginntMitZahl(const std::string& text) {
     return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
 }
 
-// Erstelldatum and Erstellzeit as eight and six digits: the block's when it has an
-// Erstelldatum, else the current local date and time.
-std::pair<std::string, std::string> erstellung(const QOVErklDaten& block) {
-    util::TarqDate zeitpunkt;
-    if (!block.getErstelldatum().empty()) {
-        const std::string text = block.getErstelldatum() + block.getErstellzeit();
-        if (!beginntMitZahl(text) || !util::parseTimestamp(text, zeitpunkt)) {
-            throw std::runtime_error(
-                "Erstellzeit ist falsch und kann im ErklSteuerWriter nicht geparst werden");
-        }
-    }
-    char datum[40];
-    char zeit[40];
-    std::snprintf(datum, sizeof datum, "%04d%02d%02d", zeitpunkt.getYear(), zeitpunkt.getMonth(),
-                  zeitpunkt.getDay());
-    std::snprintf(zeit, sizeof zeit, "%02d%02d%02d", zeitpunkt.getHour(), zeitpunkt.getMinute(),
-                  zeitpunkt.getSecond());
-    return {datum, zeit};
-}
-
 // A Vorsatz item that is a declaration field is written only when the block holds it: read back,
 // an element or attribute always written would give the field an empty value, which the formal
 // check refuses (feldLeer), where the block had none. An empty value the block holds is written.
@@ -171,6 +151,33 @@ void writeRueckuebermittlung(const Ausgabe& a) {
     a.xml.writeEndElement();
 }
 
+// Erstelldatum and Erstellzeit: the block's texts when it has an Erstelldatum, which must begin
+// with a timestamp; else the current local date and time as eight and six digits. The block's
+// texts are written as held, not as the timestamp read from them: a text the formal check
+// refuses ("1015", " 20210315") would otherwise come back as one it accepts.
+void writeErstellung(const Ausgabe& a) {
+    const QOVErklDaten& b = a.block;
+    util::TarqDate zeitpunkt;
+    if (!b.getErstelldatum().empty()) {
+        const std::string text = b.getErstelldatum() + b.getErstellzeit();
+        if (!beginntMitZahl(text) || !util::parseTimestamp(text, zeitpunkt)) {
+            throw std::runtime_error(
+                "Erstellzeit ist falsch und kann im ErklSteuerWriter nicht geparst werden");
+        }
+        a.xml.writeTextElement(a.ns, "Erstelldatum", b.getErstelldatum());
+        writeVorsatzElement(a, "Erstellzeit", b.getErstellzeit());
+        return;
+    }
+    char datum[40];
+    char zeit[40];
+    std::snprintf(datum, sizeof datum, "%04d%02d%02d", zeitpunkt.getYear(), zeitpunkt.getMonth(),
+                  zeitpunkt.getDay());
+    std::snprintf(zeit, sizeof zeit, "%02d%02d%02d", zeitpunkt.getHour(), zeitpunkt.getMinute(),
+                  zeitpunkt.getSecond());
+    a.xml.writeTextElement(a.ns, "Erstelldatum", datum);
+    a.xml.writeTextElement(a.ns, "Erstellzeit", zeit);
+}
+
 void writeVorsatz(const Ausgabe& a) {
     const QOVErklDaten& b = a.block;
     a.xml.writeStartElement(a.ns, "Vorsatz");
@@ -181,9 +188,7 @@ void writeVorsatz(const Ausgabe& a) {
     writeVorsatzElement(a, "ID", b.getID());
     writeVorsatzElement(a, "IDEhefrau", b.getIDEhefrau());
     writeVorsatzElement(a, "Zeitraum", b.getZeitraum());
-    const auto [datum, zeit] = erstellung(b);
-    a.xml.writeTextElement(a.ns, "Erstelldatum", datum);
-    a.xml.writeTextElement(a.ns, "Erstellzeit", zeit);
+    writeErstellung(a);
     writeVorsatzElement(a, "AbsName", b.getAbsName());
     writeVorsatzElement(a, "AbsStr", b.getAbsStr());
     writeVorsatzElement(a, "AbsPlz", b.getAbsPlz());

@@ -167,6 +167,17 @@ std::string felderMitUsbUndAlias() {
     return erklaerungstexte::edsText(felder);
 }
 
+// A declaration whose Vorsatz holds the Zeitraum and the given elements.
+std::string vorsatzMit(const std::string& elemente) {
+    return erklaerungstexte::edsText(
+        std::string(erklaerungstexte::nutzdatenHeader) +
+        "<Nutzdaten><Jahressteuererklaerung version=\"2\"><Vorsatz unterfallart=\"50\" "
+        "ordNrArt=\"S\" vorgang=\"01\"><Zeitraum>2020</Zeitraum>" +
+        elemente +
+        "<Rueckuebermittlung bescheid=\"nein\"/></Vorsatz></Jahressteuererklaerung>"
+        "</Nutzdaten>");
+}
+
 std::vector<Fall> faelle() {
     using erklaerungstexte::edsMitInhalt;
     return {
@@ -190,6 +201,10 @@ std::vector<Fall> faelle() {
              "ordNrArt=\"S\" vorgang=\"01\"><Zeitraum>2020</Zeitraum><AbsPlz/>"
              "<Rueckuebermittlung bescheid=\"nein\"/></Vorsatz></Jahressteuererklaerung>"
              "</Nutzdaten>"),
+         Verlust::KEINER},
+        {"ErstelldatumOhneErstellzeit", vorsatzMit("<Erstelldatum>20210315</Erstelldatum>"), Verlust::KEINER},
+        {"ErstelldatumMitBlank",
+         vorsatzMit("<Erstelldatum> 20210315</Erstelldatum><Erstellzeit>1015</Erstellzeit>"),
          Verlust::KEINER},
         {"UsbMinusZwei",
          edsMitInhalt("<Usb nr=\"-2\"><Feld nr=\"3002201\" lfdNr=\"1\" index=\"1\" wert=\"1\"/></Usb>"),

@@ -209,6 +209,28 @@ TEST_F(ErklSteuerWriterTest, WithoutErstelldatumTheCurrentLocalTimeIsWritten) {
     EXPECT_NE(treffer[2].str(), "235959");
 }
 
+// The block's Erstelldatum and Erstellzeit are written as held, not as the timestamp read from
+// them: "2021" would otherwise become "20210000" and "1015" the valid "101500". An Erstellzeit the
+// block does not hold is not made up.
+TEST_F(ErklSteuerWriterTest, ErstelldatumAndErstellzeitAreWrittenAsHeld) {
+    auto b = beispielBlock();
+    b->setErstelldatum("2021");
+    b->setErstellzeit("1015");
+    auto request = requestMit(std::move(b));
+    ASSERT_EQ(schreibe(*request), 0);
+    EXPECT_NE(
+        request->ndsXml.find("<Erstelldatum>2021</Erstelldatum>\r\n\t\t\t\t<Erstellzeit>1015</Erstellzeit>"),
+        std::string::npos)
+        << request->ndsXml;
+
+    auto ohneZeit = std::make_unique<QOVErklDaten>();
+    ohneZeit->setErstelldatum("20210315");
+    auto zweiter = requestMit(std::move(ohneZeit));
+    ASSERT_EQ(schreibe(*zweiter), 0);
+    EXPECT_NE(zweiter->ndsXml.find("<Erstelldatum>20210315</Erstelldatum>"), std::string::npos);
+    EXPECT_EQ(zweiter->ndsXml.find("Erstellzeit"), std::string::npos) << zweiter->ndsXml;
+}
+
 // Every failure leaves the request without NDS text and logs one level-4 line.
 struct Fehlerfall {
     const char* name;
