@@ -36,6 +36,9 @@ using ModulSchluessel = vindelrules_39_0::MetaDatenartVZAppSchluessel;
 using FeldSchluessel = vindelrules_39_0::MetaFeldSchluessel;
 using ContainerSchluessel = vindelrules_39_0::MetaContainerSchluessel;
 
+// The form of the Vorsatz items among the values.
+constexpr const char* VORSATZ_VORDRUCK = "Vorsatzdat";
+
 // The version of a Jahressteuererklaerung whose block has none: the one the header check accepts.
 constexpr const char* JAHRESSTEUERERKLAERUNG_VERSION = "2";
 
@@ -200,10 +203,36 @@ void writeVorsatz(const Ausgabe& a) {
     a.xml.writeEndElement();
 }
 
+// Whether the Vorsatz element carries the occurrence: one of its declaration fields on the form
+// instance 1, row 1, without Untersachbereich.
+bool imVorsatzElement(const QOVIdentifier& identifier) {
+    static constexpr const char* elemente[] = {
+#define VORSATZ_FELD(name, element) element,
+#include "comp/tarqqov2/daten/VorsatzFelder.def"
+    };
+    const std::string name = getLetztesSegment(identifier);
+    for (const char* element : elemente) {
+        if (name == element) {
+            return identifier == vorsatzIdentifier(name);
+        }
+    }
+    return false;
+}
+
 // The first segment of a field path ("USt2A" of "/USt2A/Ber_Erkl/3000601").
 std::string vordruckVon(const std::string& pfad) {
     const std::size_t ende = pfad.find('/', 1);
     return ende == std::string::npos ? pfad.substr(pfad.empty() ? 0 : 1) : pfad.substr(1, ende - 1);
+}
+
+// Whether the field is filled by the processing and so not written ("TransientField").
+bool istTransient(const IMetaFeld& feld, const QOVIdentifier& identifier) {
+    const boost::any& transient = feld.getWert(FeldSchluessel::KEY_TransientField);
+    if (transient.empty()) {
+        throw std::runtime_error("Nutzdatenfeld-Kennzeichen für Feld " + zitiert(identifier) +
+                                 " nicht gefunden");
+    }
+    return boost::any_cast<bool>(transient);
 }
 
 Gruppen gruppiere(const Ausgabe& a) {
@@ -235,6 +264,14 @@ Gruppen gruppiere(const Ausgabe& a) {
         }
         const auto umbenannt = a.vordruckNamen.find(vordruck);
         if (umbenannt != a.vordruckNamen.end() && umbenannt->second.empty()) {
+            // The Vorsatz form is left out because the Vorsatz element carries its fields; an
+            // occurrence it cannot carry (another row, an Untersachbereich) would be lost.
+            if (vordruck == VORSATZ_VORDRUCK && !imVorsatzElement(identifier) &&
+                !istTransient(feld, identifier)) {
+                throw std::runtime_error("Feld " + zitiert(identifier) + " lfdNr " +
+                                         util::toString(indices[0]) + " Index " + util::toString(indices[1]) +
+                                         " kann im Vorsatz nicht geschrieben werden");
+            }
             return;
         }
         const std::string& name = umbenannt != a.vordruckNamen.end() ? umbenannt->second : vordruck;
@@ -262,12 +299,7 @@ std::string formatKennzeichen(const IMetaFeld& feld) {
 
 void writeFelder(const Ausgabe& a, const Gruppe& gruppe, const std::vector<GruppenFeld>& felder) {
     for (const auto& [identifier, feld, wert] : felder) {
-        const boost::any& transient = feld->getWert(FeldSchluessel::KEY_TransientField);
-        if (transient.empty()) {
-            throw std::runtime_error("Nutzdatenfeld-Kennzeichen für Feld " + zitiert(*identifier) +
-                                     " nicht gefunden");
-        }
-        if (boost::any_cast<bool>(transient)) {
+        if (istTransient(*feld, *identifier)) {
             continue;
         }
         std::string index = util::toString(identifier->getIndices()[1]);

@@ -264,6 +264,14 @@ const Fehlerfall fehlerfaelle[] = {
      610301001,
      "Fehler beim Schreiben der NDS-XML: Metainformationen für Feld \"/USt2A/Ber_Erkl/9999999\" nicht "
      "gefunden"},
+    // The Vorsatz element carries its items on row 1 only; another row would be lost.
+    {"VorsatzfeldInZeileZwei",
+     [](TestRequest& r) {
+         ersterBlock(r).addWert(QOVIdentifier("/Vorsatzdat/Vorsatzdaten/AbsName", {1, 2}), "X");
+     },
+     610301001,
+     "Fehler beim Schreiben der NDS-XML: Feld \"/Vorsatzdat/Vorsatzdaten/AbsName\" lfdNr 1 Index 2 kann im "
+     "Vorsatz nicht geschrieben werden"},
     {"DreiIndizes",
      [](TestRequest& r) {
          ersterBlock(r).addWert(QOVIdentifier("/USt2A/Ber_Erkl/3000601", {1, 1, 1}), "1");
