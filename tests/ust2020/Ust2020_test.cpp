@@ -193,7 +193,7 @@ TEST(Ust2020NdsTest, WritesTheSampleAsNdsAndTheNdsAgainAsTheSameBytes) {
     ASSERT_EQ(eds.status, 0) << eds.fehler;
     EXPECT_TRUE(endetMit(eds.fehler, "\nresult code: 0\n")) << eds.fehler;
     EXPECT_EQ(eds.ausgabe.rfind("<Nutzdatenblock>\r\n\t<NutzdatenHeader version=", 0), 0u) << eds.ausgabe;
-    EXPECT_NE(eds.ausgabe.find("<Jahressteuererklaerung version=\"1\">"), std::string::npos);
+    EXPECT_NE(eds.ausgabe.find("<Jahressteuererklaerung version=\"2\">"), std::string::npos);
 
     const Ordner ordner;
     schreibe(ordner.datei("a.nds"), eds.ausgabe);

@@ -36,22 +36,40 @@ using ModulSchluessel = vindelrules_39_0::MetaDatenartVZAppSchluessel;
 using FeldSchluessel = vindelrules_39_0::MetaFeldSchluessel;
 using ContainerSchluessel = vindelrules_39_0::MetaContainerSchluessel;
 
-// The Jahressteuererklaerung always carries this version, whatever the block read had.
-constexpr const char* JAHRESSTEUERERKLAERUNG_VERSION = "1";
+// The form of the Vorsatz items among the values.
+constexpr const char* VORSATZ_VORDRUCK = "Vorsatzdat";
+
+// The version of a Jahressteuererklaerung whose block has none: the one the header check accepts.
+constexpr const char* JAHRESSTEUERERKLAERUNG_VERSION = "2";
 
 // One Vordruck of the output: the fields of one Untersachbereich and form instance. Groups are
 // ordered by Untersachbereich, then the form's position in the module's form list, then the
 // form instance; the name takes no part in the order.
+// The occurrences whose Untersachbereich could not be read form groups of their own by its text,
+// after all others: written with that text in the Kz, they read back as the same occurrences with
+// the same text, which the header checks report again.
 struct Gruppe {
     int usb;
     std::size_t position;
     std::string name;
     int lfdNr;
+    // The text of an unreadable Untersachbereich (never empty), else empty.
+    std::string ungueltigerUsb;
     bool operator<(const Gruppe& other) const {
-        return std::tie(usb, position, lfdNr) < std::tie(other.usb, other.position, other.lfdNr);
+        const bool ungueltig = !ungueltigerUsb.empty();
+        const bool andererUngueltig = !other.ungueltigerUsb.empty();
+        return std::tie(ungueltig, usb, ungueltigerUsb, position, lfdNr) <
+               std::tie(andererUngueltig, other.usb, other.ungueltigerUsb, other.position, other.lfdNr);
     }
 };
-using Gruppen = std::map<Gruppe, std::vector<const QOVIdentifier*>>;
+// A field of a group with its metadata, looked up once for grouping and writing, and its value
+// (empty for an occurrence with an unreadable Untersachbereich, whose value the reader dropped).
+struct GruppenFeld {
+    const QOVIdentifier* identifier;
+    const IMetaFeld* feld;
+    const std::string* wert;
+};
+using Gruppen = std::map<Gruppe, std::vector<GruppenFeld>>;
 
 // What the parts of one write share.
 struct Ausgabe {
@@ -67,14 +85,21 @@ std::string zitiert(const QOVIdentifier& identifier) {
     return "\"" + identifier.getName() + "\"";
 }
 
+// The metadata of the field the identifier names: the field of its last segment, and only when
+// the identifier's path is that field's PfadName. A field read under a number the metadata does
+// not know keeps that number as its path ("x/y/3004401", "/3004401"); written by its last segment
+// alone it would come back as a known field with a value the input never gave it.
 const IMetaFeld& feldMeta(const Ausgabe& a, const QOVIdentifier& identifier) {
     const boost::any antwort =
         a.meta.getWertParams(ModulSchluessel::KEY_MetaFeld, {boost::any(getLetztesSegment(identifier))});
     const auto* feld = boost::any_cast<const IMetaFeld*>(&antwort);
-    if (feld == nullptr || *feld == nullptr) {
-        throw std::runtime_error("Metainformationen für Feld " + zitiert(identifier) + " nicht gefunden");
+    if (feld != nullptr && *feld != nullptr) {
+        const auto* pfad = boost::any_cast<std::string>(&(*feld)->getWert(FeldSchluessel::KEY_PfadName));
+        if (pfad != nullptr && *pfad == identifier.getName()) {
+            return **feld;
+        }
     }
-    return **feld;
+    throw std::runtime_error("Metainformationen für Feld " + zitiert(identifier) + " nicht gefunden");
 }
 
 // Whether the text begins (after blanks) with a number that the timestamp reading can take; a
@@ -90,16 +115,61 @@ bool beginntMitZahl(const std::string& text) {
     return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));
 }
 
-// Erstelldatum and Erstellzeit as eight and six digits: the block's when it has an
-// Erstelldatum, else the current local date and time.
-std::pair<std::string, std::string> erstellung(const QOVErklDaten& block) {
+// A Vorsatz item that is a declaration field is written only when the block holds it: read back,
+// an element or attribute always written would give the field an empty value, which the formal
+// check refuses (feldLeer), where the block had none. An empty value the block holds is written.
+void writeVorsatzAttribut(const Ausgabe& a, const char* name, const std::string& wert) {
+    if (a.block.hasWert(vorsatzIdentifier(name))) {
+        a.xml.writeAttribute(name, wert);
+    }
+}
+
+void writeVorsatzElement(const Ausgabe& a, const char* name, const std::string& wert) {
+    if (a.block.hasWert(vorsatzIdentifier(name))) {
+        a.xml.writeTextElement(a.ns, name, wert);
+    }
+}
+
+// The return-transmission request, when the block has one: the header checks judge a block of
+// version 2 by it, so a text without it would fail them where the block read passed.
+void writeRueckuebermittlung(const Ausgabe& a) {
+    const QOVErklDaten& b = a.block;
+    if (b.getBescheid().empty() && b.getArtRueckuebermittlung().empty() &&
+        b.getSchluesselRueckuebermittlung().empty() && b.getAdresseRueckuebermittlung().empty()) {
+        return;
+    }
+    const bool leer = b.getArtRueckuebermittlung().empty() && b.getSchluesselRueckuebermittlung().empty() &&
+                      b.getAdresseRueckuebermittlung().empty();
+    if (leer) {
+        a.xml.writeEmptyElement(a.ns, "Rueckuebermittlung");
+        a.xml.writeAttribute("bescheid", b.getBescheid());
+        return;
+    }
+    a.xml.writeStartElement(a.ns, "Rueckuebermittlung");
+    a.xml.writeAttribute("bescheid", b.getBescheid());
+    a.xml.writeTextElementIfNotEmpty(a.ns, "ArtRueckuebermittlung", b.getArtRueckuebermittlung());
+    a.xml.writeTextElementIfNotEmpty(a.ns, "SchluesselRueckuebermittlung",
+                                     b.getSchluesselRueckuebermittlung());
+    a.xml.writeTextElementIfNotEmpty(a.ns, "AdresseRueckuebermittlung", b.getAdresseRueckuebermittlung());
+    a.xml.writeEndElement();
+}
+
+// Erstelldatum and Erstellzeit: the block's texts when it has an Erstelldatum, which must begin
+// with a timestamp; else the current local date and time as eight and six digits. The block's
+// texts are written as held, not as the timestamp read from them: a text the formal check
+// refuses ("1015", " 20210315") would otherwise come back as one it accepts.
+void writeErstellung(const Ausgabe& a) {
+    const QOVErklDaten& b = a.block;
     util::TarqDate zeitpunkt;
-    if (!block.getErstelldatum().empty()) {
-        const std::string text = block.getErstelldatum() + block.getErstellzeit();
+    if (!b.getErstelldatum().empty()) {
+        const std::string text = b.getErstelldatum() + b.getErstellzeit();
         if (!beginntMitZahl(text) || !util::parseTimestamp(text, zeitpunkt)) {
             throw std::runtime_error(
                 "Erstellzeit ist falsch und kann im ErklSteuerWriter nicht geparst werden");
         }
+        a.xml.writeTextElement(a.ns, "Erstelldatum", b.getErstelldatum());
+        writeVorsatzElement(a, "Erstellzeit", b.getErstellzeit());
+        return;
     }
     char datum[40];
     char zeit[40];
@@ -107,35 +177,62 @@ std::pair<std::string, std::string> erstellung(const QOVErklDaten& block) {
                   zeitpunkt.getDay());
     std::snprintf(zeit, sizeof zeit, "%02d%02d%02d", zeitpunkt.getHour(), zeitpunkt.getMinute(),
                   zeitpunkt.getSecond());
-    return {datum, zeit};
+    a.xml.writeTextElement(a.ns, "Erstelldatum", datum);
+    a.xml.writeTextElement(a.ns, "Erstellzeit", zeit);
 }
 
 void writeVorsatz(const Ausgabe& a) {
     const QOVErklDaten& b = a.block;
     a.xml.writeStartElement(a.ns, "Vorsatz");
-    a.xml.writeAttribute("ordNrArt", b.getOrdNrArt());
-    a.xml.writeAttribute("unterfallart", b.getUnterfallart());
-    a.xml.writeAttribute("vorgang", b.getVorgang());
-    a.xml.writeTextElementIfNotEmpty(a.ns, "StNr", b.getStNr());
-    a.xml.writeTextElementIfNotEmpty(a.ns, "ID", b.getID());
-    a.xml.writeTextElementIfNotEmpty(a.ns, "IDEhefrau", b.getIDEhefrau());
-    a.xml.writeTextElement(a.ns, "Zeitraum", b.getZeitraum());
-    const auto [datum, zeit] = erstellung(b);
-    a.xml.writeTextElement(a.ns, "Erstelldatum", datum);
-    a.xml.writeTextElement(a.ns, "Erstellzeit", zeit);
-    a.xml.writeTextElement(a.ns, "AbsName", b.getAbsName());
-    a.xml.writeTextElement(a.ns, "AbsStr", b.getAbsStr());
-    a.xml.writeTextElement(a.ns, "AbsPlz", b.getAbsPlz());
-    a.xml.writeTextElement(a.ns, "AbsOrt", b.getAbsOrt());
+    writeVorsatzAttribut(a, "ordNrArt", b.getOrdNrArt());
+    writeVorsatzAttribut(a, "unterfallart", b.getUnterfallart());
+    writeVorsatzAttribut(a, "vorgang", b.getVorgang());
+    writeVorsatzElement(a, "StNr", b.getStNr());
+    writeVorsatzElement(a, "ID", b.getID());
+    writeVorsatzElement(a, "IDEhefrau", b.getIDEhefrau());
+    writeVorsatzElement(a, "Zeitraum", b.getZeitraum());
+    writeErstellung(a);
+    writeVorsatzElement(a, "AbsName", b.getAbsName());
+    writeVorsatzElement(a, "AbsStr", b.getAbsStr());
+    writeVorsatzElement(a, "AbsPlz", b.getAbsPlz());
+    writeVorsatzElement(a, "AbsOrt", b.getAbsOrt());
+    // Not declaration fields: an empty element reads back as the empty text the block had.
     a.xml.writeTextElement(a.ns, "Copyright", b.getCopyright());
     a.xml.writeTextElement(a.ns, "TeleNummer", b.getTeleNummer());
+    writeRueckuebermittlung(a);
     a.xml.writeEndElement();
+}
+
+// Whether the Vorsatz element carries the occurrence: one of its declaration fields on the form
+// instance 1, row 1, without Untersachbereich.
+bool imVorsatzElement(const QOVIdentifier& identifier) {
+    static constexpr const char* elemente[] = {
+#define VORSATZ_FELD(name, element) element,
+#include "comp/tarqqov2/daten/VorsatzFelder.def"
+    };
+    const std::string name = getLetztesSegment(identifier);
+    for (const char* element : elemente) {
+        if (name == element) {
+            return identifier == vorsatzIdentifier(name);
+        }
+    }
+    return false;
 }
 
 // The first segment of a field path ("USt2A" of "/USt2A/Ber_Erkl/3000601").
 std::string vordruckVon(const std::string& pfad) {
     const std::size_t ende = pfad.find('/', 1);
     return ende == std::string::npos ? pfad.substr(pfad.empty() ? 0 : 1) : pfad.substr(1, ende - 1);
+}
+
+// Whether the field is filled by the processing and so not written ("TransientField").
+bool istTransient(const IMetaFeld& feld, const QOVIdentifier& identifier) {
+    const boost::any& transient = feld.getWert(FeldSchluessel::KEY_TransientField);
+    if (transient.empty()) {
+        throw std::runtime_error("Nutzdatenfeld-Kennzeichen für Feld " + zitiert(identifier) +
+                                 " nicht gefunden");
+    }
+    return boost::any_cast<bool>(transient);
 }
 
 Gruppen gruppiere(const Ausgabe& a) {
@@ -151,14 +248,15 @@ Gruppen gruppiere(const Ausgabe& a) {
     }
 
     Gruppen gruppen;
-    for (const auto& [identifier, wert] : a.block.getWerte()) {
+    const auto ordne = [&](const QOVIdentifier& identifier, const std::string& wert,
+                           const std::string& ungueltigerUsb) {
         const std::vector<int>& indices = identifier.getIndices();
         if (indices.size() != 2) {
             throw std::runtime_error("IIdentifier indices Größe != 2!");
         }
         const IMetaFeld& feld = feldMeta(a, identifier);
-        const std::string vordruck =
-            vordruckVon(boost::any_cast<std::string>(feld.getWert(FeldSchluessel::KEY_PfadName)));
+        // The identifier's path is the field's PfadName.
+        const std::string vordruck = vordruckVon(identifier.getName());
         const auto position = positionen.find(vordruck);
         if (position == positionen.end()) {
             throw std::runtime_error("Vordruck " + vordruck + " für Feld " + zitiert(identifier) +
@@ -166,10 +264,26 @@ Gruppen gruppiere(const Ausgabe& a) {
         }
         const auto umbenannt = a.vordruckNamen.find(vordruck);
         if (umbenannt != a.vordruckNamen.end() && umbenannt->second.empty()) {
-            continue;
+            // The Vorsatz form is left out because the Vorsatz element carries its fields; an
+            // occurrence it cannot carry (another row, an Untersachbereich) would be lost.
+            if (vordruck == VORSATZ_VORDRUCK && !imVorsatzElement(identifier) &&
+                !istTransient(feld, identifier)) {
+                throw std::runtime_error("Feld " + zitiert(identifier) + " lfdNr " +
+                                         util::toString(indices[0]) + " Index " + util::toString(indices[1]) +
+                                         " kann im Vorsatz nicht geschrieben werden");
+            }
+            return;
         }
         const std::string& name = umbenannt != a.vordruckNamen.end() ? umbenannt->second : vordruck;
-        gruppen[Gruppe{identifier.getUsb(), position->second, name, indices[0]}].push_back(&identifier);
+        gruppen[Gruppe{identifier.getUsb(), position->second, name, indices[0], ungueltigerUsb}].push_back(
+            {&identifier, &feld, &wert});
+    };
+    for (const auto& [identifier, wert] : a.block.getWerte()) {
+        ordne(identifier, wert, std::string());
+    }
+    static const std::string ohneWert;
+    for (const auto& [identifier, text] : a.block.getUngueltigeUsbs()) {
+        ordne(identifier, ohneWert, text);
     }
     return gruppen;
 }
@@ -183,34 +297,32 @@ std::string formatKennzeichen(const IMetaFeld& feld) {
     return text.size() > 1 ? text.substr(0, 1) : text;
 }
 
-void writeFelder(const Ausgabe& a, const Gruppe& gruppe, const std::vector<const QOVIdentifier*>& felder) {
-    for (const QOVIdentifier* identifier : felder) {
-        const IMetaFeld& feld = feldMeta(a, *identifier);
-        const boost::any& transient = feld.getWert(FeldSchluessel::KEY_TransientField);
-        if (transient.empty()) {
-            throw std::runtime_error("Nutzdatenfeld-Kennzeichen für Feld " + zitiert(*identifier) +
-                                     " nicht gefunden");
-        }
-        if (boost::any_cast<bool>(transient)) {
+void writeFelder(const Ausgabe& a, const Gruppe& gruppe, const std::vector<GruppenFeld>& felder) {
+    for (const auto& [identifier, feld, wert] : felder) {
+        if (istTransient(*feld, *identifier)) {
             continue;
         }
         std::string index = util::toString(identifier->getIndices()[1]);
         if (index.size() == 1) {
             index = "0" + index;
         }
-        const bool mitUsb = gruppe.usb != KEIN_USB;
+        const bool mitUsb = gruppe.usb != KEIN_USB || !gruppe.ungueltigerUsb.empty();
         if (mitUsb) {
             a.xml.writeStartElement(a.ns, "Feld");
         } else {
             a.xml.writeEmptyElement(a.ns, "Feld");
         }
-        a.xml.writeAttribute("format", formatKennzeichen(feld));
+        a.xml.writeAttribute("format", formatKennzeichen(*feld));
         a.xml.writeAttribute("index", index);
         a.xml.writeAttribute("nr", getLetztesSegment(*identifier));
-        a.xml.writeAttribute("wert", a.block.getWert(*identifier));
+        a.xml.writeAttribute("wert", *wert);
         if (mitUsb) {
             a.xml.writeEmptyElement(a.ns, "Kz");
-            a.xml.writeAttribute("usb", util::toString(gruppe.usb));
+            // An Untersachbereich given as -2 is written as such: read back it is the same
+            // occurrence again, not one with an unreadable Untersachbereich.
+            const int usb = gruppe.usb == QOVIdentifier::EXPLIZIT_KEIN_USB ? KEIN_USB : gruppe.usb;
+            a.xml.writeAttribute("usb",
+                                 gruppe.ungueltigerUsb.empty() ? util::toString(usb) : gruppe.ungueltigerUsb);
             a.xml.writeEndElement();
         }
     }
@@ -241,7 +353,8 @@ void writeVordrucke(const Ausgabe& a) {
 int writeJahressteuererklaerung(const Ausgabe& a) {
     try {
         a.xml.writeStartElement(a.ns, "Jahressteuererklaerung");
-        a.xml.writeAttribute("version", JAHRESSTEUERERKLAERUNG_VERSION);
+        const std::string& version = a.block.getVersionsnummerDatensatz();
+        a.xml.writeAttribute("version", version.empty() ? JAHRESSTEUERERKLAERUNG_VERSION : version);
         writeVorsatz(a);
         writeVordrucke(a);
         a.xml.writeEndElement();

@@ -16,15 +16,19 @@ namespace tarq::qov2 {
 using VordruckNamen = std::map<std::string, std::string>;
 
 // Writes the single block of the request as NDS text (UTF-8, no XML declaration, no namespace
-// declaration) and hands it to the request with setNdsXml. The Jahressteuererklaerung is written
-// with the version "1" and without the return-transmission data of the Vorsatz: that is the form
-// stored NDS texts and their readers have.
+// declaration) and hands it to the request with setNdsXml. Read back, the text gives the block's
+// occurrences, values and header texts again (the private Kennnummern excepted, which the form
+// has no place for), so that it is checked as the block was: the Jahressteuererklaerung carries
+// the block's version ("2" when it has none), the Vorsatz the fields the block holds and its
+// return-transmission request, and an occurrence with an unreadable Untersachbereich keeps its
+// text. Writing a block read back from such a text gives the same text again.
 //
 // Answers Ergebniscode::OK; Ergebniscode::ALLGEMEINER_FEHLER when the request holds no
 // QOVNutzdatenListe or not exactly one block; Ergebniscode::NDS_SCHREIBFEHLER when writing the
-// Jahressteuererklaerung fails (a field without metadata or without "TransientField", an identifier
-// without two indices, an Erstelldatum without a number, a form the metadata does not list). On a
-// failure the request receives nothing; every failure is logged at level 4.
+// Jahressteuererklaerung fails (a field whose path is not the PfadName of a known field, one
+// without "TransientField", an identifier without two indices, an Erstelldatum that does not
+// begin with a timestamp, a form the metadata does not list, a Vorsatz field the Vorsatz element
+// cannot carry). On a failure the request receives nothing; every failure is logged at level 4.
 int writeNdsXml(plugin2::iface::HostContext* context, plugin2::iface::IProcessingRequest* request,
                 const vindelrules_39_0::IMetaDatenartVZApp* meta, const VordruckNamen& vordruckNamen);
 

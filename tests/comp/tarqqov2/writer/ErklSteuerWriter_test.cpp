@@ -65,7 +65,8 @@ protected:
 };
 
 // A block that shows every rule of the layout: a header with Hersteller and Zusatz, a Vorsatz
-// with items left out and empty ones, two instances of the form UN, rows 7 and 12, a field in
+// with items the block does not hold (left out) and an empty one it holds (written), a
+// return-transmission request, two instances of the form UN, rows 7 and 12, a field in
 // the Untersachbereich 3, the transient Bundesfinanzamtsnummer and the Vorsatz items among the
 // values.
 std::unique_ptr<QOVErklDaten> beispielBlock() {
@@ -85,6 +86,7 @@ std::unique_ptr<QOVErklDaten> beispielBlock() {
     b->setErstelldatum("20210315");
     b->setErstellzeit("101530");
     b->setAbsName("Muster & Sohn");
+    b->setAbsStr("");
     b->setCopyright("(C) \"Muster\"");
     b->setTeleNummer("AB12");
     b->setBescheid("ja");
@@ -114,7 +116,7 @@ const char* beispielNds =
     "\t\t</Zusatz>\r\n"
     "\t</NutzdatenHeader>\r\n"
     "\t<Nutzdaten>\r\n"
-    "\t\t<Jahressteuererklaerung version=\"1\">\r\n"
+    "\t\t<Jahressteuererklaerung version=\"2\">\r\n"
     "\t\t\t<Vorsatz ordNrArt=\"S\" unterfallart=\"50\" vorgang=\"01\">\r\n"
     "\t\t\t\t<StNr>9198012345678</StNr>\r\n"
     "\t\t\t\t<Zeitraum>2020</Zeitraum>\r\n"
@@ -122,10 +124,11 @@ const char* beispielNds =
     "\t\t\t\t<Erstellzeit>101530</Erstellzeit>\r\n"
     "\t\t\t\t<AbsName>Muster &amp; Sohn</AbsName>\r\n"
     "\t\t\t\t<AbsStr/>\r\n"
-    "\t\t\t\t<AbsPlz/>\r\n"
-    "\t\t\t\t<AbsOrt/>\r\n"
     "\t\t\t\t<Copyright>(C) \"Muster\"</Copyright>\r\n"
     "\t\t\t\t<TeleNummer>AB12</TeleNummer>\r\n"
+    "\t\t\t\t<Rueckuebermittlung bescheid=\"ja\">\r\n"
+    "\t\t\t\t\t<ArtRueckuebermittlung>mail</ArtRueckuebermittlung>\r\n"
+    "\t\t\t\t</Rueckuebermittlung>\r\n"
     "\t\t\t</Vorsatz>\r\n"
     "\t\t\t<Vordruck lfdNr=\"1\" name=\"USt2A\">\r\n"
     "\t\t\t\t<Feld format=\"J\" index=\"01\" nr=\"3000601\" wert=\"1\"/>\r\n"
@@ -206,6 +209,28 @@ TEST_F(ErklSteuerWriterTest, WithoutErstelldatumTheCurrentLocalTimeIsWritten) {
     EXPECT_NE(treffer[2].str(), "235959");
 }
 
+// The block's Erstelldatum and Erstellzeit are written as held, not as the timestamp read from
+// them: "2021" would otherwise become "20210000" and "1015" the valid "101500". An Erstellzeit the
+// block does not hold is not made up.
+TEST_F(ErklSteuerWriterTest, ErstelldatumAndErstellzeitAreWrittenAsHeld) {
+    auto b = beispielBlock();
+    b->setErstelldatum("2021");
+    b->setErstellzeit("1015");
+    auto request = requestMit(std::move(b));
+    ASSERT_EQ(schreibe(*request), 0);
+    EXPECT_NE(
+        request->ndsXml.find("<Erstelldatum>2021</Erstelldatum>\r\n\t\t\t\t<Erstellzeit>1015</Erstellzeit>"),
+        std::string::npos)
+        << request->ndsXml;
+
+    auto ohneZeit = std::make_unique<QOVErklDaten>();
+    ohneZeit->setErstelldatum("20210315");
+    auto zweiter = requestMit(std::move(ohneZeit));
+    ASSERT_EQ(schreibe(*zweiter), 0);
+    EXPECT_NE(zweiter->ndsXml.find("<Erstelldatum>20210315</Erstelldatum>"), std::string::npos);
+    EXPECT_EQ(zweiter->ndsXml.find("Erstellzeit"), std::string::npos) << zweiter->ndsXml;
+}
+
 // Every failure leaves the request without NDS text and logs one level-4 line.
 struct Fehlerfall {
     const char* name;
@@ -239,6 +264,14 @@ const Fehlerfall fehlerfaelle[] = {
      610301001,
      "Fehler beim Schreiben der NDS-XML: Metainformationen für Feld \"/USt2A/Ber_Erkl/9999999\" nicht "
      "gefunden"},
+    // The Vorsatz element carries its items on row 1 only; another row would be lost.
+    {"VorsatzfeldInZeileZwei",
+     [](TestRequest& r) {
+         ersterBlock(r).addWert(QOVIdentifier("/Vorsatzdat/Vorsatzdaten/AbsName", {1, 2}), "X");
+     },
+     610301001,
+     "Fehler beim Schreiben der NDS-XML: Feld \"/Vorsatzdat/Vorsatzdaten/AbsName\" lfdNr 1 Index 2 kann im "
+     "Vorsatz nicht geschrieben werden"},
     {"DreiIndizes",
      [](TestRequest& r) {
          ersterBlock(r).addWert(QOVIdentifier("/USt2A/Ber_Erkl/3000601", {1, 1, 1}), "1");
@@ -273,8 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Faelle, ErklSteuerWriterFehlerTest, ::testing::ValuesIn
                          [](const auto& fall) { return std::string(fall.param.name); });
 
 // EDS read, NDS written, NDS read back: the same block, apart from what NDS does not carry (the
-// return-transmission data) and the version of the Jahressteuererklaerung; writing it again
-// gives the same bytes.
+// private Kennnummern); writing it again gives the same bytes.
 TEST_F(ErklSteuerWriterTest, NdsReadBackGivesTheSameOccurrencesAndWritesTheSameBytes) {
     const auto eds = lies(erklaerungstexte::edsText(erklaerungstexte::vollstaendigeFelder()), false);
     ASSERT_EQ(schreibe(*eds), 0);
@@ -294,10 +326,13 @@ TEST_F(ErklSteuerWriterTest, NdsReadBackGivesTheSameOccurrencesAndWritesTheSameB
     EXPECT_EQ(nachher.getDatenLieferant(), vorher.getDatenLieferant());
     EXPECT_EQ(nachher.getCopyright(), vorher.getCopyright());
     EXPECT_EQ(vorher.getVersionsnummerDatensatz(), "2");
-    EXPECT_EQ(nachher.getVersionsnummerDatensatz(), "1");
+    EXPECT_EQ(nachher.getVersionsnummerDatensatz(), "2");
     EXPECT_EQ(vorher.getBescheid(), "ja");
-    EXPECT_EQ(nachher.getBescheid(), "");
-    EXPECT_EQ(nachher.getArtRueckuebermittlung(), "");
+    EXPECT_EQ(nachher.getBescheid(), "ja");
+    EXPECT_EQ(nachher.getArtRueckuebermittlung(), vorher.getArtRueckuebermittlung());
+    EXPECT_EQ(nachher.getAdresseRueckuebermittlung(), vorher.getAdresseRueckuebermittlung());
+    EXPECT_NE(vorher.getPrivateKennnummer(QOVIdentifier("/UN/Allg/Bank/3201002", {2, 1})), "");
+    EXPECT_EQ(nachher.getPrivateKennnummer(QOVIdentifier("/UN/Allg/Bank/3201002", {2, 1})), "");
 
     ASSERT_EQ(schreibe(*nds), 0);
     EXPECT_EQ(nds->ndsXml, eds->ndsXml);
@@ -309,20 +344,110 @@ TEST_F(ErklSteuerWriterTest, TheTeleNummerReadsBack) {
     EXPECT_EQ(block(*lies(request->ndsXml, true)).getTeleNummer(), "AB12");
 }
 
-// An Untersachbereich given explicitly as -2 is written as the decimal text of its stored form,
-// which the reader takes for an invalid Untersachbereich: it comes back as such, not as a value.
-TEST_F(ErklSteuerWriterTest, AnExplicitUntersachbereichMinusTwoComesBackAsInvalid) {
+// The shapes a field number takes in a declaration read: a known number, a known field by its
+// whole path, and numbers the metadata does not know, some of them ending in a known number.
+struct NrFall {
+    const char* name;
+    const char* nr;
+    bool bekannt;
+};
+
+void PrintTo(const NrFall& fall, std::ostream* out) {
+    *out << fall.name;
+}
+
+const NrFall nrFaelle[] = {
+    {"Kennzahl", "3004401", true},
+    {"GanzerPfad", "/USt2A/Umsaetze/Ums_erm/3004401", true},
+    {"Unbekannt", "3999999", false},
+    {"MitSchraegstrich", "x/y/3004401", false},
+    {"MitFuehrendemSchraegstrich", "/3004401", false},
+    {"PfadOhneFuehrendenSchraegstrich", "USt2A/Umsaetze/Ums_erm/3004401", false},
+};
+
+class ErklSteuerWriterNrTest : public ErklSteuerWriterTest, public ::testing::WithParamInterface<NrFall> {
+protected:
+    static std::string eds(const std::string& wert) {
+        return erklaerungstexte::edsMitInhalt(
+            "<Feld nr=\"3000601\" lfdNr=\"1\" index=\"1\" wert=\"1\"/><Feld nr=\"" +
+            std::string(GetParam().nr) + "\" lfdNr=\"1\" index=\"1\" wert=\"" + wert +
+            "\"/><Feld nr=\"3006201\" lfdNr=\"1\" index=\"1\" "
+            "wert=\"2,00\"/>");
+    }
+};
+
+// A field whose path is not the PfadName of a known field is never written under the number of
+// another: the writer fails, naming the field as it was read.
+TEST_P(ErklSteuerWriterNrTest, WritesAKnownFieldUnderItsNumberAndFailsOnAnyOther) {
+    const auto request = lies(eds("5"), false);
+    const int code = schreibe(*request);
+    if (GetParam().bekannt) {
+        ASSERT_EQ(code, 0) << zeilen(4).front();
+        EXPECT_NE(request->ndsXml.find("nr=\"3004401\" wert=\"5\""), std::string::npos) << request->ndsXml;
+    } else {
+        EXPECT_EQ(code, 610301001);
+        EXPECT_EQ(request->ndsGesetzt, 0);
+        EXPECT_EQ(zeilen(4),
+                  std::vector<std::string>{"Fehler beim Schreiben der NDS-XML: Metainformationen für "
+                                           "Feld \"" +
+                                           std::string(GetParam().nr) + "\" nicht gefunden"});
+    }
+}
+
+// Whatever the writer accepts, writing the block read back from its text gives the same bytes:
+// over the shapes of nr and over values with entities and character references.
+TEST_P(ErklSteuerWriterNrTest, WritingTheReadBackTextAgainGivesTheSameBytes) {
+    for (const char* wert : {"5", "a &amp; b &lt;c&gt; &quot;d&quot; &apos;e&apos;", "x&#9;y&#10;z&#13;",
+                             "&#xE4;&#246;&#x20AC;", "  Leer  "}) {
+        const auto erste = lies(eds(wert), false);
+        if (schreibe(*erste) != 0) {
+            EXPECT_FALSE(GetParam().bekannt) << wert;
+            continue;
+        }
+        const auto zweite = lies(erste->ndsXml, true);
+        ASSERT_EQ(schreibe(*zweite), 0) << wert;
+        EXPECT_EQ(zweite->ndsXml, erste->ndsXml) << wert;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, ErklSteuerWriterNrTest, ::testing::ValuesIn(nrFaelle),
+                         [](const auto& fall) { return std::string(fall.param.name); });
+
+// An Untersachbereich given explicitly as -2 is written as "-2", which reads back as the same
+// occurrence with its value (written as the stored smallest int it came back as an unreadable
+// Untersachbereich, its value lost).
+TEST_F(ErklSteuerWriterTest, AnExplicitUntersachbereichMinusTwoReadsBackAsTheSameOccurrence) {
     const auto eds =
         lies(erklaerungstexte::edsMitInhalt(
                  "<Usb nr=\"-2\"><Feld nr=\"3002201\" lfdNr=\"1\" index=\"1\" wert=\"1\"/></Usb>"),
              false);
     ASSERT_EQ(schreibe(*eds), 0);
-    EXPECT_NE(eds->ndsXml.find("<Kz usb=\"-2147483648\"/>"), std::string::npos) << eds->ndsXml;
+    EXPECT_NE(eds->ndsXml.find("<Kz usb=\"-2\"/>"), std::string::npos) << eds->ndsXml;
     const auto nds = lies(eds->ndsXml, true);
     const QOVIdentifier feld("/USt2A/Allg/Erg_Ang_Erkl/3002201", {1, 1}, QOVIdentifier::EXPLIZIT_KEIN_USB);
-    EXPECT_FALSE(block(*nds).hasWert(feld));
-    ASSERT_EQ(block(*nds).getUngueltigeUsbs().size(), 1u);
-    EXPECT_EQ(block(*nds).getUngueltigeUsbs().begin()->second, "-2147483648");
+    EXPECT_EQ(block(*nds).getWert(feld), "1");
+    EXPECT_TRUE(block(*nds).getUngueltigeUsbs().empty());
+}
+
+// An occurrence whose Untersachbereich could not be read is written with that text, without its
+// value (which the reader dropped), and reads back as the same occurrence with the same text.
+TEST_F(ErklSteuerWriterTest, AnUnreadableUntersachbereichIsWrittenWithItsTextAndReadsBackAsSuch) {
+    const auto eds = lies(erklaerungstexte::edsMitInhalt(
+                              "<Feld nr=\"3000601\" lfdNr=\"1\" index=\"1\" wert=\"1\"/><Usb nr=\" 1\">"
+                              "<Feld nr=\"3002201\" lfdNr=\"1\" index=\"1\" wert=\"1\"/></Usb>"),
+                          false);
+    ASSERT_EQ(block(*eds).getUngueltigeUsbs().size(), 1u);
+    ASSERT_EQ(schreibe(*eds), 0);
+    EXPECT_NE(eds->ndsXml.find(
+                  "<Feld format=\"J\" index=\"01\" nr=\"3002201\" wert=\"\">\r\n\t\t\t\t\t<Kz usb=\" 1\"/>"),
+              std::string::npos)
+        << eds->ndsXml;
+    const auto nds = lies(eds->ndsXml, true);
+    EXPECT_EQ(block(*nds).getUngueltigeUsbs(), block(*eds).getUngueltigeUsbs());
+    EXPECT_EQ(block(*nds).getWerte().size(), block(*eds).getWerte().size() + 2)
+        << "Erstelldatum, Erstellzeit";
+    ASSERT_EQ(schreibe(*nds), 0);
+    EXPECT_EQ(nds->ndsXml, eds->ndsXml);
 }
 
 } // namespace
