@@ -1,5 +1,6 @@
 #include "comp/tarqqov2/reader/ErklHandler.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <exception>
@@ -13,6 +14,7 @@
 #include "comp/tarqqov2/reader/ReaderException.h"
 #include "hostiface/Ergebniscodes.h"
 #include "util/Convert.h"
+#include "util/xml/ByteFault.h"
 #include "util/xml/XmlChars.h"
 #include "vindelrules/interfaces/IMetaFeld.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"
@@ -30,6 +32,8 @@ namespace {
 constexpr int WARNUNG = 3;
 // Texts shorter than this go the short way of transcodeInto.
 constexpr std::size_t KURZER_TEXT = 64;
+// The parser converts the bytes ahead in blocks of at most 16384 characters of at most 4 bytes.
+constexpr std::uint64_t UMWANDLUNGSBLOCK = 4 * 16384;
 
 std::string zeilePosition(XMLFileLoc zeile, XMLFileLoc spalte) {
     return "Zeile " + toString(static_cast<unsigned long long>(zeile)) + " (Spalte " +
@@ -87,8 +91,48 @@ void ErklHandler::fehler(int code, const std::string& text) {
 
 void ErklHandler::error(const SAXParseException& e) {
     speichereFelder();
-    throw ReaderException(Ergebniscode::LESEFEHLER, zeilePosition(e.getLineNumber(), e.getColumnNumber()) +
-                                                        " : " + transcode(e.getMessage()));
+    // The parser's own position of a NUL byte or of a byte that is not UTF-8 is not that of the
+    // byte (see ByteFault): a NUL byte it has reached, and a byte in the block its transcoder
+    // converted last, is named where it stands. A fault further on is not this one's cause.
+    const std::uint64_t gelesen = parser_->getSrcOffset();
+    if (const auto byte = tarq::util::xml::findByteFault(text_);
+        byte && (byte->offset <= gelesen || (byte->kind == tarq::util::xml::ByteFault::Kind::NotUtf8 &&
+                                             byte->offset - gelesen < UMWANDLUNGSBLOCK))) {
+        meldeByte(*byte);
+    }
+    // The parser's message may quote a byte of the document: no control character goes on.
+    std::string meldung = transcode(e.getMessage());
+    for (char& c : meldung) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = '?';
+        }
+    }
+    throw ReaderException(Ergebniscode::LESEFEHLER,
+                          zeilePosition(e.getLineNumber(), e.getColumnNumber()) + " : " + meldung);
+}
+
+void ErklHandler::meldeByte(const tarq::util::xml::ByteFault& byte) {
+    static const char ziffern[] = "0123456789ABCDEF";
+    const std::string hex = {'0', 'x', ziffern[byte.byte >> 4], ziffern[byte.byte & 0xF]};
+    const std::string text = byte.kind == tarq::util::xml::ByteFault::Kind::Nul
+                                 ? "Das Dokument enthält ein Nullzeichen (Byte 0x00), das XML nicht erlaubt"
+                                 : "Das Byte " + hex + " gehört zu keinem UTF-8-Zeichen";
+    throw ReaderException(Ergebniscode::LESEFEHLER, zeilePosition(static_cast<XMLFileLoc>(byte.line),
+                                                                  static_cast<XMLFileLoc>(byte.column)) +
+                                                        ": " + text);
+}
+
+void ErklHandler::endDocument() {
+    startLocalname_ = nullptr;
+    meldeTextZeichen(nullptr);
+    speichereFelder();
+    // The parser takes a NUL byte for the end of its input: what stands behind one is not read.
+    const std::size_t gelesen = std::min<std::size_t>(parser_->getSrcOffset(), text_.size());
+    if (std::memchr(text_.data() + gelesen, 0, text_.size() - gelesen) != nullptr) {
+        if (const auto byte = tarq::util::xml::findByteFault(text_)) {
+            meldeByte(*byte);
+        }
+    }
 }
 
 void ErklHandler::fatalError(const SAXParseException& e) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <xercesc/sax/Locator.hpp>
@@ -17,6 +18,7 @@
 #include "comp/tarqqov2/reader/FeldZahl.h"
 #include "hostiface/IHostLogger.h"
 #include "hostiface/IProgress.h"
+#include "util/xml/ByteFault.h"
 #include "util/xml/Transcoding.h"
 #include "vindelrules/interfaces/IMetaDatenartVZApp.h"
 
@@ -64,11 +66,10 @@ public:
     // A declaration never has a document type declaration; one is refused before its internal
     // subset (entity declarations) or an external subset could be looked at.
     void startDTD(const XMLCh* const name, const XMLCh* const publicId, const XMLCh* const systemId) override;
-    void endDocument() override {
-        startLocalname_ = nullptr;
-        meldeTextZeichen(nullptr);
-        speichereFelder();
-    }
+    // Ends the read when a NUL byte stands behind the place where the parser stopped reading.
+    void endDocument() override;
+    // The declaration text, for the position of a byte the parser cannot name (see ByteFault).
+    void setText(std::string_view text) { text_ = text; }
 
     // Stores the fields read and not yet stored. The reader calls it when the parser ends with an
     // exception of its own: a fault of an earlier field comes first, as it came first in the text.
@@ -252,6 +253,7 @@ private:
         }
     }
     [[noreturn]] void meldeTextZeichenJetzt(const XMLCh* endLocalname);
+    [[noreturn]] void meldeByte(const tarq::util::xml::ByteFault& byte);
 
     // The gathered fields; the first offeneFelder_ of them wait to be stored. The records keep
     // their texts' storage from batch to batch.
@@ -259,6 +261,7 @@ private:
     std::size_t offeneFelder_ = 0;
     // The field being stored (its position is that of every message meanwhile), or null.
     const FeldSatz* speichernd_ = nullptr;
+    std::string_view text_;
     // The attributes of the element that starts; only within startElement.
     const XERCES_CPP_NAMESPACE::Attributes* startAttributes_ = nullptr;
     // The first character of the character data since the last tag that XML 1.0 does not allow.

@@ -119,6 +119,7 @@ int ErklaerungssteuerReader::readErklXmlDaten(QOVErklDaten& daten, bool nds, con
     }
     handler->setMeta(&meta);
     handler->setLogger(logger_);
+    handler->setText(text);
 
     parser->setFeature(XMLUni::fgSAX2CoreValidation, false);
     parser->setFeature(XMLUni::fgSAX2CoreNameSpaces, true);

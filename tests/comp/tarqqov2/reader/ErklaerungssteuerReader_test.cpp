@@ -515,6 +515,50 @@ TEST(ErklaerungssteuerReaderTest, KeepsCharactersOfEveryUtf8LengthInValuesAndTex
     }
 }
 
+// A byte that is not text of the document's encoding is named at its own line and column (the
+// parser names the place of its transcoder, or takes a NUL byte for the end of its input), and the
+// message holds no byte of the document.
+TEST(ErklaerungssteuerReaderTest, ABadByteIsNamedWhereItStands) {
+    struct Fall {
+        const char* name;
+        std::string text;
+        std::string meldung;
+    };
+    const std::string kopf = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Vindel>\n";
+    std::string zeilen;
+    for (int i = 3; i < 43; ++i) {
+        zeilen += "<a>Zeile</a>\n";
+    }
+    const std::string weit(100000, ' ');
+    const std::string nul(1, '\0');
+    const Fall faelle[] = {
+        {"NotUtf8OnLine43", kopf + zeilen + "<b>D\xFCsseldorf</b></Vindel>",
+         "Zeile 43 (Spalte 5): Das Byte 0xFC gehört zu keinem UTF-8-Zeichen"},
+        {"NotUtf8WithoutDeclaration", "<Vindel>\r\n\r\n<b>x\xC3\x01</b></Vindel>",
+         "Zeile 3 (Spalte 5): Das Byte 0xC3 gehört zu keinem UTF-8-Zeichen"},
+        {"EncodedSurrogate", kopf + "<b>\xED\xA0\x80</b></Vindel>",
+         "Zeile 3 (Spalte 4): Das Byte 0xED gehört zu keinem UTF-8-Zeichen"},
+        {"NulInAnAttributeValue", kopf + "<b c=\"x" + nul + "y\"/></Vindel>",
+         "Zeile 3 (Spalte 8): Das Dokument enthält ein Nullzeichen (Byte 0x00), das XML nicht erlaubt"},
+        {"NulInText", kopf + "<b>x" + nul + "</b></Vindel>",
+         "Zeile 3 (Spalte 5): Das Dokument enthält ein Nullzeichen (Byte 0x00), das XML nicht erlaubt"},
+        {"NulInALatinDocument",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Vindel><b c=\"\xFC" + nul + "\"/></Vindel>",
+         "Zeile 1 (Spalte 59): Das Dokument enthält ein Nullzeichen (Byte 0x00), das XML nicht erlaubt"},
+        // The parser stops reading at a NUL byte: the rest went unread and unnoticed before.
+        {"NulBehindTheRootElement", kopf + "<b/></Vindel>\n" + nul + "<Vindel/>",
+         "Zeile 4 (Spalte 1): Das Dokument enthält ein Nullzeichen (Byte 0x00), das XML nicht erlaubt"},
+        // A fault of the markup before a bad byte far behind it is the parser's own.
+        {"FaultBeforeAFarBadByte", kopf + "<b></c>" + weit + "\xFC</Vindel>",
+         "Zeile 3 (Spalte 6) : expected end of tag 'b'"},
+    };
+    for (const Fall& fall : faelle) {
+        const auto lesung = lies(fall.text);
+        EXPECT_EQ(lesung->code, 610301006) << fall.name;
+        EXPECT_THAT(lesung->zeilen(FEHLER, false), ElementsAre("XML Reader: " + fall.meldung)) << fall.name;
+    }
+}
+
 // XML 1.1 allows more than XML 1.0 only in names, line ends and control characters: a document
 // that holds none of the latter reads as its XML 1.0 form does.
 TEST(ErklaerungssteuerReaderTest, ReadsAnXml11DeclarationWithoutControlCharacters) {
