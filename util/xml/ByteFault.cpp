@@ -40,9 +40,9 @@ Reading readingOf(std::string_view text) {
         return Reading::Utf8;
     }
     // Byte-order marks and first characters of UTF-16 and UCS-4, and "<?xm" in EBCDIC.
-    for (const std::string_view other : {std::string_view("\xFE\xFF"), std::string_view("\xFF\xFE"),
-                                         std::string_view("\0<", 2), std::string_view("<\0", 2),
-                                         std::string_view("\0\0", 2), std::string_view("\x4C\x6F\xA7\x94")}) {
+    for (const std::string_view other :
+         {std::string_view("\xFE\xFF"), std::string_view("\xFF\xFE"), std::string_view("\0<", 2),
+          std::string_view("<\0", 2), std::string_view("\0\0", 2), std::string_view("\x4C\x6F\xA7\x94")}) {
         if (startsWith(text, other)) {
             return Reading::NotAtAll;
         }
@@ -113,6 +113,24 @@ std::optional<ByteFault> findByteFault(std::string_view document) {
         pos += length;
     }
     return std::nullopt;
+}
+
+bool isCauseOfParserFault(const ByteFault& fault, std::string_view document, std::uint64_t parserOffset) {
+    constexpr std::uint64_t transcodedBlock = 4 * 16384;
+    if (startsWith(document, "\xEF\xBB\xBF")) {
+        parserOffset += 3;
+    }
+    return fault.offset <= parserOffset ||
+           (fault.kind == ByteFault::Kind::NotUtf8 && fault.offset - parserOffset < transcodedBlock);
+}
+
+std::string describe(const ByteFault& fault) {
+    if (fault.kind == ByteFault::Kind::Nul) {
+        return "Das Dokument enthält ein Nullzeichen (Byte 0x00), das XML nicht erlaubt";
+    }
+    static const char digits[] = "0123456789ABCDEF";
+    return std::string("Das Byte 0x") + digits[fault.byte >> 4] + digits[fault.byte & 0xF] +
+           " gehört zu keinem UTF-8-Zeichen";
 }
 
 } // namespace tarq::util::xml

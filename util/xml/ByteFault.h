@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Where a document's bytes stop being text of its encoding. A parser reports such a byte where
@@ -33,5 +35,14 @@ struct ByteFault {
 // encoding that keeps ASCII in its bytes is looked at for NUL bytes only; a document in UTF-16,
 // UCS-4 or EBCDIC (by its first bytes) not at all.
 std::optional<ByteFault> findByteFault(std::string_view document);
+
+// Whether the byte is the cause of a fault the parser reported when it had read up to its source
+// offset (which does not count a byte-order mark of the document): a NUL byte it has reached, or a byte that
+// is not UTF-8 in the block of bytes that its transcoder converted last (at most 16384 characters of at most
+// 4 bytes from there). A byte further on is not; the parser's own message then stands.
+bool isCauseOfParserFault(const ByteFault& fault, std::string_view document, std::uint64_t parserOffset);
+
+// The fault as a German message that names the byte in hexadecimal, never the byte itself.
+std::string describe(const ByteFault& fault);
 
 } // namespace tarq::util::xml

@@ -23,6 +23,7 @@
 
 #include "util/Convert.h"
 #include "util/xml/AbstractXmlDocumentHandler.h"
+#include "util/xml/ByteFault.h"
 #include "util/xml/SaxSafety.h"
 #include "util/xml/XmlChars.h"
 #include "util/xml/XmlEncodingHandler.h"
@@ -63,6 +64,8 @@ struct XmlReaderContext::State {
     bool encodingDeclared = false;
     bool moreToParse = true;
     std::uint32_t copyStart = 0;
+    // The parser's source offset when it reported its fault.
+    std::uint64_t faultOffset = 0;
     // The parser's locator, reported at the start of the document; owned by the parser.
     const XERCES_CPP_NAMESPACE::Locator* locator = nullptr;
     // A parser that failed is not run again; further reads repeat the failure.
@@ -252,7 +255,10 @@ public:
         context.namespaceLevels.back().erase(transcodeToString(prefix, context.transcoder, Replace));
     }
 
-    void fatalError(const SAXParseException& exception) override { throw SAXParseException(exception); }
+    void fatalError(const SAXParseException& exception) override {
+        context.faultOffset = parser == nullptr ? 0 : parser->getSrcOffset();
+        throw SAXParseException(exception);
+    }
 
     // The parser reports its locator once, at the start of the document; later reads of the same
     // document find it in the context.
@@ -659,13 +665,29 @@ void readXmlDocument(XmlResultSet& result, const char* data, int length, const X
         result = XmlResultSet(2, message, declared());
     } catch (const SAXParseException& e) {
         // A refusal of the safety switches (an entity declaration) comes without a position.
-        const std::string position =
-            e.getLineNumber() == 0
-                ? std::string()
-                : " in Zeile " + toString(static_cast<unsigned long long>(e.getLineNumber())) + " Spalte " +
-                      toString(static_cast<unsigned long long>(e.getColumnNumber()));
-        const std::string message = "Fehler beim Einlesen der XML-Daten" + position + ". Nachricht: \"" +
-                                    transcodeToString(e.getMessage(), state.transcoder, Replace) + "\"";
+        std::size_t line = e.getLineNumber();
+        std::size_t column = e.getColumnNumber();
+        std::string text = transcodeToString(e.getMessage(), state.transcoder, Replace);
+        // A NUL byte or a byte that is not UTF-8 is named where it stands, not where the parser's
+        // transcoder stood (see ByteFault); the parser's message, which may quote the byte, goes.
+        const std::string_view document(bytes, size);
+        if (const auto fault = findByteFault(document);
+            fault && isCauseOfParserFault(*fault, document, state.faultOffset)) {
+            line = fault->line;
+            column = fault->column;
+            text = describe(*fault);
+        }
+        for (char& c : text) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+                c = '?';
+            }
+        }
+        const std::string position = line == 0
+                                         ? std::string()
+                                         : " in Zeile " + toString(static_cast<unsigned long long>(line)) +
+                                               " Spalte " + toString(static_cast<unsigned long long>(column));
+        const std::string message =
+            "Fehler beim Einlesen der XML-Daten" + position + ". Nachricht: \"" + text + "\"";
         fail(3, message);
         result = XmlResultSet(3, message, handler.selections(), state.detectedEncoding, declared());
     } catch (const WrongEncodingException& e) {

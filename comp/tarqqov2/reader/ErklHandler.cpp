@@ -32,8 +32,6 @@ namespace {
 constexpr int WARNUNG = 3;
 // Texts shorter than this go the short way of transcodeInto.
 constexpr std::size_t KURZER_TEXT = 64;
-// The parser converts the bytes ahead in blocks of at most 16384 characters of at most 4 bytes.
-constexpr std::uint64_t UMWANDLUNGSBLOCK = 4 * 16384;
 
 std::string zeilePosition(XMLFileLoc zeile, XMLFileLoc spalte) {
     return "Zeile " + toString(static_cast<unsigned long long>(zeile)) + " (Spalte " +
@@ -92,12 +90,9 @@ void ErklHandler::fehler(int code, const std::string& text) {
 void ErklHandler::error(const SAXParseException& e) {
     speichereFelder();
     // The parser's own position of a NUL byte or of a byte that is not UTF-8 is not that of the
-    // byte (see ByteFault): a NUL byte it has reached, and a byte in the block its transcoder
-    // converted last, is named where it stands. A fault further on is not this one's cause.
-    const std::uint64_t gelesen = parser_->getSrcOffset();
+    // byte (see ByteFault), which is named where it stands.
     if (const auto byte = tarq::util::xml::findByteFault(text_);
-        byte && (byte->offset <= gelesen || (byte->kind == tarq::util::xml::ByteFault::Kind::NotUtf8 &&
-                                             byte->offset - gelesen < UMWANDLUNGSBLOCK))) {
+        byte && tarq::util::xml::isCauseOfParserFault(*byte, text_, parser_->getSrcOffset())) {
         meldeByte(*byte);
     }
     // The parser's message may quote a byte of the document: no control character goes on.
@@ -112,14 +107,9 @@ void ErklHandler::error(const SAXParseException& e) {
 }
 
 void ErklHandler::meldeByte(const tarq::util::xml::ByteFault& byte) {
-    static const char ziffern[] = "0123456789ABCDEF";
-    const std::string hex = {'0', 'x', ziffern[byte.byte >> 4], ziffern[byte.byte & 0xF]};
-    const std::string text = byte.kind == tarq::util::xml::ByteFault::Kind::Nul
-                                 ? "Das Dokument enthält ein Nullzeichen (Byte 0x00), das XML nicht erlaubt"
-                                 : "Das Byte " + hex + " gehört zu keinem UTF-8-Zeichen";
     throw ReaderException(Ergebniscode::LESEFEHLER, zeilePosition(static_cast<XMLFileLoc>(byte.line),
                                                                   static_cast<XMLFileLoc>(byte.column)) +
-                                                        ": " + text);
+                                                        ": " + tarq::util::xml::describe(byte));
 }
 
 void ErklHandler::endDocument() {

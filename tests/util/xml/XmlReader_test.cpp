@@ -374,6 +374,26 @@ TEST(XmlReaderTest, MalformedDocumentsGiveErrorsNotExceptions) {
     EXPECT_EQ(3, nothing.getErrorCode());
 }
 
+// A byte that is not text of the document's encoding is named at its own line and column, not
+// where the parser's transcoder stood, and the message quotes no byte of the document.
+TEST(XmlReaderTest, ABadByteIsNamedWhereItStands) {
+    std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n";
+    for (int i = 3; i < 43; ++i) {
+        document += "<b>x</b>\n";
+    }
+    const XmlResultSet latin = read(document + "<b>D\xFC\x01</b></a>", XmlQuery("/a/b"));
+    EXPECT_EQ(3, latin.getErrorCode());
+    EXPECT_EQ("Fehler beim Einlesen der XML-Daten in Zeile 43 Spalte 5. Nachricht: \"Das Byte 0xFC gehört zu "
+              "keinem UTF-8-Zeichen\"",
+              latin.getErrorMessage());
+    const XmlResultSet nul =
+        read("\xEF\xBB\xBF<a>\n<b c='" + std::string(1, '\0') + "'/></a>", XmlQuery("/a/b"));
+    EXPECT_EQ(3, nul.getErrorCode());
+    EXPECT_EQ("Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte 7. Nachricht: \"Das Dokument enthält ein "
+              "Nullzeichen (Byte 0x00), das XML nicht erlaubt\"",
+              nul.getErrorMessage());
+}
+
 TEST(XmlReaderTest, FailedContextRepeatsItsError) {
     const std::string document = "<a><b>1</b><b>2</c></a>";
     XmlReaderContext context;
