@@ -19,24 +19,6 @@ bool isHigh(char32_t c) {
 
 } // namespace
 
-std::size_t findNonXml10Char(const XMLCh* text, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-        const char32_t c = text[i];
-        // Nearly every character is in this first range.
-        if (c >= 0x20 && c < HIGH_FIRST) {
-            continue;
-        }
-        if (isHigh(c) && i + 1 < count && isLow(text[i + 1])) {
-            ++i;
-            continue;
-        }
-        if (!isXml10Char(c) || isLow(c) || isHigh(c)) {
-            return i;
-        }
-    }
-    return count;
-}
-
 char32_t codePointAt(const XMLCh* text, std::size_t count, std::size_t position) {
     const char32_t c = text[position];
     if (isHigh(c) && position + 1 < count && isLow(text[position + 1])) {

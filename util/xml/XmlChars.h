@@ -19,7 +19,22 @@ constexpr bool isXml10Char(char32_t c) {
 
 // The position of the first character of the UTF-16 text that XML 1.0 does not allow (a
 // surrogate without its partner counts as not allowed), or count when every one is allowed.
-std::size_t findNonXml10Char(const XMLCh* text, std::size_t count);
+// Inline: the declaration reader checks every text the parser hands it.
+inline std::size_t findNonXml10Char(const XMLCh* text, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const char32_t c = text[i];
+        // Nearly every character is in this first range, or a line break or tab.
+        if ((c >= 0x20 && c < 0xD800) || c == 0xA || c == 0x9 || c == 0xD || (c >= 0xE000 && c <= 0xFFFD)) {
+            continue;
+        }
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < count && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            ++i;
+            continue;
+        }
+        return i;
+    }
+    return count;
+}
 
 // The character at the position: a surrogate pair's code point, else the code unit itself.
 char32_t codePointAt(const XMLCh* text, std::size_t count, std::size_t position);
