@@ -221,7 +221,8 @@ void ErklHandler::transcodeInto(std::string& target, const XMLCh* text) {
     // the same bytes for ASCII.
     char kurz[KURZER_TEXT];
     std::size_t laenge = 0;
-    // Printable ASCII only: a control character goes the general way, which refuses most of them.
+    // Printable ASCII only: a control character goes the general way, which refuses those that
+    // XML 1.0 does not allow.
     while (laenge < KURZER_TEXT && text[laenge] - 0x20u < 0x60u) {
         kurz[laenge] = static_cast<char>(text[laenge]);
         ++laenge;
@@ -252,15 +253,16 @@ void ErklHandler::warneUnbekannt() {
 
 void ErklHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                                const Attributes& attributes) {
+    startLocalname_ = localname;
+    startAttributes_ = &attributes;
+    // The text before the tag comes first.
+    meldeTextZeichen(nullptr);
     if (++tiefe_ > MAX_TIEFE) {
         fehler(Ergebniscode::LESEFEHLER,
                "Die Elemente sind tiefer als " + toString(MAX_TIEFE) + " Ebenen verschachtelt");
     }
     previousStartOffset_ = startOffset_;
     startOffset_ = parser_->getSrcOffset();
-    startLocalname_ = localname;
-    startAttributes_ = &attributes;
-    meldeTextZeichen(nullptr);
     startTag_ = erklElementVon(localname);
     textBuffer_.clear();
     if (!istFeldTeil(startTag_)) {
