@@ -9,6 +9,7 @@
 
 #include <xercesc/framework/MemBufInputSource.hpp>
 #include <xercesc/framework/XMLPScanToken.hpp>
+#include <xercesc/sax/Locator.hpp>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
 #include <xercesc/sax2/DefaultHandler.hpp>
@@ -17,11 +18,14 @@
 #include <xercesc/util/OutOfMemoryException.hpp>
 #include <xercesc/util/PlatformUtils.hpp>
 #include <xercesc/util/XMLException.hpp>
+#include <xercesc/util/XMLString.hpp>
 #include <xercesc/util/XMLUni.hpp>
 
 #include "util/Convert.h"
 #include "util/xml/AbstractXmlDocumentHandler.h"
+#include "util/xml/ByteFault.h"
 #include "util/xml/SaxSafety.h"
+#include "util/xml/XmlChars.h"
 #include "util/xml/XmlEncodingHandler.h"
 #include "util/xml/XmlStepPath.h"
 
@@ -60,6 +64,10 @@ struct XmlReaderContext::State {
     bool encodingDeclared = false;
     bool moreToParse = true;
     std::uint32_t copyStart = 0;
+    // The parser's source offset when it reported its fault.
+    std::uint64_t faultOffset = 0;
+    // The parser's locator, reported at the start of the document; owned by the parser.
+    const XERCES_CPP_NAMESPACE::Locator* locator = nullptr;
     // A parser that failed is not run again; further reads repeat the failure.
     bool failed = false;
     int failedCode = 0;
@@ -183,6 +191,14 @@ public:
                                             " Ebenen verschachtelt");
         }
         const std::string name = transcodeToString(localname, context.transcoder, Replace);
+        for (XMLSize_t i = 0; i < attributes.getLength(); ++i) {
+            const XMLCh* const value = attributes.getValue(i);
+            refuseNonXml10Char(value, XMLString::stringLen(value), [&] {
+                return "im Attribut " +
+                       transcodeToString(attributes.getLocalName(i), context.transcoder, Replace) +
+                       " von Element " + name;
+            });
+        }
         const int index = ++context.siblingCounts.back()[name];
         context.currentPath.push(name, index, XmlPathStepKind::Element);
         context.siblingCounts.emplace_back();
@@ -239,7 +255,27 @@ public:
         context.namespaceLevels.back().erase(transcodeToString(prefix, context.transcoder, Replace));
     }
 
-    void fatalError(const SAXParseException& exception) override { throw SAXParseException(exception); }
+    void fatalError(const SAXParseException& exception) override {
+        context.faultOffset = parser == nullptr ? 0 : parser->getSrcOffset();
+        throw SAXParseException(exception);
+    }
+
+    // The parser reports its locator once, at the start of the document; later reads of the same
+    // document find it in the context.
+    void setDocumentLocator(const Locator* const documentLocator) override {
+        context.locator = documentLocator;
+    }
+
+    // Values are cut from the document's bytes and decoded later; what the parser delivers is
+    // only looked at for characters that XML 1.0 does not allow (an XML 1.1 document may name
+    // control characters as references), which end the read.
+    void characters(const XMLCh* const chars, const XMLSize_t count) override {
+        refuseNonXml10Char(chars, count, [&] {
+            return "im Text von Element " + (context.currentPath.isEmpty()
+                                                 ? std::string()
+                                                 : context.currentPath[context.currentPath.size() - 1].name);
+        });
+    }
 
     // Values are cut from the document's own bytes, so markup or text that an entity declared in
     // the document expands to has no place in them; such a document is refused rather than read
@@ -278,6 +314,22 @@ private:
     std::uint32_t sourceOffset() const {
         const XMLFilePos offset = parser->getSrcOffset() + markLength;
         return static_cast<std::uint32_t>(std::min<XMLFilePos>(offset, length));
+    }
+
+    template <typename Item> void refuseNonXml10Char(const XMLCh* text, XMLSize_t count, Item item) const {
+        const std::size_t position = findNonXml10Char(text, count);
+        if (position == count) {
+            return;
+        }
+        const std::string where =
+            context.locator == nullptr
+                ? std::string()
+                : " in Zeile " + toString(static_cast<unsigned long long>(context.locator->getLineNumber())) +
+                      " Spalte " +
+                      toString(static_cast<unsigned long long>(context.locator->getColumnNumber()));
+        throw XmlReaderHandlerException("Die XML-Daten enthalten" + where + " " + item() + " das Zeichen " +
+                                        codePointName(codePointAt(text, count, position)) +
+                                        ", das XML 1.0 nicht erlaubt");
     }
 
     XmlSlice slice(std::uint32_t start, std::uint32_t end) const {
@@ -613,13 +665,29 @@ void readXmlDocument(XmlResultSet& result, const char* data, int length, const X
         result = XmlResultSet(2, message, declared());
     } catch (const SAXParseException& e) {
         // A refusal of the safety switches (an entity declaration) comes without a position.
-        const std::string position =
-            e.getLineNumber() == 0
-                ? std::string()
-                : " in Zeile " + toString(static_cast<unsigned long long>(e.getLineNumber())) + " Spalte " +
-                      toString(static_cast<unsigned long long>(e.getColumnNumber()));
-        const std::string message = "Fehler beim Einlesen der XML-Daten" + position + ". Nachricht: \"" +
-                                    transcodeToString(e.getMessage(), state.transcoder, Replace) + "\"";
+        std::size_t line = e.getLineNumber();
+        std::size_t column = e.getColumnNumber();
+        std::string text = transcodeToString(e.getMessage(), state.transcoder, Replace);
+        // A NUL byte or a byte that is not UTF-8 is named where it stands, not where the parser's
+        // transcoder stood (see ByteFault); the parser's message, which may quote the byte, goes.
+        const std::string_view document(bytes, size);
+        if (const auto fault = findByteFault(document);
+            fault && isCauseOfParserFault(*fault, document, state.faultOffset)) {
+            line = fault->line;
+            column = fault->column;
+            text = describe(*fault);
+        }
+        for (char& c : text) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+                c = '?';
+            }
+        }
+        const std::string position = line == 0
+                                         ? std::string()
+                                         : " in Zeile " + toString(static_cast<unsigned long long>(line)) +
+                                               " Spalte " + toString(static_cast<unsigned long long>(column));
+        const std::string message =
+            "Fehler beim Einlesen der XML-Daten" + position + ". Nachricht: \"" + text + "\"";
         fail(3, message);
         result = XmlResultSet(3, message, handler.selections(), state.detectedEncoding, declared());
     } catch (const WrongEncodingException& e) {

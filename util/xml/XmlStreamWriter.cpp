@@ -14,34 +14,50 @@
 namespace tarq::util::xml {
 namespace {
 
-// The characters that text content and attribute values replace. A carriage return is written
-// as a reference so that a parser reads it back instead of normalising it away; in attribute
-// values the same holds for tab and line feed, which a parser would turn into blanks.
+// The bytes that end a plain stretch of text content or of an attribute value: the characters
+// that are replaced, and those that may begin a character XML 1.0 does not allow (a control
+// character, the lead byte 0xED of an encoded surrogate, the lead byte 0xEF of U+FFFE and U+FFFF),
+// which are refused. A carriage return is written as a reference so that a parser reads it back
+// instead of normalising it away; in attribute values the same holds for tab and line feed, which
+// a parser would turn into blanks. So every control character stops an attribute value, and every
+// one but tab and line feed stops a text.
 struct Specials {
-    bool replaced[256] = {};
+    bool stops[256] = {};
+    // The stops above the control characters, compared one by one.
     char characters[8] = {};
-    // Each special character repeated in all eight bytes of a word.
+    // Each of them repeated in all eight bytes of a word.
     std::uint64_t repeated[8] = {};
     std::size_t count = 0;
+    // Whether tab and line feed stop too.
+    bool allControls = false;
 };
 
 constexpr std::uint64_t ONES = 0x0101010101010101ULL;
 constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
+constexpr unsigned char FIRST_PRINTABLE = 0x20;
+constexpr unsigned char SURROGATE_LEAD = 0xED;
+constexpr unsigned char NONCHARACTER_LEAD = 0xEF;
 
-constexpr Specials specialsOf(std::string_view characters) {
+constexpr Specials specialsOf(std::string_view characters, bool allControls) {
     Specials specials;
+    specials.allControls = allControls;
+    for (unsigned c = 0; c < FIRST_PRINTABLE; ++c) {
+        specials.stops[c] = allControls || (c != '\t' && c != '\n');
+    }
     for (const char c : characters) {
-        specials.replaced[static_cast<unsigned char>(c)] = true;
+        specials.stops[static_cast<unsigned char>(c)] = true;
         specials.characters[specials.count] = c;
         specials.repeated[specials.count++] = ONES * static_cast<unsigned char>(c);
     }
     return specials;
 }
 
-// Whether one of the eight bytes of the word is a special character: a byte of word ^ repeated
-// is zero exactly where the word holds that character.
+// Whether one of the eight bytes of the word may stop the stretch: a byte of word ^ repeated is
+// zero exactly where the word holds that character, and a byte below 0x20 sets the high bit of
+// (word - 0x20 in every byte) & ~word for some byte when there is one. A tab or line feed of a
+// text also answers true; the byte-wise search behind it decides.
 template <const Specials& specials> bool holdsSpecial(std::uint64_t word) {
-    std::uint64_t found = 0;
+    std::uint64_t found = (word - ONES * FIRST_PRINTABLE) & ~word & HIGH_BITS;
     for (std::size_t i = 0; i < specials.count; ++i) {
         const std::uint64_t difference = word ^ specials.repeated[i];
         found |= (difference - ONES) & ~difference & HIGH_BITS;
@@ -49,23 +65,29 @@ template <const Specials& specials> bool holdsSpecial(std::uint64_t word) {
     return found != 0;
 }
 
-constexpr Specials TEXT_SPECIALS = specialsOf("&<>\r");
-constexpr Specials ATTRIBUTE_SPECIALS = specialsOf("&<>\"\t\n\r");
+constexpr Specials TEXT_SPECIALS = specialsOf("&<>\xED\xEF", false);
+constexpr Specials ATTRIBUTE_SPECIALS = specialsOf("&<>\"\xED\xEF", true);
 
 #if defined(__SSE2__)
-// One bit for each of the sixteen bytes at text that is a special character.
+// One bit for each of the sixteen bytes at text that stops a plain stretch.
 template <const Specials& specials> unsigned int specialsIn16(const char* text) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
-    __m128i found = _mm_cmpeq_epi8(block, _mm_set1_epi8(specials.characters[0]));
-    for (std::size_t i = 1; i < specials.count; ++i) {
+    // The bytes up to 0x1F: those equal to their minimum with 0x1F.
+    __m128i found = _mm_cmpeq_epi8(_mm_min_epu8(block, _mm_set1_epi8(FIRST_PRINTABLE - 1)), block);
+    if (!specials.allControls) {
+        found = _mm_andnot_si128(_mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('\t')),
+                                              _mm_cmpeq_epi8(block, _mm_set1_epi8('\n'))),
+                                 found);
+    }
+    for (std::size_t i = 0; i < specials.count; ++i) {
         found = _mm_or_si128(found, _mm_cmpeq_epi8(block, _mm_set1_epi8(specials.characters[i])));
     }
     return static_cast<unsigned int>(_mm_movemask_epi8(found));
 }
 #endif
 
-// The length of the stretch from text on that holds no special character: sixteen characters
-// at a time where the processor compares them at once, else eight at a time, then one by one.
+// The length of the stretch from text on that holds no stop: sixteen characters at a time where
+// the processor compares them at once, else eight at a time, then one by one.
 template <const Specials& specials> std::size_t plainStretch(const char* text, std::size_t length) {
     std::size_t pos = 0;
 #if defined(__SSE2__)
@@ -85,10 +107,34 @@ template <const Specials& specials> std::size_t plainStretch(const char* text, s
         }
         pos += sizeof word;
     }
-    while (pos < length && !specials.replaced[static_cast<unsigned char>(text[pos])]) {
+    while (pos < length && !specials.stops[static_cast<unsigned char>(text[pos])]) {
         ++pos;
     }
     return pos;
+}
+
+// The character XML 1.0 does not allow that begins at the stop text[pos] (a control character,
+// an encoded surrogate, U+FFFE or U+FFFF), or 0 when the stop begins an allowed one. A byte
+// sequence that is not UTF-8 is passed as it is, as every byte was before.
+char32_t refusedAt(const char* text, std::size_t length, std::size_t pos) {
+    const auto byte = [&](std::size_t i) { return i < length ? static_cast<unsigned char>(text[i]) : 0u; };
+    const unsigned lead = byte(pos);
+    if (lead < FIRST_PRINTABLE) {
+        return lead == '\t' || lead == '\n' || lead == '\r' ? 0 : lead;
+    }
+    const unsigned second = byte(pos + 1);
+    const unsigned third = byte(pos + 2);
+    if ((third & 0xC0) != 0x80) {
+        return 0;
+    }
+    const char32_t c = ((lead & 0x0F) << 12) | ((second & 0x3F) << 6) | (third & 0x3F);
+    if (lead == SURROGATE_LEAD && second >= 0xA0 && second <= 0xBF) {
+        return c;
+    }
+    if (lead == NONCHARACTER_LEAD && second == 0xBF && (third == 0xBE || third == 0xBF)) {
+        return c;
+    }
+    return 0;
 }
 
 // CR LF and the tabs of a line start, the shallow ones written as one word.
@@ -128,9 +174,10 @@ const char* replacementOf(char c) {
     }
 }
 
-// The text with every special character replaced.
+// The text with every special character replaced. A character that XML 1.0 does not allow
+// throws: the output is cut back to undoTo and nothing of the text stays.
 template <const Specials& specials>
-void appendEscaped(std::string& out, const char* text, std::size_t length) {
+void appendEscaped(std::string& out, const char* text, std::size_t length, std::size_t undoTo) {
     std::size_t start = 0;
     while (start < length) {
         const std::size_t special = start + plainStretch<specials>(text + start, length - start);
@@ -138,17 +185,25 @@ void appendEscaped(std::string& out, const char* text, std::size_t length) {
         if (special == length) {
             break;
         }
-        out.append(replacementOf(text[special]));
+        if (const char* replacement = replacementOf(text[special])) {
+            out.append(replacement);
+        } else if (const char32_t refused = refusedAt(text, length, special);
+                   refused != 0 || text[special] == 0) {
+            out.resize(undoTo);
+            throw XmlStreamWriterException(XmlStreamWriterException::invalidCharacter(refused));
+        } else {
+            out.push_back(text[special]);
+        }
         start = special + 1;
     }
 }
 
-// Whether the text copied to [start, end) needs no replacement. The SSE2 form checks sixteen bytes
-// at a time and fills the block behind the copy with zeros (which need none): the caller keeps
+// Whether the text copied to [start, end) holds no stop. The SSE2 form checks sixteen bytes at a
+// time and fills the block behind the copy with blanks (which stop nothing): the caller keeps
 // sixteen bytes of room behind end.
 bool copyIsPlain(const char* start, char* end) {
 #if defined(__SSE2__)
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(end), _mm_setzero_si128());
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(end), _mm_set1_epi8(' '));
     for (const char* block = start; block < end; block += 16) {
         if (specialsIn16<TEXT_SPECIALS>(block) != 0)
             return false;
@@ -372,10 +427,11 @@ void XmlStreamWriter::writeEmptyElement(const std::string& prefix, const std::st
 
 void XmlStreamWriter::writeAttributeNamed(const std::string& qualifiedName, const std::string& value) {
     requireOpenTag();
+    const std::size_t before = target->size();
     append(" ", 1);
     append(qualifiedName);
     append("=\"", 2);
-    appendEscaped<ATTRIBUTE_SPECIALS>(*target, value.data(), value.size());
+    appendEscaped<ATTRIBUTE_SPECIALS>(*target, value.data(), value.size(), before);
     append("\"", 1);
 }
 
@@ -411,7 +467,7 @@ void XmlStreamWriter::writeCharacters(const char* text, std::size_t length) {
     closePendingTag();
     if (text == nullptr || length == 0)
         return;
-    appendEscaped<TEXT_SPECIALS>(*target, text, length);
+    appendEscaped<TEXT_SPECIALS>(*target, text, length, target->size());
     anythingWritten = true;
 }
 
@@ -435,7 +491,7 @@ void XmlStreamWriter::writeTextElement(const std::string& name, const std::strin
         declareDefaultNamespaceIfDue();
         closePendingTag();
     }
-    appendEscaped<TEXT_SPECIALS>(*target, text.data(), text.size());
+    appendEscaped<TEXT_SPECIALS>(*target, text.data(), text.size(), target->size());
     appendTag(false, TagKind::End, name, true);
     childElementWritten = true;
 }

@@ -19,7 +19,11 @@ namespace tarq::util::xml {
 //
 // The default namespace is declared as the first attribute of the first element unless
 // setDefaultNamespaceWritten(true) was called before it. Element and attribute names are not
-// checked. Caller mistakes throw XmlStreamWriterException; what was appended stays.
+// checked. Caller mistakes throw XmlStreamWriterException; what was appended stays. A text or
+// attribute value holding a character that XML 1.0 does not allow (a control character other
+// than tab, line feed and carriage return, an encoded surrogate, U+FFFE, U+FFFF) throws it too,
+// so that no document is written that an XML 1.0 parser cannot read back: nothing of that text
+// or attribute is written, what the call wrote before it stays. Other bytes are not checked.
 class XmlStreamWriter {
 public:
     // One child of writeElementOfTextElements: a text element's name and text.

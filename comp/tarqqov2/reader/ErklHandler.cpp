@@ -1,5 +1,6 @@
 #include "comp/tarqqov2/reader/ErklHandler.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <exception>
@@ -13,6 +14,8 @@
 #include "comp/tarqqov2/reader/ReaderException.h"
 #include "hostiface/Ergebniscodes.h"
 #include "util/Convert.h"
+#include "util/xml/ByteFault.h"
+#include "util/xml/XmlChars.h"
 #include "vindelrules/interfaces/IMetaFeld.h"
 #include "vindelrules/interfaces/ReservierteIndizes.h"
 #include "vindelrules/meta/MetaSchluessel.h"
@@ -86,8 +89,40 @@ void ErklHandler::fehler(int code, const std::string& text) {
 
 void ErklHandler::error(const SAXParseException& e) {
     speichereFelder();
-    throw ReaderException(Ergebniscode::LESEFEHLER, zeilePosition(e.getLineNumber(), e.getColumnNumber()) +
-                                                        " : " + transcode(e.getMessage()));
+    // The parser's own position of a NUL byte or of a byte that is not UTF-8 is not that of the
+    // byte (see ByteFault), which is named where it stands.
+    if (const auto byte = tarq::util::xml::findByteFault(text_);
+        byte && tarq::util::xml::isCauseOfParserFault(*byte, text_, parser_->getSrcOffset())) {
+        meldeByte(*byte);
+    }
+    // The parser's message may quote a byte of the document: no control character goes on.
+    std::string meldung = transcode(e.getMessage());
+    for (char& c : meldung) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+            c = '?';
+        }
+    }
+    throw ReaderException(Ergebniscode::LESEFEHLER,
+                          zeilePosition(e.getLineNumber(), e.getColumnNumber()) + " : " + meldung);
+}
+
+void ErklHandler::meldeByte(const tarq::util::xml::ByteFault& byte) {
+    throw ReaderException(Ergebniscode::LESEFEHLER, zeilePosition(static_cast<XMLFileLoc>(byte.line),
+                                                                  static_cast<XMLFileLoc>(byte.column)) +
+                                                        ": " + tarq::util::xml::describe(byte));
+}
+
+void ErklHandler::endDocument() {
+    startLocalname_ = nullptr;
+    meldeTextZeichen(nullptr);
+    speichereFelder();
+    // The parser takes a NUL byte for the end of its input: what stands behind one is not read.
+    const std::size_t gelesen = std::min<std::size_t>(parser_->getSrcOffset(), text_.size());
+    if (std::memchr(text_.data() + gelesen, 0, text_.size() - gelesen) != nullptr) {
+        if (const auto byte = tarq::util::xml::findByteFault(text_)) {
+            meldeByte(*byte);
+        }
+    }
 }
 
 void ErklHandler::fatalError(const SAXParseException& e) {
@@ -99,9 +134,17 @@ void ErklHandler::startDTD(const XMLCh* const, const XMLCh* const, const XMLCh* 
            "Eine Dokumenttypdeklaration (DOCTYPE) ist in einer Erklaerung nicht erlaubt");
 }
 
-void ErklHandler::appendTranscoded(std::string& target, const XMLCh* text, XMLSize_t length) {
+void ErklHandler::appendTranscoded(std::string& target, const XMLCh* text, XMLSize_t length, bool imText) {
     if (length > static_cast<XMLSize_t>(INT_MAX)) {
         fehler(Ergebniscode::LESEFEHLER, "Text zu lang");
+    }
+    // Only an XML 1.1 document gets such a character through the parser (as a reference).
+    if (text != nullptr) {
+        const std::size_t unerlaubt = tarq::util::xml::findNonXml10Char(text, length);
+        if (unerlaubt != length) {
+            unerlaubtesZeichen(text, length, unerlaubt, imText);
+            return;
+        }
     }
     // The common text goes the direct way; what holds a 0 character or an unpaired surrogate
     // goes through the transcoder, which truncates or refuses it.
@@ -120,6 +163,42 @@ void ErklHandler::appendTranscoded(std::string& target, const XMLCh* text, XMLSi
         meldung = e.what();
     }
     fehler(Ergebniscode::LESEFEHLER, meldung);
+}
+
+void ErklHandler::unerlaubtesZeichen(const XMLCh* text, XMLSize_t length, std::size_t position, bool imText) {
+    const char32_t zeichen = tarq::util::xml::codePointAt(text, length, position);
+    if (imText) {
+        // The element the text belongs to is known at the next tag; the read goes on until then.
+        if (!textZeichen_.gefunden) {
+            textZeichen_ = {true, zeichen, locator_ == nullptr ? 0 : locator_->getLineNumber(),
+                            locator_ == nullptr ? 0 : locator_->getColumnNumber()};
+        }
+        return;
+    }
+    std::string gegenstand = "Ein Name";
+    if (startAttributes_ != nullptr) {
+        for (XMLSize_t i = 0; i < startAttributes_->getLength(); ++i) {
+            if (startAttributes_->getValue(i) == text) {
+                gegenstand = "Das Attribut " + transcode(startAttributes_->getLocalName(i)) + " in Element " +
+                             startName();
+                break;
+            }
+        }
+    }
+    fehler(Ergebniscode::LESEFEHLER, gegenstand + " enthält das Zeichen " +
+                                         tarq::util::xml::codePointName(zeichen) +
+                                         ", das XML 1.0 nicht erlaubt");
+}
+
+void ErklHandler::meldeTextZeichenJetzt(const XMLCh* endLocalname) {
+    speichereFelder();
+    const std::string gegenstand = endLocalname != nullptr ? "Der Text in Element " + transcode(endLocalname)
+                                   : startLocalname_ != nullptr ? "Der Text vor Element " + startName()
+                                                                : std::string("Der Text");
+    throw ReaderException(Ergebniscode::LESEFEHLER, zeilePosition(textZeichen_.zeile, textZeichen_.spalte) +
+                                                        ": " + gegenstand + " enthält das Zeichen " +
+                                                        tarq::util::xml::codePointName(textZeichen_.zeichen) +
+                                                        ", das XML 1.0 nicht erlaubt");
 }
 
 std::string ErklHandler::transcode(const XMLCh* text, XMLSize_t length) {
@@ -142,7 +221,9 @@ void ErklHandler::transcodeInto(std::string& target, const XMLCh* text) {
     // the same bytes for ASCII.
     char kurz[KURZER_TEXT];
     std::size_t laenge = 0;
-    while (laenge < KURZER_TEXT && text[laenge] - 1u < 0x7Fu) {
+    // Printable ASCII only: a control character goes the general way, which refuses those that
+    // XML 1.0 does not allow.
+    while (laenge < KURZER_TEXT && text[laenge] - 0x20u < 0x60u) {
         kurz[laenge] = static_cast<char>(text[laenge]);
         ++laenge;
     }
@@ -172,13 +253,16 @@ void ErklHandler::warneUnbekannt() {
 
 void ErklHandler::startElement(const XMLCh* const, const XMLCh* const localname, const XMLCh* const,
                                const Attributes& attributes) {
+    startLocalname_ = localname;
+    startAttributes_ = &attributes;
+    // The text before the tag comes first.
+    meldeTextZeichen(nullptr);
     if (++tiefe_ > MAX_TIEFE) {
         fehler(Ergebniscode::LESEFEHLER,
                "Die Elemente sind tiefer als " + toString(MAX_TIEFE) + " Ebenen verschachtelt");
     }
     previousStartOffset_ = startOffset_;
     startOffset_ = parser_->getSrcOffset();
-    startLocalname_ = localname;
     startTag_ = erklElementVon(localname);
     textBuffer_.clear();
     if (!istFeldTeil(startTag_)) {
@@ -319,7 +403,7 @@ bool ErklHandler::handleVorsatzMit(std::span<const ErklElement> vorsatzElemente,
 }
 
 void ErklHandler::characters(const XMLCh* const chars, const XMLSize_t length) {
-    appendTranscoded(textBuffer_, chars, length);
+    appendTranscoded(textBuffer_, chars, length, true);
 }
 
 // --- End tags ---------------------------------------------------------------------------------
@@ -328,6 +412,8 @@ const std::string& ErklHandler::beginEndElement(const XMLCh* localname) {
     --tiefe_;
     previousEndOffset_ = endOffset_;
     endOffset_ = parser_->getSrcOffset();
+    startAttributes_ = nullptr;
+    meldeTextZeichen(localname);
     endTag_ = erklElementVon(localname);
     if (!istFeldTeil(endTag_)) {
         speichereFelder();

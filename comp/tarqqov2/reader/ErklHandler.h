@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <xercesc/sax/Locator.hpp>
@@ -17,6 +18,7 @@
 #include "comp/tarqqov2/reader/FeldZahl.h"
 #include "hostiface/IHostLogger.h"
 #include "hostiface/IProgress.h"
+#include "util/xml/ByteFault.h"
 #include "util/xml/Transcoding.h"
 #include "vindelrules/interfaces/IMetaDatenartVZApp.h"
 
@@ -64,7 +66,10 @@ public:
     // A declaration never has a document type declaration; one is refused before its internal
     // subset (entity declarations) or an external subset could be looked at.
     void startDTD(const XMLCh* const name, const XMLCh* const publicId, const XMLCh* const systemId) override;
-    void endDocument() override { speichereFelder(); }
+    // Ends the read when a NUL byte stands behind the place where the parser stopped reading.
+    void endDocument() override;
+    // The declaration text, for the position of a byte the parser cannot name (see ByteFault).
+    void setText(std::string_view text) { text_ = text; }
 
     // Stores the fields read and not yet stored. The reader calls it when the parser ends with an
     // exception of its own: a fault of an earlier field comes first, as it came first in the text.
@@ -116,8 +121,10 @@ protected:
             transcodeInto(zahl.setzeText(), text);
         }
     }
-    // Appends the UTF-8 form of the text to target; the faults of transcode.
-    void appendTranscoded(std::string& target, const XMLCh* text, XMLSize_t length);
+    // Appends the UTF-8 form of the text to target; the faults of transcode. A character that XML
+    // 1.0 does not allow ends the read: in an attribute value (or name) at once, in character data
+    // (imText) at the next tag, which names the element the text belongs to.
+    void appendTranscoded(std::string& target, const XMLCh* text, XMLSize_t length, bool imText = false);
     // Whether the zero-terminated name is the ASCII text, without transcoding it.
     template <std::size_t N> static bool heisst(const XMLCh* name, const char (&ascii)[N]) {
         for (std::size_t i = 0; i + 1 < N; ++i) {
@@ -235,6 +242,18 @@ private:
     };
     void storeFeld(FeldSatz& satz);
     std::string position() const;
+    // The fault of a character that XML 1.0 does not allow, found at the position of the text.
+    void unerlaubtesZeichen(const XMLCh* text, XMLSize_t length, std::size_t position, bool imText);
+    // Ends the read when the character data since the last tag held such a character; the tag
+    // that follows is the end tag of the element (localname) the text belongs to, or a start tag
+    // (null: the text stood before the element that starts, or before the document's end).
+    void meldeTextZeichen(const XMLCh* endLocalname) {
+        if (textZeichen_.gefunden) {
+            meldeTextZeichenJetzt(endLocalname);
+        }
+    }
+    [[noreturn]] void meldeTextZeichenJetzt(const XMLCh* endLocalname);
+    [[noreturn]] void meldeByte(const tarq::util::xml::ByteFault& byte);
 
     // The gathered fields; the first offeneFelder_ of them wait to be stored. The records keep
     // their texts' storage from batch to batch.
@@ -242,6 +261,16 @@ private:
     std::size_t offeneFelder_ = 0;
     // The field being stored (its position is that of every message meanwhile), or null.
     const FeldSatz* speichernd_ = nullptr;
+    std::string_view text_;
+    // The attributes of the element that starts; only within startElement.
+    const XERCES_CPP_NAMESPACE::Attributes* startAttributes_ = nullptr;
+    // The first character of the character data since the last tag that XML 1.0 does not allow.
+    struct TextZeichen {
+        bool gefunden = false;
+        char32_t zeichen = 0;
+        XMLFileLoc zeile = 0;
+        XMLFileLoc spalte = 0;
+    } textZeichen_;
 };
 
 } // namespace tarq::qov2

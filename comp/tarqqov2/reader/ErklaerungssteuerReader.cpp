@@ -117,6 +117,7 @@ int ErklaerungssteuerReader::readErklXmlDaten(QOVErklDaten& daten, bool nds, con
     }
     handler->setMeta(&meta);
     handler->setLogger(logger_);
+    handler->setText(text);
 
     parser->setContentHandler(handler.get());
     parser->setErrorHandler(handler.get());

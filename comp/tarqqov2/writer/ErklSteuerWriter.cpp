@@ -413,9 +413,15 @@ int writeNdsXml(iface::HostContext* context, iface::IProcessingRequest* request,
     const std::string ns = getSchemaNamespace(context);
     writer.setDefaultNamespace(ns);
     writer.setDefaultNamespaceWritten(true);
-    writer.writeStartElement(ns, "Nutzdatenblock");
-    writeNutzdatenHeader(context, &block, writer);
-    writer.writeStartElement(ns, "Nutzdaten");
+    try {
+        writer.writeStartElement(ns, "Nutzdatenblock");
+        writeNutzdatenHeader(context, &block, writer);
+        writer.writeStartElement(ns, "Nutzdaten");
+    } catch (const util::xml::XmlStreamWriterException& e) {
+        // For instance a header text with a character XML 1.0 does not allow.
+        logZeile(4, "Fehler beim Schreiben der NDS-XML: ", e.what());
+        return Ergebniscode::NDS_SCHREIBFEHLER;
+    }
     const int code = writeJahressteuererklaerung(Ausgabe{writer, ns, context, block, *meta, vordruckNamen});
     if (code != Ergebniscode::OK) {
         return code;

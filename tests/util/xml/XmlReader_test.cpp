@@ -102,6 +102,44 @@ TEST_F(CheckResultDocumentTest, WrongDeclaredEncoding) {
     EXPECT_FALSE(read(latin, query).hasError());
 }
 
+// An XML 1.1 result document reads as its XML 1.0 form does, unless it names a character that XML
+// 1.0 cannot carry: that ends the read with the handler's error, which names the item and the
+// parser's position at the end of the text or start tag holding it.
+TEST_F(CheckResultDocumentTest, Xml11DocumentsAreReadWithinTheXml10CharacterRange) {
+    std::string xml11 = document;
+    xml11.replace(xml11.find("1.0"), 3, "1.1");
+    const XmlResultSet plain = read(xml11, query, "UTF-8");
+    ASSERT_FALSE(plain.hasError()) << plain.getErrorMessage();
+    EXPECT_EQ("Wert <0 & \xC3\xA4", plain.getRows(errorSelection)[0].getValue(textColumn));
+
+    struct Fall {
+        std::string von;
+        std::string nach;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {"T1", "T&#x1;",
+         "Die XML-Daten enthalten in Zeile 4 Spalte 26 im Text von Element Nutzdatenticket das "
+         "Zeichen U+0001, das XML 1.0 nicht erlaubt"},
+        {"\t<FehlerRegelpruefung>\r\n\t\t<Nutzdatenticket>T2",
+         "\t<FehlerRegelpruefung a='&#x1F;'>\r\n\t\t<Nutzdatenticket>T2",
+         "Die XML-Daten enthalten in Zeile 7 Spalte 34 im Attribut a von Element FehlerRegelpruefung das "
+         "Zeichen "
+         "U+001F, das XML 1.0 nicht erlaubt"},
+        {"\r\n\t<FehlerRegelpruefung>", "&#xC;\r\n\t<FehlerRegelpruefung>",
+         "Die XML-Daten enthalten in Zeile 3 Spalte 2 im Text von Element TarqBearbeiteVorgang das Zeichen "
+         "U+000C, das XML 1.0 nicht erlaubt"},
+    };
+    for (const Fall& fall : faelle) {
+        std::string text = xml11;
+        text.replace(text.find(fall.von), fall.von.size(), fall.nach);
+        const XmlResultSet result = read(text, query, "UTF-8");
+        EXPECT_EQ(4, result.getErrorCode()) << fall.nach;
+        EXPECT_EQ(fall.meldung, result.getErrorMessage());
+        EXPECT_TRUE(result.getEntries().empty());
+    }
+}
+
 TEST_F(CheckResultDocumentTest, RootSelectionMayBeAPlainXmlPath) {
     // The declaration processing builds its query under a root XmlPath().
     XmlPath root;
@@ -334,6 +372,26 @@ TEST(XmlReaderTest, MalformedDocumentsGiveErrorsNotExceptions) {
     XmlResultSet nothing;
     readXml(nothing, nullptr, 0, query, "", nullptr, "");
     EXPECT_EQ(3, nothing.getErrorCode());
+}
+
+// A byte that is not text of the document's encoding is named at its own line and column, not
+// where the parser's transcoder stood, and the message quotes no byte of the document.
+TEST(XmlReaderTest, ABadByteIsNamedWhereItStands) {
+    std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n";
+    for (int i = 3; i < 43; ++i) {
+        document += "<b>x</b>\n";
+    }
+    const XmlResultSet latin = read(document + "<b>D\xFC\x01</b></a>", XmlQuery("/a/b"));
+    EXPECT_EQ(3, latin.getErrorCode());
+    EXPECT_EQ("Fehler beim Einlesen der XML-Daten in Zeile 43 Spalte 5. Nachricht: \"Das Byte 0xFC gehört zu "
+              "keinem UTF-8-Zeichen\"",
+              latin.getErrorMessage());
+    const XmlResultSet nul =
+        read("\xEF\xBB\xBF<a>\n<b c='" + std::string(1, '\0') + "'/></a>", XmlQuery("/a/b"));
+    EXPECT_EQ(3, nul.getErrorCode());
+    EXPECT_EQ("Fehler beim Einlesen der XML-Daten in Zeile 2 Spalte 7. Nachricht: \"Das Dokument enthält ein "
+              "Nullzeichen (Byte 0x00), das XML nicht erlaubt\"",
+              nul.getErrorMessage());
 }
 
 TEST(XmlReaderTest, FailedContextRepeatsItsError) {

@@ -275,7 +275,7 @@ TEST(XmlStreamWriter, EscapesASpecialCharacterAtEveryPositionOfALongText) {
     const Fall faelle[] = {{'&', "&amp;", "&amp;"},  {'<', "&lt;", "&lt;"}, {'>', "&gt;", "&gt;"},
                            {'\r', "&#13;", "&#13;"}, {'"', "\"", "&quot;"}, {'\t', "\t", "&#9;"},
                            {'\n', "\n", "&#10;"}};
-    const std::string umgebung = "x'\xC3\xA4?=.,\x06\x0C=\xBE\xA6\x0F|;:\x8D\xA2";
+    const std::string umgebung = "x'\xC3\xA4?=.,6-=\xBE\xA6)|;:\x8D\xA2M";
     for (const Fall& fall : faelle) {
         for (std::size_t position = 0; position <= umgebung.size(); ++position) {
             const std::string wert = umgebung.substr(0, position) + fall.zeichen + umgebung.substr(position);
@@ -334,11 +334,59 @@ TEST(XmlStreamWriter, LineBreaksAndTabsSurviveAReadingParser) {
     // A parser turns tab, LF and CR in attribute values into blanks and CR in text into LF;
     // references keep them.
     EXPECT_EQ(out, "<a v=\"1&#9;2&#10;3&#13;&#10;4\">x\ty\nz&#13;\nw</a>");
-    // Other control characters pass unchanged.
-    std::string raw;
-    XmlStreamWriter r(&raw, "UTF-8", false);
-    r.writeTextElement("c", std::string("\x01\x1F", 2));
-    EXPECT_EQ(raw, "<c>\x01\x1F</c>");
+}
+
+// What XML 1.0 cannot carry (the Char production: #x9 | #xA | #xD | [#x20-#xD7FF] |
+// [#xE000-#xFFFD] | [#x10000-#x10FFFF]) is refused wherever it stands in a long text, in text
+// content and in attribute values, and nothing of the refused text or attribute is written; its
+// neighbours in the range pass unchanged.
+TEST(XmlStreamWriter, RefusesEveryCharacterOutsideTheXml10RangeAtEveryPosition) {
+    struct Fall {
+        std::string zeichen;
+        const char* name;
+    };
+    const Fall verboten[] = {{std::string(1, '\0'), "U+0000"},
+                             {"\x01", "U+0001"},
+                             {"\x08", "U+0008"},
+                             {"\x0B", "U+000B"},
+                             {"\x0C", "U+000C"},
+                             {"\x1F", "U+001F"},
+                             {"\xED\xA0\x80", "U+D800"},
+                             {"\xED\xBF\xBF", "U+DFFF"},
+                             {"\xEF\xBF\xBE", "U+FFFE"},
+                             {"\xEF\xBF\xBF", "U+FFFF"}};
+    const std::string umgebung = "a\t\nb&\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBD\xF0\x9F\x98\x80\x7F<c\xC2\x85-";
+    for (const Fall& fall : verboten) {
+        for (std::size_t position = 0; position <= umgebung.size(); ++position) {
+            const std::string wert = umgebung.substr(0, position) + fall.zeichen + umgebung.substr(position);
+            const std::string meldung =
+                "Kann Zeichen " + std::string(fall.name) + " nicht schreiben, weil XML 1.0 es nicht erlaubt";
+            std::string out;
+            XmlStreamWriter w(&out, "UTF-8", false);
+            w.setDefaultNamespaceWritten(true);
+            w.writeStartElement("a");
+            EXPECT_EQ(failureOf([&] { w.writeAttribute("v", wert); }), meldung)
+                << fall.name << " at " << position;
+            EXPECT_EQ(out, "<a");
+            w.writeAttribute("w", "1");
+            EXPECT_EQ(failureOf([&] { w.writeCharacters(wert); }), meldung);
+            EXPECT_EQ(out, "<a w=\"1\">");
+            EXPECT_EQ(failureOf([&] { w.writeTextElement("t", wert); }), meldung);
+            EXPECT_EQ(out.find(fall.zeichen, 2), std::string::npos) << fall.name << " at " << position;
+            const XmlStreamWriter::TextChild kinder[] = {{"k", "x"}, {"l", wert}};
+            EXPECT_EQ(failureOf([&] { w.writeElementOfTextElements("e", kinder, 2); }), meldung);
+            EXPECT_EQ(out.find(fall.zeichen, 2), std::string::npos) << fall.name << " at " << position;
+        }
+    }
+    std::string out;
+    XmlStreamWriter w(&out, "UTF-8", false);
+    w.writeStartElement("a");
+    w.writeAttribute("v", umgebung);
+    w.writeCharacters(umgebung);
+    w.writeEndElement();
+    const std::string ohne = "\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBD\xF0\x9F\x98\x80\x7F";
+    EXPECT_EQ(out, "<a v=\"a&#9;&#10;b&amp;" + ohne + "&lt;c\xC2\x85-\">a\t\nb&amp;" + ohne +
+                       "&lt;c\xC2\x85-</a>");
 }
 
 TEST(XmlStreamWriter, CallerMistakesThrowAndKeepTheOutput) {

@@ -230,6 +230,18 @@ std::string nds(const std::string& vordrucke) {
 }
 
 const std::string geheim = std::string(TARQ_TEST_DATA_DIR) + "/geheim.txt";
+
+// The same document declared as XML 1.1, whose character references may name control characters.
+std::string xml11(const std::string& text) {
+    const std::string version10 = "<?xml version=\"1.0\"";
+    return text.rfind(version10, 0) == 0 ? "<?xml version=\"1.1\"" + text.substr(version10.size())
+                                         : "<?xml version=\"1.1\"?>" + text;
+}
+
+// "..., das XML 1.0 nicht erlaubt": the message of a text or attribute value holding such a character.
+std::string unerlaubt(const std::string& gegenstand, const std::string& zeichen) {
+    return gegenstand + " enthält das Zeichen " + zeichen + ", das XML 1.0 nicht erlaubt";
+}
 const std::string fuenf = " nr=\"3000901\" lfdNr=\"1\" index=\"1\" wert=\"a\"";
 
 class ErklaerungssteuerReaderFehler : public ::testing::TestWithParam<Fehlerfall> {};
@@ -352,7 +364,43 @@ INSTANTIATE_TEST_SUITE_P(
         Fehlerfall{"NdsFeldOutsideVordruck", nds("<Feld nr=\"3000901\" index=\"01\" wert=\"a\"/>"), 610301006,
                    "lfdNr in Feld  nicht numerisch", true},
         Fehlerfall{"NdsSecondNutzdaten", "<Nutzdatenblock><Nutzdaten/><Nutzdaten/></Nutzdatenblock>",
-                   610301109, "Zu Viele Nutzdaten Elemente gefunden", true}),
+                   610301109, "Zu Viele Nutzdaten Elemente gefunden", true},
+        // Characters outside the XML 1.0 range, which an XML 1.1 document carries as references.
+        Fehlerfall{"Xml11ControlCharacterInNutzdatenTicket",
+                   xml11(erklaerungstexte::edsText("<NutzdatenHeader version=\"11\"><NutzdatenTicket>T&#x1;"
+                                                   "</NutzdatenTicket></NutzdatenHeader>")),
+                   610301006, unerlaubt("Der Text in Element NutzdatenTicket", "U+0001")},
+        Fehlerfall{"Xml11ControlCharacterInAlias", xml11(eds(feld(fuenf + " alias=\"A&#x1F;\""))), 610301006,
+                   unerlaubt("Das Attribut alias in Element Feld", "U+001F")},
+        Fehlerfall{"Xml11ControlCharacterInUsbNr", xml11(eds("<Usb nr=\"&#x8;3\">" + feld(fuenf) + "</Usb>")),
+                   610301006, unerlaubt("Das Attribut nr in Element Usb", "U+0008")},
+        Fehlerfall{"Xml11ControlCharacterInLfdNr",
+                   xml11(eds(feld("nr=\"3000901\" lfdNr=\"1&#xB;\" index=\"1\" wert=\"a\""))), 610301006,
+                   unerlaubt("Das Attribut lfdNr in Element Feld", "U+000B")},
+        Fehlerfall{"Xml11ControlCharacterInAnIgnoredElementsText",
+                   xml11(eds("<Unbekannt>x&#x2;</Unbekannt>")), 610301006,
+                   unerlaubt("Der Text in Element Unbekannt", "U+0002")},
+        Fehlerfall{
+            "Xml11ControlCharacterBeforeAnElement",
+            xml11(erklaerungstexte::edsText("<NutzdatenHeader>&#x1;<NutzdatenTicket/></NutzdatenHeader>")),
+            610301006, unerlaubt("Der Text vor Element NutzdatenTicket", "U+0001")},
+        Fehlerfall{"Xml11ControlCharacterInNdsWert",
+                   xml11(nds("<Vordruck lfdNr=\"1\"><Feld nr=\"3000901\" index=\"01\" wert=\"&#x7;\"/>"
+                             "</Vordruck>")),
+                   610301006, unerlaubt("Das Attribut wert in Element Feld", "U+0007"), true},
+        Fehlerfall{"Xml11ControlCharacterInNdsKzUsb",
+                   xml11(nds("<Vordruck lfdNr=\"1\"><Feld nr=\"3000901\" index=\"01\" wert=\"a\">"
+                             "<Kz usb=\"&#x1;\"/></Feld></Vordruck>")),
+                   610301006, unerlaubt("Das Attribut usb in Element Kz", "U+0001"), true},
+        Fehlerfall{"Xml11ControlCharacterInNdsTeleNummer",
+                   xml11("<Nutzdatenblock><Nutzdaten><Jahressteuererklaerung><Vorsatz><TeleNummer>1&#x1B;"
+                         "</TeleNummer></Vorsatz></Jahressteuererklaerung></Nutzdaten></Nutzdatenblock>"),
+                   610301006, unerlaubt("Der Text in Element TeleNummer", "U+001B"), true},
+        // XML 1.0 refuses the reference itself.
+        Fehlerfall{"Xml10ControlCharacterReference",
+                   erklaerungstexte::edsText("<NutzdatenHeader><NutzdatenTicket>&#x1;</NutzdatenTicket>"
+                                             "</NutzdatenHeader>"),
+                   610301006, "invalid character reference"}),
     [](const auto& fall) { return std::string(fall.param.name); });
 
 struct Usbfall {
@@ -465,6 +513,83 @@ TEST(ErklaerungssteuerReaderTest, KeepsCharactersOfEveryUtf8LengthInValuesAndTex
         ASSERT_EQ(text->code, 0);
         EXPECT_EQ(text->request->block().getAbsName(), erwartet);
     }
+}
+
+// A byte that is not text of the document's encoding is named at its own line and column (the
+// parser names the place of its transcoder, or takes a NUL byte for the end of its input), and the
+// message holds no byte of the document.
+TEST(ErklaerungssteuerReaderTest, ABadByteIsNamedWhereItStands) {
+    struct Fall {
+        const char* name;
+        std::string text;
+        std::string meldung;
+    };
+    const std::string kopf = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Vindel>\n";
+    std::string zeilen;
+    for (int i = 3; i < 43; ++i) {
+        zeilen += "<a>Zeile</a>\n";
+    }
+    const std::string weit(100000, ' ');
+    const std::string nul(1, '\0');
+    const Fall faelle[] = {
+        {"NotUtf8OnLine43", kopf + zeilen + "<b>D\xFCsseldorf</b></Vindel>",
+         "Zeile 43 (Spalte 5): Das Byte 0xFC gehört zu keinem UTF-8-Zeichen"},
+        {"NotUtf8WithoutDeclaration", "<Vindel>\r\n\r\n<b>x\xC3\x01</b></Vindel>",
+         "Zeile 3 (Spalte 5): Das Byte 0xC3 gehört zu keinem UTF-8-Zeichen"},
+        {"EncodedSurrogate", kopf + "<b>\xED\xA0\x80</b></Vindel>",
+         "Zeile 3 (Spalte 4): Das Byte 0xED gehört zu keinem UTF-8-Zeichen"},
+        {"NulInAnAttributeValue", kopf + "<b c=\"x" + nul + "y\"/></Vindel>",
+         "Zeile 3 (Spalte 8): Das Dokument enthält ein Nullzeichen (Byte 0x00), das XML nicht erlaubt"},
+        {"NulInText", kopf + "<b>x" + nul + "</b></Vindel>",
+         "Zeile 3 (Spalte 5): Das Dokument enthält ein Nullzeichen (Byte 0x00), das XML nicht erlaubt"},
+        {"NulInALatinDocument",
+         "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Vindel><b c=\"\xFC" + nul + "\"/></Vindel>",
+         "Zeile 1 (Spalte 59): Das Dokument enthält ein Nullzeichen (Byte 0x00), das XML nicht erlaubt"},
+        // The parser stops reading at a NUL byte: the rest went unread and unnoticed before.
+        {"NulBehindTheRootElement", kopf + "<b/></Vindel>\n" + nul + "<Vindel/>",
+         "Zeile 4 (Spalte 1): Das Dokument enthält ein Nullzeichen (Byte 0x00), das XML nicht erlaubt"},
+        // A fault of the markup before a bad byte far behind it is the parser's own.
+        {"FaultBeforeAFarBadByte", kopf + "<b></c>" + weit + "\xFC</Vindel>",
+         "Zeile 3 (Spalte 6) : expected end of tag 'b'"},
+    };
+    for (const Fall& fall : faelle) {
+        const auto lesung = lies(fall.text);
+        EXPECT_EQ(lesung->code, 610301006) << fall.name;
+        EXPECT_THAT(lesung->zeilen(FEHLER, false), ElementsAre("XML Reader: " + fall.meldung)) << fall.name;
+    }
+}
+
+// XML 1.1 allows more than XML 1.0 only in names, line ends and control characters: a document
+// that holds none of the latter reads as its XML 1.0 form does.
+TEST(ErklaerungssteuerReaderTest, ReadsAnXml11DeclarationWithoutControlCharacters) {
+    const std::vector<Feld> felder = erklaerungstexte::vollstaendigeFelder();
+    const std::string text = erklaerungstexte::edsText(felder);
+    const auto lesung = lies(xml11(text));
+    ASSERT_EQ(lesung->code, 0) << ::testing::PrintToString(lesung->logger.zeilen);
+    EXPECT_EQ(ohneVorsatz(lesung->request->block()), erwartet(felder));
+    pruefeVorsatz(lesung->request->block());
+
+    // DEL and the C1 characters are XML 1.0 characters (NEL is a line end of XML 1.1 only when
+    // written as it is).
+    const auto c1 =
+        lies(xml11(eds(feld("nr=\"3000901\" lfdNr=\"1\" index=\"1\" wert=\"&#x7F;&#x85;&#x9F;\""))));
+    ASSERT_EQ(c1->code, 0) << ::testing::PrintToString(c1->logger.zeilen);
+    EXPECT_EQ(c1->request->block().getWert(QOVIdentifier(pfadVon("3000901"), {1, 1})),
+              "\x7F\xC2\x85\xC2\x9F");
+}
+
+// The position of a refused character is that of the text or the start tag holding it.
+TEST(ErklaerungssteuerReaderTest, ARefusedCharacterIsPositionedAtItsLine) {
+    const std::string marke = eds("MARKE");
+    const auto zeilenVorher =
+        std::count(marke.begin(), marke.begin() + static_cast<long>(marke.find("MARKE")), '\n');
+    const std::string zeile = "Zeile " + std::to_string(zeilenVorher + 4) + " ";
+    const auto text = lies(xml11(eds("\n\n<Unbekannt>\nx&#x1;</Unbekannt>")));
+    const auto attribut = lies(xml11(eds("\n\n\n" + feld(fuenf + " alias=\"&#x1;\""))));
+    ASSERT_EQ(text->zeilen(FEHLER, false).size(), 1u);
+    ASSERT_EQ(attribut->zeilen(FEHLER, false).size(), 1u);
+    EXPECT_THAT(text->zeilen(FEHLER, false)[0], ::testing::HasSubstr(zeile));
+    EXPECT_THAT(attribut->zeilen(FEHLER, false)[0], ::testing::HasSubstr(zeile));
 }
 
 TEST(ErklaerungssteuerReaderTest, ReadsA50MegabyteDeclarationWithoutLosingAField) {

@@ -289,6 +289,12 @@ const Fehlerfall fehlerfaelle[] = {
     {"ErstelldatumOhneZahl", [](TestRequest& r) { ersterBlock(r).setErstelldatum("März"); }, 610301001,
      "Fehler beim Schreiben der NDS-XML: Erstellzeit ist falsch und kann im ErklSteuerWriter nicht geparst "
      "werden"},
+    // No XML 1.0 parser could read such a text back, the module's own reader included.
+    {"SteuerzeichenImNutzdatenTicket", [](TestRequest& r) { ersterBlock(r).setNutzdatenTicket("T\x01"); },
+     610301001,
+     "Fehler beim Schreiben der NDS-XML: Kann Zeichen U+0001 nicht schreiben, weil XML 1.0 es nicht erlaubt"},
+    {"SteuerzeichenImVorsatz", [](TestRequest& r) { ersterBlock(r).setAbsName("A\x1F"); }, 610301001,
+     "Fehler beim Schreiben der NDS-XML: Kann Zeichen U+001F nicht schreiben, weil XML 1.0 es nicht erlaubt"},
 };
 
 class ErklSteuerWriterFehlerTest : public ErklSteuerWriterTest,
