@@ -199,7 +199,7 @@ const tarq::qov2::QOVDaten& block(const Request& request) {
 }
 
 // Whether the block holds a field under a path that the field table does not know.
-bool hatFremdenPfad(const Request& request) {
+[[maybe_unused]] bool hatFremdenPfad(const Request& request) {
     for (const auto& [identifier, wert] : block(request).getWerte()) {
         if (!istFeldpfad(identifier.getName())) {
             return true;
