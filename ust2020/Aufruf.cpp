@@ -88,7 +88,7 @@ const Option optionen[] = {
      [](Aufruf& a, const std::string&) { a.xml = true; }},
     {"-o", "OUT", "nds: write the NDS text into OUT, which is created and must not exist yet; print: the PDF file name (default FILE with the extension .pdf)",
      [](Aufruf& a, const std::string& w) { a.ausgabe = w; }},
-    {"--force", nullptr, "nds -o: replace OUT when it exists",
+    {"--force", nullptr, "nds -o: replace OUT when it is a regular file (keeping its mode)",
      [](Aufruf& a, const std::string&) { a.ersetzen = true; }},
     {"--module", "PATH", "the module to load (default: $UST2020_MODULE, else next to ust2020)",
      [](Aufruf& a, const std::string& w) { a.modul = w; }},
@@ -227,7 +227,8 @@ std::string hilfeText() {
             "Exit status: 0 success or hints only, 1 errors found, 2 any other code or a usage error.\n"
             "\n"
             "nds: reads the declaration (EDS or NDS) and writes it as NDS text to stdout or into OUT;\n"
-            "OUT is created and never overwritten unless --force is given. Ends with\n"
+            "OUT is created and never overwritten unless --force is given; --force replaces a regular\n"
+            "file only, keeping its mode and owner, and a symbolic link as OUT is refused. Ends with\n"
             "'result code: N' on stderr; exit status 0 when written, else 2.\n"
             "info: the module's versions, registrations and processing information.\n"
             "select-lists: the select-list document of FIELD (all fields without FIELD) on stdout;\n"

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -223,6 +224,36 @@ TEST(Ust2020NdsTest, AnOutputFileIsCreatedAndReplacedOnlyWithForce) {
     EXPECT_EQ(inhalt(aus), geschrieben);
     // The temporary file has become the output.
     EXPECT_EQ(ordner.anzahl(), 1u);
+}
+
+// --force keeps the mode of the file it replaces, and a symbolic link as OUT is refused with or
+// without --force, before any work, leaving the link and the file it points to as they were.
+TEST(Ust2020NdsTest, ForceKeepsTheModeAndASymbolicLinkIsRefused) {
+    const Ordner ordner;
+    const std::string aus = ordner.datei("out.nds");
+    schreibe(aus, "alt");
+    ASSERT_EQ(::chmod(aus.c_str(), 0600), 0);
+    const Lauf ersetzt = starte("--log-level 5 nds " TARQ_SAMPLE " -o " + aus + " --force");
+    ASSERT_EQ(ersetzt.status, 0) << ersetzt.fehler;
+    struct stat angaben {};
+    ASSERT_EQ(::lstat(aus.c_str(), &angaben), 0);
+    EXPECT_EQ(angaben.st_mode & 07777, 0600u);
+    EXPECT_EQ(inhalt(aus).rfind("<Nutzdatenblock>", 0), 0u);
+
+    const std::string link = ordner.datei("link.nds");
+    ASSERT_EQ(::symlink(aus.c_str(), link.c_str()), 0);
+    const std::string vorher = inhalt(aus);
+    for (const char* ersetzen : {"", " --force"}) {
+        const Lauf lauf = starte("--log-level 5 nds " TARQ_SAMPLE " -o " + link + ersetzen);
+        EXPECT_EQ(lauf.status, 2) << ersetzen;
+        EXPECT_EQ(lauf.fehler,
+                  "ust2020: " + link +
+                      " is a symbolic link, which is neither followed nor replaced (name the file itself)\n");
+        ASSERT_EQ(::lstat(link.c_str(), &angaben), 0);
+        EXPECT_TRUE(S_ISLNK(angaben.st_mode)) << ersetzen;
+        EXPECT_EQ(inhalt(aus), vorher) << ersetzen;
+        EXPECT_EQ(ordner.anzahl(), 2u) << ersetzen;
+    }
 }
 
 TEST(Ust2020NdsTest, AnUnreadableDeclarationLeavesNoOutputFile) {

@@ -7,7 +7,7 @@
 #include "util/Sanitizer.h"
 
 #if TARQ_MIT_ADDRESS_SANITIZER
-#define TARQ_KNOTENVORRAT_AUS 1
+#include <sanitizer/asan_interface.h>
 #endif
 
 namespace tarq::qov2 {
@@ -19,27 +19,27 @@ namespace tarq::qov2 {
 // that thread's list. Each list keeps at most MAX_FREI blocks (the rest go back to the heap) and
 // gives them all back when its thread ends; a block given back after that goes to the heap.
 //
-// Under AddressSanitizer every block comes from and goes to the heap, so that the sanitizer
-// still sees each node's lifetime.
+// Under AddressSanitizer the lists work as in the shipped build, and a kept block is poisoned
+// from the moment it is given back until it is taken again: a read or write through a pointer to
+// a freed node is reported as a use after poison. A kept block that is taken again is a live
+// node again, so a stale pointer into it is not caught (the lists have no quarantine).
 template <std::size_t Groesse> class KnotenVorrat {
 public:
     static constexpr std::size_t MAX_FREI = 1024;
 
     static void* nimm() {
-#ifndef TARQ_KNOTENVORRAT_AUS
         Liste& liste = liste_;
         if (liste.kopf != nullptr) {
             Frei* const frei = liste.kopf;
+            entgifte(frei);
             liste.kopf = frei->naechster;
             --liste.anzahl;
             return frei;
         }
-#endif
         return ::operator new(Groesse);
     }
 
     static void gib(void* block) noexcept {
-#ifndef TARQ_KNOTENVORRAT_AUS
         Liste& liste = liste_;
         if (!liste.geschlossen && liste.anzahl < MAX_FREI) {
             if (!liste.angemeldet) {
@@ -47,18 +47,16 @@ public:
             }
             Frei* const frei = static_cast<Frei*>(block);
             frei->naechster = liste.kopf;
+            vergifte(frei);
             liste.kopf = frei;
             ++liste.anzahl;
             return;
         }
-#endif
         ::operator delete(block);
     }
 
     // The number of blocks the calling thread keeps (for tests).
-    static std::size_t frei() noexcept {
-        return liste_.anzahl;
-    }
+    static std::size_t frei() noexcept { return liste_.anzahl; }
 
 private:
     static_assert(Groesse >= sizeof(void*), "a kept block holds the link to the next one");
@@ -80,6 +78,7 @@ private:
             liste.geschlossen = true;
             while (liste.kopf != nullptr) {
                 Frei* const frei = liste.kopf;
+                entgifte(frei);
                 liste.kopf = frei->naechster;
                 ::operator delete(frei);
             }
@@ -97,6 +96,19 @@ private:
         } catch (...) {
             liste.geschlossen = true;
         }
+    }
+
+    // A kept block is poisoned whole, its link to the next one included: only the list's own
+    // code, which unpoisons it first, reads it.
+    static void vergifte([[maybe_unused]] Frei* frei) noexcept {
+#if TARQ_MIT_ADDRESS_SANITIZER
+        ASAN_POISON_MEMORY_REGION(frei, Groesse);
+#endif
+    }
+    static void entgifte([[maybe_unused]] Frei* frei) noexcept {
+#if TARQ_MIT_ADDRESS_SANITIZER
+        ASAN_UNPOISON_MEMORY_REGION(frei, Groesse);
+#endif
     }
 
     static thread_local constinit inline Liste liste_{nullptr, 0, false, false};

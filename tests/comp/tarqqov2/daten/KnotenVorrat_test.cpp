@@ -15,19 +15,12 @@ namespace {
 
 using Vorrat = KnotenVorrat<64>;
 
-#ifdef TARQ_KNOTENVORRAT_AUS
-#define OHNE_VORRAT_UEBERSPRINGEN() GTEST_SKIP() << "blocks go to the heap under AddressSanitizer"
-#else
-#define OHNE_VORRAT_UEBERSPRINGEN() static_cast<void>(0)
-#endif
-
 // Each test runs on a thread of its own, so that it starts with an empty list.
 template <class Lauf> void aufEigenemFaden(Lauf lauf) {
     std::thread(lauf).join();
 }
 
 TEST(KnotenVorrat, AFreedBlockIsTheNextOneTakenOnTheSameThread) {
-    OHNE_VORRAT_UEBERSPRINGEN();
     aufEigenemFaden([] {
         void* const a = Vorrat::nimm();
         void* const b = Vorrat::nimm();
@@ -64,7 +57,6 @@ TEST(KnotenVorrat, BlocksAreWhole64ByteBlocksApartFromEachOther) {
 }
 
 TEST(KnotenVorrat, KeepsAtMostItsLimitAndGivesTheRestToTheHeap) {
-    OHNE_VORRAT_UEBERSPRINGEN();
     aufEigenemFaden([] {
         std::vector<void*> bloecke;
         for (std::size_t i = 0; i < Vorrat::MAX_FREI + 10; ++i) {
@@ -78,7 +70,6 @@ TEST(KnotenVorrat, KeepsAtMostItsLimitAndGivesTheRestToTheHeap) {
 }
 
 TEST(KnotenVorrat, ABlockGivenBackOnAnotherThreadIsKeptThere) {
-    OHNE_VORRAT_UEBERSPRINGEN();
     aufEigenemFaden([] {
         void* const block = Vorrat::nimm();
         std::size_t dort = 0;
@@ -141,6 +132,51 @@ TEST(KnotenAllokator, AMapWithItKeepsItsOrderAndValuesThroughCopiesAndMoves) {
         EXPECT_TRUE(kopie.empty());
     });
 }
+
+#if TARQ_MIT_ADDRESS_SANITIZER
+// The pool works under AddressSanitizer as it ships, and a freed node is poisoned while the pool
+// keeps it: a use of it is reported, both of a block and of a map node behind a stale iterator.
+using KnotenVorratDeathTest = ::testing::Test;
+
+TEST_F(KnotenVorratDeathTest, AUseOfAFreedBlockIsReported) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(aufEigenemFaden([] {
+                     auto* const block = static_cast<volatile unsigned char*>(Vorrat::nimm());
+                     Vorrat::gib(const_cast<unsigned char*>(block));
+                     block[0] = 1;
+                 }),
+                 "use-after-poison");
+}
+
+TEST_F(KnotenVorratDeathTest, AReadThroughAnIteratorToAnErasedMapNodeIsReported) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    using Karte =
+        std::map<int, std::string, std::less<int>, KnotenAllokator<std::pair<const int, std::string>>>;
+    EXPECT_DEATH(aufEigenemFaden([] {
+                     Karte karte;
+                     for (int i = 0; i < 10; ++i) {
+                         karte.emplace(i, std::to_string(i));
+                     }
+                     const auto veraltet = karte.find(5);
+                     karte.erase(5);
+                     const volatile int schluessel = veraltet->first;
+                     static_cast<void>(schluessel);
+                 }),
+                 "use-after-poison");
+}
+
+TEST(KnotenVorrat, ABlockTakenAgainIsUsableWhole) {
+    aufEigenemFaden([] {
+        auto* const block = static_cast<unsigned char*>(Vorrat::nimm());
+        Vorrat::gib(block);
+        auto* const wieder = static_cast<unsigned char*>(Vorrat::nimm());
+        ASSERT_EQ(wieder, block);
+        std::memset(wieder, 7, 64);
+        EXPECT_EQ(wieder[63], 7);
+        Vorrat::gib(wieder);
+    });
+}
+#endif
 
 } // namespace
 } // namespace tarq::qov2
