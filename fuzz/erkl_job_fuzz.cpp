@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -31,24 +30,6 @@
 #include "hoststub/StandIn.h"
 #include "ust/entry/Registrierung.h"
 #include "util/xml/SaxSafety.h"
-
-// The properties that other work mends at present. Each is checked when its switch is 1; the
-// fuzz build (fuzz/CMakeLists.txt) sets a switch to 0 while its mend is pending, and an input
-// that shows only that fault then passes.
-//
-// The NDS text of a block with a field under a path that the field table does not know (the
-// reader keeps it under the number it was given, as nr="x/y/3004401") reads back and is written
-// again as the same bytes. Pending the NDS writer's mend for such fields, which it writes under
-// the last segment of the path only.
-#ifndef TARQ_FUZZ_PRUEFE_NDS_FREMDE_PFADE
-#define TARQ_FUZZ_PRUEFE_NDS_FREMDE_PFADE 1
-#endif
-// No character that XML 1.0 forbids (a control character that a document declared as XML 1.1
-// may carry as a reference) reaches the result document or the NDS text. Pending the readers'
-// character check.
-#ifndef TARQ_FUZZ_PRUEFE_STEUERZEICHEN
-#define TARQ_FUZZ_PRUEFE_STEUERZEICHEN 1
-#endif
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 
@@ -156,18 +137,10 @@ private:
 
 Wohlgeformt* wohlgeformt = nullptr;
 
-// An output of the module: well-formed XML 1.0 with that root. False when the output only holds
-// a character of a pending mend, so that the input passes.
-bool pruefeAusgabe(const std::string& text, const char16_t* wurzel) {
-    const bool verbotenesZeichen = enthaeltVerbotenesZeichen(text);
-#if !TARQ_FUZZ_PRUEFE_STEUERZEICHEN
-    if (verbotenesZeichen) {
-        return false;
-    }
-#endif
-    erkl_fuzz::pruefe(!verbotenesZeichen, "an output holds a character that XML 1.0 forbids");
+// An output of the module: well-formed XML 1.0 with that root.
+void pruefeAusgabe(const std::string& text, const char16_t* wurzel) {
+    erkl_fuzz::pruefe(!enthaeltVerbotenesZeichen(text), "an output holds a character that XML 1.0 forbids");
     erkl_fuzz::pruefe(wohlgeformt->pruefe(text, wurzel), "an output is not well-formed or has another root");
-    return true;
 }
 
 // FNV-1a: the tax case follows from the input, so that a reproducer replays the same run.
@@ -192,32 +165,6 @@ hoststub::SteuerfallDaten steuerfall(std::uint32_t bits) {
     fall.erfolgsangabenB = (bits & 32u) != 0;
     fall.ersteSeiteDruck = (bits & 0x3c0u) == 0;
     return fall;
-}
-
-const tarq::qov2::QOVDaten& block(const Request& request) {
-    return dynamic_cast<const tarq::qov2::QOVNutzdatenListe&>(*request.nutzdaten).at(0);
-}
-
-// Whether the block holds a field under a path that the field table does not know.
-[[maybe_unused]] bool hatFremdenPfad(const Request& request) {
-    for (const auto& [identifier, wert] : block(request).getWerte()) {
-        if (!istFeldpfad(identifier.getName())) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// Whether the block holds a field whose Untersachbereich the input gave explicitly as -2. The
-// reader holds it as the smallest int value, the writer writes that number, and the reader takes
-// it as invalid and drops the value: the round trip's one exception that the NDS form states.
-bool hatExplizitesUsbMinus2(const Request& request) {
-    for (const auto& [identifier, wert] : block(request).getWerte()) {
-        if (identifier.getUsb() == std::numeric_limits<int>::min()) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // Shows on stderr the first line in which the second NDS text differs from the first.
@@ -265,25 +212,16 @@ void fuehreAus(const std::uint8_t* bytes, std::size_t size) {
     erkl_fuzz::pruefe(tarq::findeErgebniscode(code) != nullptr,
                       "process answers a result code of the system");
     if (tarq::qov2::isContinueCode(code)) {
-        if (!pruefeAusgabe(ergebnis, u"TarqBearbeiteVorgang")) {
-            return;
-        }
+        pruefeAusgabe(ergebnis, u"TarqBearbeiteVorgang");
     } else {
         // A stopping code leaves the caller's document as it came.
         erkl_fuzz::pruefe(ergebnis.empty(), "a stopping code leaves the result document");
     }
 
-    if (!schreibeNds(*service, request) || !pruefeAusgabe(request.ndsXml, u"Nutzdatenblock")) {
+    if (!schreibeNds(*service, request)) {
         return;
     }
-#if !TARQ_FUZZ_PRUEFE_NDS_FREMDE_PFADE
-    if (hatFremdenPfad(request)) {
-        return;
-    }
-#endif
-    if (hatExplizitesUsbMinus2(request)) {
-        return;
-    }
+    pruefeAusgabe(request.ndsXml, u"Nutzdatenblock");
     Request wieder(request.ndsXml, &fall);
     erkl_fuzz::pruefe(service->readNds(wieder, 0) == Ergebniscode::OK, "the NDS text reads back");
     erkl_fuzz::pruefe(schreibeNds(*service, wieder), "the NDS text read back is written again");

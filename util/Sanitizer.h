@@ -1,8 +1,8 @@
 #pragma once
 
 // TARQ_MIT_ADDRESS_SANITIZER is 1 in a build under AddressSanitizer (GCC or Clang), else 0: code
-// that keeps memory of its own gives it to the heap there, so that the sanitizer sees every
-// block's lifetime, and tests of what the sanitizer's heap does differently know it.
+// that keeps memory of its own tells the sanitizer which of it is free (the reader's node pool
+// poisons its free nodes), and tests of what the sanitizer's heap does differently know it.
 #if defined(__SANITIZE_ADDRESS__)
 #define TARQ_MIT_ADDRESS_SANITIZER 1
 #elif defined(__has_feature)
