@@ -7,6 +7,7 @@
 #include "hoststub/StandIn.h"
 #include "tests/support/VollstaendigeEds.h"
 #include "tests/tarq_50_2020/validator/StimmigeErklaerung.h"
+#include "tests/ust/plugin/Ergebnissaetze.h"
 
 #include <gtest/gtest.h>
 
@@ -93,28 +94,13 @@ void PrintTo(const Eintrag& e, std::ostream* aus) {
     *aus << e.art << " " << e.feld << " " << e.id << " \"" << e.text << "\"";
 }
 
-std::string inhalt(const std::string& block, const std::string& element) {
-    const std::string auf = "<" + element + ">";
-    const std::size_t anfang = block.find(auf);
-    if (anfang == std::string::npos)
-        return "";
-    const std::size_t ende = block.find("</" + element + ">", anfang);
-    return block.substr(anfang + auf.size(), ende - anfang - auf.size());
-}
-
 // The error and hint records of a result document, in document order.
 std::vector<Eintrag> eintraege(const std::string& xml) {
     std::vector<Eintrag> liste;
-    for (const std::string art : {"FehlerRegelpruefung", "Hinweis"}) {
-        const std::string auf = "<" + art + ">";
-        const std::string zu = "</" + art + ">";
-        for (std::size_t pos = xml.find(auf); pos != std::string::npos; pos = xml.find(auf, pos + 1)) {
-            const std::string block = xml.substr(pos, xml.find(zu, pos) - pos);
-            liste.push_back(
-                {art, inhalt(block, "Feldidentifikator"),
-                 art == "Hinweis" ? inhalt(block, "FachlicheHinweisId") : inhalt(block, "FachlicheFehlerId"),
-                 inhalt(block, "Text")});
-        }
+    for (const auto& satz : tarq::testhost::ergebnissaetze(xml)) {
+        liste.push_back({satz.art, satz.text("Feldidentifikator"),
+                         satz.text(satz.art == "Hinweis" ? "FachlicheHinweisId" : "FachlicheFehlerId"),
+                         satz.text("Text")});
     }
     return liste;
 }

@@ -8,6 +8,7 @@
 #include "tests/comp/tarqqov2/reader/Erklaerungstexte.h"
 #include "tests/support/VollstaendigeEds.h"
 #include "tests/tarq_50_2020/validator/StimmigeErklaerung.h"
+#include "tests/ust/plugin/Ergebnissaetze.h"
 
 #include <gtest/gtest.h>
 
@@ -23,42 +24,8 @@ namespace iface = tarq::plugin2::iface;
 
 namespace {
 
-// One record of a result document: its element and the texts of its children by name.
-struct Eintrag {
-    std::string art;
-    std::map<std::string, std::string> texte;
-    bool operator==(const Eintrag&) const = default;
-};
-
-void PrintTo(const Eintrag& e, std::ostream* aus) {
-    *aus << e.art;
-    for (const auto& [name, text] : e.texte) {
-        *aus << " " << name << "=\"" << text << "\"";
-    }
-}
-
-// The error and hint records of a result document in document order. The writer puts each child
-// on a line of its own as <Name>text</Name>.
-std::vector<Eintrag> eintraege(const std::string& xml) {
-    std::vector<Eintrag> liste;
-    for (const std::string art : {"FehlerRegelpruefung", "Hinweis"}) {
-        const std::string auf = "<" + art + ">";
-        const std::string zu = "</" + art + ">";
-        for (std::size_t pos = xml.find(auf); pos != std::string::npos; pos = xml.find(auf, pos + 1)) {
-            const std::size_t ende = xml.find(zu, pos);
-            Eintrag eintrag{art, {}};
-            for (std::size_t kind = xml.find('<', pos + auf.size()); kind < ende;
-                 kind = xml.find('<', xml.find("</", kind) + 2)) {
-                const std::size_t nameEnde = xml.find('>', kind);
-                const std::string name = xml.substr(kind + 1, nameEnde - kind - 1);
-                const std::size_t textEnde = xml.find("</" + name + ">", nameEnde);
-                eintrag.texte[name] = xml.substr(nameEnde + 1, textEnde - nameEnde - 1);
-            }
-            liste.push_back(eintrag);
-        }
-    }
-    return liste;
-}
+using Eintrag = tarq::testhost::Ergebnissatz;
+using tarq::testhost::ergebnissaetze;
 
 struct Lauf {
     int leseCode = -1;
@@ -117,7 +84,7 @@ protected:
         std::string xml;
         std::string freitext;
         lauf.code = service->process(request, defdaten, fehlertexte, xml, freitext);
-        lauf.eintraege = eintraege(xml);
+        lauf.eintraege = ergebnissaetze(xml);
         return lauf;
     }
 
